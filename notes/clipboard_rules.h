@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// The note part of a schedule line: everything from two characters after its
+// first "M" on; empty for a bare time line or a line without "M".
+std::string NotePartOfLine(std::string_view line);
+// The time part: the line up to and including its first "M", at most 8 characters.
+std::string TimePartOfLine(std::string_view line);
+// The first 8 characters of a line (what Cut and Delete file the empty note under).
+std::string CutTimeOfLine(std::string_view line);
+// The note a pasted text becomes: its first 24 characters, unchanged.
+std::string PastedNote(std::string_view clipboardText);
+
+#include "calendar/calendar_cursor.h"
+#include "notes/notes_store.h"
+#include "notes/schedule.h"
+
+// Cut and Delete of the selected schedule line: the line's note is cleared and
+// a note with an empty note part is filed at the same time (so the time stays
+// listed until the month is saved and read again); the month is marked changed.
+StoreResult RemoveNoteOfLine(NotesStore& store, CalendarState& state, EntryBuffers& entry,
+                             std::string_view line);
+
+// Paste onto the selected schedule line: the pasted note becomes the note of
+// the line's time; the month is marked changed.
+StoreResult PasteNoteOnLine(NotesStore& store, CalendarState& state, EntryBuffers& entry,
+                            std::string_view line, std::string_view clipboardText);

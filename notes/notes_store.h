@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+
+inline constexpr int kSlotDays = 31;
+inline constexpr int kSlotHours = 24;
+inline constexpr int kSlotsPerHour = 12;
+inline constexpr int kNoteTexts = 1000;
+inline constexpr int kNoteTextSize = 40;  // 39 characters and the terminating zero
+
+// -1 for an empty slot, else the index [0, 999] of the note's text.
+struct DaySlotTable {
+  int16_t slot[kSlotDays][kSlotHours][kSlotsPerHour];
+};
+
+// Each entry is a whole schedule line: time part, a blank, note part.
+struct NoteTextStore {
+  char text[kNoteTexts][kNoteTextSize];
+};
+
+// The notes of the loaded month. One instance for the run; no allocation per note.
+struct NotesStore {
+  DaySlotTable slots;
+  NoteTextStore texts;
+  int16_t lastTextIndex = -1;     // last entry handed out, -1 for none
+  int32_t notesChangedMonth = 0;  // 0, or year * 100 + month of the changed month
+};
+
+// Every slot empty, every text empty, lastTextIndex -1. notesChangedMonth is kept.
+void EmptyNotes(NotesStore& store);
+
+void MarkNotesChanged(NotesStore& store, int year, int month);
+bool NotesChanged(const NotesStore& store);
+
+// Hands out the next text entry. When the store would pass its last entry it is
+// compacted first (texts still in slots keep their notes); -1 when all 1000
+// entries hold live notes.
+int NewNoteText(NotesStore& store);
+
+// Empties the slot's text and the slot; an empty slot is left alone. Out-of-range
+// arguments are ignored.
+void ClearSlot(NotesStore& store, int day, int hour, int slot);

@@ -1,0 +1,108 @@
+#pragma once
+#include <QDialog>
+#include <QHash>
+#include <QBasicTimer>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dialog_template.h"
+#include "platform/drawing.h"
+#include "platform/list_box.h"
+#include "platform/menu_template.h"
+
+class QMenuBar;
+
+namespace platform {
+
+class ArcOverlay;
+
+// Notification codes of controls.
+inline constexpr int kNotifyClick = 0;
+inline constexpr int kNotifySelChange = 1;
+inline constexpr int kNotifyDoubleClick = 2;
+
+// Dialog results.
+inline constexpr int kResultOk = 1;
+inline constexpr int kResultCancel = 2;
+
+// A window built from a dialog template, answering commands, control
+// notifications and window messages through a response table keyed by identifier.
+class Dialog : public QDialog {
+  Q_OBJECT
+ public:
+  Dialog(const DialogTemplate& tmpl, QWidget* parent);
+  ~Dialog() override;
+
+  // Runs SetupWindow once; Execute and Show call it when it has not run yet.
+  void Create();
+  // Modal run: returns the value given to EndDialog (kResultCancel for Esc or the close box).
+  int Execute();
+  // Modeless: creates and shows the window.
+  void ShowWindow();
+  void EndDialog(int result);
+  // Asks CanClose, then closes the window.
+  void CloseWindow();
+
+  // The first control with this identifier in template order, or nullptr.
+  QWidget* Control(int id) const;
+  ListBox ListBoxControl(int id) const;
+  void SetControlText(int id, std::string_view ansiText);
+  std::string ControlText(int id) const;
+  void SetCaption(std::string_view ansiText);
+  // The area that holds the controls; mouse and drawing coordinates are relative to it.
+  QWidget* Client() const { return client_; }
+
+  // Response table.
+  void OnCommand(int id, std::function<void()> handler);
+  void OnNotify(int controlId, std::function<void(int code)> handler);
+  // Runs the handler of a command (menu item, accelerator, button click).
+  void Command(int id);
+
+  // Window timers by identifier. SetTimer (re)starts one; KillTimer says whether it was set.
+  bool SetTimer(int id, int milliseconds);
+  bool KillTimer(int id);
+
+  void SetMenu(MenuTemplate menu);
+  QMenuBar* MenuBar() const { return menuBar_; }
+
+  // What is drawn on top of the controls; kept and painted again on every repaint.
+  void SetDrawing(std::vector<ArcShape> arcs);
+  const std::vector<ArcShape>& Drawing() const { return arcs_; }
+
+ protected:
+  virtual void SetupWindow() {}
+  virtual bool CanClose() { return true; }
+  virtual void WMTimer(int /*timerId*/) {}
+  virtual void WMLButtonDown(int /*x*/, int /*y*/) {}
+  virtual void WMActivateApp(bool /*active*/) {}
+
+  void timerEvent(QTimerEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void reject() override;
+
+ private:
+  void BuildControls(const DialogTemplate& tmpl);
+  void Notify(int controlId, int code);
+
+  QWidget* client_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  ArcOverlay* overlay_ = nullptr;
+  std::vector<std::pair<int, QWidget*>> controls_;  // template order
+  QHash<int, std::function<void()>> commands_;
+  QHash<int, std::function<void(int)>> notifications_;
+  QHash<int, QBasicTimer*> timers_;
+  std::vector<ArcShape> arcs_;
+  bool created_ = false;
+  bool closing_ = false;
+};
+
+// Offers every key press to the table before the main window's own keyboard
+// handling, only while the main window is the active window and no modal
+// dialog or popup is up; a matching key runs the command on the main window.
+void InstallAccelerators(Dialog* mainWindow, AcceleratorTable table);
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+class QListWidget;
+
+namespace platform {
+
+// A view of a list box control; the texts are Windows-1252.
+class ListBox {
+ public:
+  explicit ListBox(QListWidget* widget) : widget_(widget) {}
+  void Clear();
+  void Add(std::string_view text);
+  int Count() const;
+  std::string Text(int index) const;  // empty for an index out of range
+  int Selected() const;               // -1 when no line is selected
+  // Selects a line; an index out of range leaves no line selected.
+  void Select(int index);
+  QListWidget* widget() const { return widget_; }
+
+ private:
+  QListWidget* widget_;
+};
+
+}  // namespace platform
