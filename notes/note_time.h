@@ -26,5 +26,6 @@ struct TimeOfDay {
 // false when the text is no time.
 bool ReadTimeField(std::string_view fieldText, TimeOfDay& out);
 
-inline constexpr const char* kTimeSyntaxMessage = "Enter time as HH:MM AM\n                 or HH:MM PM";
+inline constexpr const char* kTimeSyntaxMessage =
+    "Enter time as HH:MM AM\n                 or HH:MM PM";
 inline constexpr const char* kTimeSyntaxCaption = "Syntax Error Retry";

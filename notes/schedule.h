@@ -20,7 +20,8 @@ ScheduleSettings SettingsFromStored(int beginHour, int endHour, int minuteStep);
 
 // The lines of day [1, 31]'s schedule: its notes in chronological order and a
 // bare time line for every empty slot of the working range on the step.
-std::vector<std::string> DayLines(const NotesStore& store, int day, const ScheduleSettings& settings);
+std::vector<std::string> DayLines(const NotesStore& store, int day,
+                                  const ScheduleSettings& settings);
 
 // Text buffers passed between the schedule, the note dialog and the clipboard commands.
 struct EntryBuffers {

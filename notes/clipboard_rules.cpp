@@ -1,0 +1,63 @@
+#include "notes/clipboard_rules.h"
+
+#include "notes/entry_text.h"
+#include "notes/month_notes_file.h"
+#include "notes/note_time.h"
+#include "notes/schedule_line.h"
+
+std::string NotePartOfLine(std::string_view line) {
+  return std::string(SplitScheduleLine(line).note);
+}
+
+std::string TimePartOfLine(std::string_view line) {
+  return std::string(SplitScheduleLine(line).time);
+}
+
+std::string CutTimeOfLine(std::string_view line) {
+  const LineParts parts = SplitScheduleLine(line);
+  if (parts.programForm || line.size() <= 8) return std::string(line.substr(0, 8));
+  return std::string(parts.time);
+}
+
+std::string PastedNote(std::string_view clipboardText) {
+  // The clipboard text is zero-terminated; the note keeps at most 24 characters.
+  clipboardText = clipboardText.substr(0, clipboardText.find('\0'));
+  return std::string(clipboardText.substr(0, 24));
+}
+
+StoreResult RemoveNoteOfLine(NotesStore& store, CalendarState& state, EntryBuffers& entry,
+                             std::string_view line) {
+  SetEntryTime(entry, {});
+  SetEntryNote(entry, {});
+  if (line.empty()) return StoreResult::BadTime;  // no line selected: nothing changes
+
+  SetEntryTime(entry, CutTimeOfLine(line));
+  const SlotTime time = SlotOfTime(EntryTimeText(entry));
+  const int day = state.cursor.day;
+  if (!time.valid || day < 1 || day > kSlotDays) {
+    SetEntryTime(entry, {});
+    return StoreResult::BadTime;
+  }
+  // A selected line belongs to a loaded month; read it should it not be, so
+  // the slot cleared here is the one the note is filed into.
+  if (state.notesLoadPending != 0) LoadMonthNotes(store, state);
+
+  ClearSlot(store, day, time.hour, time.slot);
+  MarkNotesChanged(store, state.cursor.year, state.cursor.month);
+  // The slot is empty now, so a text entry is free: this files the time alone.
+  return StoreNote(store, state, entry);
+}
+
+StoreResult PasteNoteOnLine(NotesStore& store, CalendarState& state, EntryBuffers& entry,
+                            std::string_view line, std::string_view clipboardText) {
+  SetEntryTime(entry, {});
+  if (line.empty()) return StoreResult::BadTime;  // no line selected: nothing changes
+
+  SetEntryTime(entry, TimePartOfLine(line));
+  SetEntryNote(entry, PastedNote(clipboardText));
+  const int32_t changedBefore = store.notesChangedMonth;
+  MarkNotesChanged(store, state.cursor.year, state.cursor.month);
+  const StoreResult result = StoreNote(store, state, entry);
+  if (result != StoreResult::Stored) store.notesChangedMonth = changedBefore;
+  return result;
+}

@@ -1,0 +1,37 @@
+#include "notes/note_text.h"
+#include "notes/schedule.h"
+
+namespace {
+
+// "8:00 AM", "9:05 AM", "12:40 PM": the bare line of hour [0, 23], minute [0, 55].
+std::string BareTimeLine(int hour, int minute) {
+  std::string line = std::to_string(hour > 12 ? hour - 12 : hour);
+  line += ':';
+  if (minute < 10) line += '0';
+  line += std::to_string(minute);
+  line += hour < 12 ? " AM" : " PM";
+  return line;
+}
+
+}  // namespace
+
+std::vector<std::string> DayLines(const NotesStore& store, int day,
+                                  const ScheduleSettings& settings) {
+  std::vector<std::string> lines;
+  if (day < 1 || day > kSlotDays) return lines;
+  // A step outside its values would divide by zero or never match; such a
+  // day lists its notes only.
+  const int step = IsValidMinuteStep(settings.minuteStep) ? settings.minuteStep : 0;
+  for (int h = 0; h < kSlotHours; ++h) {
+    for (int s = 0; s < kSlotsPerHour; ++s) {
+      const int index = store.slots.slot[day - 1][h][s];
+      if (index >= 0 && index < kNoteTexts) {
+        lines.emplace_back(EntryText(store.texts, index));
+      } else if (step != 0 && settings.beginHour <= h && h < settings.endHour &&
+                 (5 * s) % step == 0) {
+        lines.push_back(BareTimeLine(h, 5 * s));
+      }
+    }
+  }
+  return lines;
+}

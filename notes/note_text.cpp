@@ -1,0 +1,33 @@
+#include "notes/note_text.h"
+
+#include <algorithm>
+#include <cstring>
+
+std::string_view EntryText(const NoteTextStore& texts, int index) {
+  if (index < 0 || index >= kNoteTexts) return {};
+  const char* text = texts.text[index];
+  std::size_t length = 0;
+  while (length < static_cast<std::size_t>(kMaxNoteTextLength) && text[length] != '\0') ++length;
+  return std::string_view(text, length);
+}
+
+void SetEntryText(NoteTextStore& texts, int index, std::string_view text) {
+  if (index < 0 || index >= kNoteTexts) return;
+  char* entry = texts.text[index];
+  std::memset(entry, 0, kNoteTextSize);
+  const std::size_t length = std::min(text.size(), static_cast<std::size_t>(kMaxNoteTextLength));
+  if (length > 0) std::memcpy(entry, text.data(), length);
+}
+
+std::string_view SavedText(std::string_view text) {
+  std::size_t end = 0;
+  while (end < text.size() && IsKeptTextByte(static_cast<unsigned char>(text[end]))) ++end;
+  while (end > 0 && text[end - 1] == ' ') --end;
+  return text.substr(0, end);
+}
+
+bool HasNotePart(std::string_view savedText) {
+  std::size_t p = savedText.find('M');
+  if (p == std::string_view::npos) p = savedText.size();
+  return savedText.size() > p + 2;
+}

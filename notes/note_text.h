@@ -1,0 +1,30 @@
+#pragma once
+#include <string_view>
+
+#include "notes/notes_store.h"
+
+// Rules for the texts held in the NoteTextStore and written to month files.
+
+inline constexpr int kMaxNoteTextLength = kNoteTextSize - 1;  // 39
+
+// Bytes a month file keeps in a text; anything lower (line feed, carriage
+// return, other control bytes) ends it. Bytes 0x80-0xFF are the accented
+// letters of the 8-bit code page and are kept.
+constexpr bool IsKeptTextByte(unsigned char byte) {
+  return byte >= 0x1D;
+}
+
+// Text of entry index [0, 999]: up to its terminating zero, at most 39 characters.
+std::string_view EntryText(const NoteTextStore& texts, int index);
+
+// Entry index [0, 999] becomes text, cut to 39 characters and zero-filled.
+void SetEntryText(NoteTextStore& texts, int index, std::string_view text);
+
+// What a month file holds of a text: up to its first control byte (exactly
+// what a reload keeps, so a pasted line break cannot split a record), without
+// trailing blanks.
+std::string_view SavedText(std::string_view text);
+
+// A text is written only when something follows the blank after AM or PM:
+// with p the position of its first "M" (or its length), it is longer than p + 2.
+bool HasNotePart(std::string_view savedText);

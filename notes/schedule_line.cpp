@@ -1,0 +1,22 @@
+#include "notes/schedule_line.h"
+
+#include <algorithm>
+
+LineParts SplitScheduleLine(std::string_view line) {
+  LineParts parts;
+  const std::size_t m = line.find('M');
+  if (m == 6 || m == 7) {
+    parts.programForm = true;
+    parts.time = line.substr(0, m + 1);
+    parts.note = m + 2 < line.size() ? line.substr(m + 2) : std::string_view{};
+    return parts;
+  }
+  const std::size_t blank = line.find(' ');
+  if (blank != std::string_view::npos && blank <= 8) {
+    parts.time = line.substr(0, blank);
+    parts.note = line.substr(blank + 1);
+  } else {
+    parts.time = line.substr(0, std::min<std::size_t>(line.size(), 8));
+  }
+  return parts;
+}

@@ -1,0 +1,31 @@
+#include <string>
+
+#include "notes/entry_text.h"
+#include "notes/month_notes_file.h"
+#include "notes/note_text.h"
+#include "notes/note_time.h"
+#include "notes/schedule.h"
+
+StoreResult StoreNote(NotesStore& store, CalendarState& state, EntryBuffers& entry) {
+  const int day = state.cursor.day;
+  const SlotTime time = SlotOfTime(EntryTimeText(entry));
+  if (day < 1 || day > kSlotDays || !time.valid) return StoreResult::BadTime;
+
+  // The note belongs to the displayed month, which may not be read yet.
+  if (state.notesLoadPending != 0) LoadMonthNotes(store, state);
+
+  int16_t& slot = store.slots.slot[day - 1][time.hour][time.slot];
+  if (slot < 0 || slot >= kNoteTexts) {
+    const int index = NewNoteText(store);
+    if (index < 0) return StoreResult::StoreFull;
+    slot = static_cast<int16_t>(index);
+  }
+  std::string text(EntryTimeText(entry));
+  text += ' ';
+  text += EntryNoteText(entry);
+  SetEntryText(store.texts, slot, text);
+
+  SetEntryTime(entry, {});
+  SetEntryNote(entry, {});
+  return StoreResult::Stored;
+}

@@ -1,0 +1,275 @@
+#include "notes/month_notes_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "notes/note_time.h"
+#include "notes/schedule.h"
+#include "notes_test_support.h"
+
+namespace {
+
+const std::string kMarch = "VESPRDAT/MN19953.MDB";
+
+TEST(MonthNotesFileNameTest, HasNoPaddingAndNoSeparator) {
+  EXPECT_EQ(MonthNotesFileName(1995, 3), "VESPRDAT/MN19953.MDB");
+  EXPECT_EQ(MonthNotesFileName(1995, 12), "VESPRDAT/MN199512.MDB");
+  EXPECT_EQ(MonthNotesFileName(2024, 1), "VESPRDAT/MN20241.MDB");
+}
+
+using LoadTest = NotesTest;
+
+TEST_F(LoadTest, ReadsRecordsIntoTheirSlots) {
+  WriteFile(kMarch, "059:30 AM Dentist\n0510:07 AM Call Bob\n3111:59 PM Late\n");
+  state_.notesLoadPending = 1;
+  LoadMonthNotes(store(), state_);
+  EXPECT_EQ(state_.notesLoadPending, 0);
+  EXPECT_EQ(TextAt(5, 9, 6), "9:30 AM Dentist");
+  EXPECT_EQ(TextAt(5, 10, 1), "10:07 AM Call Bob");
+  EXPECT_EQ(TextAt(31, 23, 11), "11:59 PM Late");
+  EXPECT_EQ(LiveNotes(), 3);
+  EXPECT_EQ(store().lastTextIndex, 2);
+}
+
+TEST_F(LoadTest, MissingFileOrDirectoryIsAMonthWithoutNotes) {
+  store().slots.slot[0][0][0] = 0;  // left over from another month
+  LoadMonthNotes(store(), state_);
+  EXPECT_EQ(LiveNotes(), 0);
+  EXPECT_EQ(store().lastTextIndex, -1);
+  EXPECT_FALSE(Exists("VESPRDAT"));
+}
+
+TEST_F(LoadTest, EmptyFileIsDeleted) {
+  WriteFile(kMarch, "");
+  LoadMonthNotes(store(), state_);
+  EXPECT_FALSE(Exists(kMarch));
+  EXPECT_EQ(LiveNotes(), 0);
+}
+
+TEST_F(LoadTest, UnreadableFileIsAMonthWithoutNotesAndStays) {
+  std::filesystem::create_directories(kMarch);
+  LoadMonthNotes(store(), state_);
+  EXPECT_EQ(LiveNotes(), 0);
+  EXPECT_EQ(state_.notesLoadPending, 0);
+  EXPECT_TRUE(std::filesystem::is_directory(kMarch));
+}
+
+TEST_F(LoadTest, KeepsTheChangeMarker) {
+  store().notesChangedMonth = 199502;
+  LoadMonthNotes(store(), state_);
+  EXPECT_EQ(store().notesChangedMonth, 199502);
+}
+
+struct RecordCase {
+  const char* name;
+  std::string bytes;
+  int day, hour, slot;
+  std::string text;  // "<empty>" when the slot stays empty
+};
+
+class RecordTest : public NotesTest, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(RecordTest, FilesOrPassesOver) {
+  const RecordCase& c = GetParam();
+  WriteFile(kMarch, c.bytes);
+  LoadMonthNotes(store(), state_);
+  EXPECT_EQ(TextAt(c.day, c.hour, c.slot), c.text) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RecordTest,
+    ::testing::Values(
+        RecordCase{"crlf", "059:30 AM Dentist\r\n0610:00 AM Gym\r\n", 6, 10, 0, "10:00 AM Gym"},
+        RecordCase{"crlf first", "059:30 AM Dentist\r\n", 5, 9, 6, "9:30 AM Dentist"},
+        RecordCase{"accented letter kept", "059:30 AM Caf\xE9 Lunch\n", 5, 9, 6,
+                   "9:30 AM Caf\xE9 Lunch"},
+        RecordCase{"control byte ends text", "059:30 AM Tea\x01time\n", 5, 9, 6, "9:30 AM Tea"},
+        RecordCase{"del kept", "059:30 AM a\x7F b\n", 5, 9, 6, "9:30 AM a\x7F b"},
+        RecordCase{"no final line feed", "059:30 AM Dentist", 5, 9, 6, "9:30 AM Dentist"},
+        RecordCase{"day field is two bytes", "05x9:30 AM", 5, 0, 6, "x9:30 AM"},
+        RecordCase{"0:30 AM", "050:30 AM Early\n", 5, 0, 6, "0:30 AM Early"},
+        RecordCase{"12:30 AM", "0512:30 AM Night\n", 5, 0, 6, "12:30 AM Night"},
+        RecordCase{"12:30 PM", "0512:30 PM Lunch\n", 5, 12, 6, "12:30 PM Lunch"},
+        RecordCase{"day 00 passed over", "009:30 AM Zero\n059:30 AM Ok\n", 5, 9, 6, "9:30 AM Ok"},
+        RecordCase{"day 32 passed over", "329:30 AM X\n", 1, 9, 6, "<empty>"},
+        RecordCase{"day ab passed over", "ab9:30 AM X\n", 1, 9, 6, "<empty>"},
+        RecordCase{"day 5 blank passed over", "5 9:30 AM X\n", 5, 9, 6, "<empty>"},
+        RecordCase{"hour 25 passed over", "0525:00 AM X\n0510:00 AM Y\n", 5, 10, 0, "10:00 AM Y"},
+        RecordCase{"minute 60 passed over", "059:60 AM X\n", 5, 9, 11, "<empty>"},
+        RecordCase{"13 PM passed over", "0513:00 PM X\n", 5, 13, 0, "<empty>"},
+        RecordCase{"long text cut to 39", "059:30 AM " + std::string(60, 'x') + "\n", 5, 9, 6,
+                   "9:30 AM " + std::string(31, 'x')},
+        RecordCase{"line after a long one",
+                   "059:30 AM " + std::string(200, 'y') + "\n0610:00 AM Z\n", 6, 10, 0,
+                   "10:00 AM Z"},
+        RecordCase{"foreign line", "07lunch with Ann\n", 7, 0, 0, "lunch with Ann"},
+        RecordCase{"blank line eats next day field", "\n\n059:30 AM Dentist\n", 5, 9, 6, "<empty>"},
+        RecordCase{"lone byte at end", "059:30 AM Dentist\n5", 5, 9, 6, "9:30 AM Dentist"}));
+
+TEST_F(LoadTest, LaterRecordOfASlotWinsAndEarlierTextStays) {
+  WriteFile(kMarch, "0510:07 AM First\n0510:08 AM Second\n");
+  LoadMonthNotes(store(), state_);
+  EXPECT_EQ(TextAt(5, 10, 1), "10:08 AM Second");
+  EXPECT_EQ(store().lastTextIndex, 1);
+  EXPECT_STREQ(store().texts.text[0], "10:07 AM First");
+  EXPECT_EQ(LiveNotes(), 1);
+}
+
+TEST_F(LoadTest, MoreThanAThousandNotesKeepsTheFirstThousandSlots) {
+  std::string bytes;
+  int written = 0;
+  for (int day = 1; day <= 5; ++day)
+    for (int h = 0; h < 24; ++h)
+      for (int s = 0; s < 12; ++s, ++written)
+        bytes += (day < 10 ? "0" : "") + std::to_string(day) + TimeText(h, s * 5) + " n" +
+                 std::to_string(written) + "\n";
+  // A later record of an already filled slot still replaces it.
+  bytes += "010:00 AM replaced\n";
+  WriteFile(kMarch, bytes);
+  LoadMonthNotes(store(), state_);
+  EXPECT_EQ(LiveNotes(), 1000);
+  EXPECT_EQ(TextAt(1, 0, 0), "0:00 AM replaced");
+  EXPECT_EQ(TextAt(4, 11, 3), "11:15 AM n999");  // note 999 is the 1000th
+  EXPECT_EQ(TextAt(4, 11, 4), "<empty>");
+}
+
+using SaveTest = NotesTest;
+
+TEST_F(SaveTest, WritesChronologicalRecordsAndEmptiesTheStore) {
+  EntryBuffers entry;
+  const char* notes[][2] = {{"2:30 PM", "Late"}, {"9:30 AM", "Dentist"}, {"0:05 AM", "Early"}};
+  for (auto& n : notes) {
+    SetEntryTime(entry, n[0]);
+    SetEntryNote(entry, n[1]);
+    ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
+  }
+  state_.cursor.day = 1;
+  SetEntryTime(entry, "11:00 PM");
+  SetEntryNote(entry, "Day one  ");
+  ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
+  MarkNotesChanged(store(), 1995, 3);
+
+  const SaveResult result = SaveMonthNotes(store());
+  EXPECT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(result.fileName, kMarch);
+  EXPECT_EQ(ReadFile(kMarch),
+            "0111:00 PM Day one\n050:05 AM Early\n059:30 AM Dentist\n052:30 PM Late\n");
+  EXPECT_EQ(store().notesChangedMonth, 0);
+  EXPECT_EQ(store().lastTextIndex, -1);
+  EXPECT_EQ(LiveNotes(), 0);
+  EXPECT_FALSE(Exists(kMarch + ".tmp"));
+}
+
+struct SavedCase {
+  const char* name;
+  const char* text;   // held in the store
+  const char* saved;  // the file's bytes
+};
+
+class SavedTextTest : public NotesTest, public ::testing::WithParamInterface<SavedCase> {};
+
+TEST_P(SavedTextTest, WritesWhatAReloadKeeps) {
+  const SavedCase& c = GetParam();
+  store().slots.slot[4][9][6] = 0;
+  std::strncpy(store().texts.text[0], c.text, kNoteTextSize - 1);
+  store().lastTextIndex = 0;
+  MarkNotesChanged(store(), 1995, 3);
+  ASSERT_TRUE(SaveMonthNotes(store()).ok);
+  EXPECT_EQ(ReadFile(kMarch), c.saved) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SavedTextTest,
+    ::testing::Values(SavedCase{"plain", "9:30 AM Dentist", "059:30 AM Dentist\n"},
+                      SavedCase{"trailing blanks", "9:30 AM Dentist   ", "059:30 AM Dentist\n"},
+                      SavedCase{"blank note part", "9:30 AM     ", ""},
+                      SavedCase{"time only", "9:30 AM", ""},
+                      SavedCase{"cut leftover", "9:30 AM  ", ""},
+                      SavedCase{"one character", "9:30 AM x", "059:30 AM x\n"},
+                      SavedCase{"accented", "9:30 AM Caf\xE9 Lunch", "059:30 AM Caf\xE9 Lunch\n"},
+                      SavedCase{"line break", "9:30 AM Call\r\nBob", "059:30 AM Call\n"},
+                      SavedCase{"break right after time", "9:30 AM \nBob", ""},
+                      SavedCase{"tab", "9:30 AM a\tb", "059:30 AM a\n"},
+                      SavedCase{"no M", "9:30 xx", ""}));
+
+TEST_F(SaveTest, AccentedNoteSurvivesSaveAndLoad) {
+  EntryBuffers entry;
+  SetEntryTime(entry, "12:15 PM");
+  SetEntryNote(entry, "Caf\xE9 Lunch");
+  ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
+  MarkNotesChanged(store(), 1995, 3);
+  ASSERT_TRUE(SaveMonthNotes(store()).ok);
+  LoadMonthNotes(store(), state_);
+  EXPECT_EQ(TextAt(5, 12, 3), "12:15 PM Caf\xE9 Lunch");
+}
+
+TEST_F(SaveTest, PastedLineBreakStaysOneRecord) {
+  EntryBuffers entry;
+  SetEntryTime(entry, "9:30 AM ");
+  SetEntryNote(entry, "Call\nBob");
+  ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
+  SetEntryTime(entry, "10:00 AM");
+  SetEntryNote(entry, "Gym");
+  ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
+  MarkNotesChanged(store(), 1995, 3);
+  ASSERT_TRUE(SaveMonthNotes(store()).ok);
+  EXPECT_EQ(ReadFile(kMarch), "059:30 AM  Call\n0510:00 AM Gym\n");
+  LoadMonthNotes(store(), state_);
+  EXPECT_EQ(TextAt(5, 9, 6), "9:30 AM  Call");
+  EXPECT_EQ(TextAt(5, 10, 0), "10:00 AM Gym");
+  EXPECT_EQ(LiveNotes(), 2);
+}
+
+TEST_F(SaveTest, GoesToTheChangedMonthAfterAMove) {
+  EntryBuffers entry;
+  SetEntryTime(entry, "9:30 AM");
+  SetEntryNote(entry, "March note");
+  ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
+  MarkNotesChanged(store(), state_.cursor.year, state_.cursor.month);
+  state_.cursor.month = 4;  // the user moves on to April
+  ASSERT_TRUE(NotesChanged(store()));
+  const SaveResult result = SaveMonthNotes(store());
+  EXPECT_TRUE(result.ok);
+  EXPECT_EQ(result.fileName, kMarch);
+  EXPECT_EQ(ReadFile(kMarch), "059:30 AM March note\n");
+  EXPECT_FALSE(Exists("VESPRDAT/MN19954.MDB"));
+  EXPECT_FALSE(NotesChanged(store()));
+}
+
+TEST_F(SaveTest, LastNoteRemovedLeavesEmptyFileWhichTheNextLoadDeletes) {
+  WriteFile(kMarch, "059:30 AM Dentist\n");
+  LoadMonthNotes(store(), state_);
+  ClearSlot(store(), 5, 9, 6);
+  MarkNotesChanged(store(), 1995, 3);
+  ASSERT_TRUE(SaveMonthNotes(store()).ok);
+  EXPECT_TRUE(Exists(kMarch));
+  EXPECT_EQ(ReadFile(kMarch), "");
+  LoadMonthNotes(store(), state_);
+  EXPECT_FALSE(Exists(kMarch));
+  EXPECT_EQ(LiveNotes(), 0);
+}
+
+TEST_F(SaveTest, RoundTripKeepsEveryNote) {
+  WriteFile(kMarch, "0512:30 AM Night\r\n0510:07 AM A\n0510:08 AM B\n31 9:30 AM odd\n");
+  LoadMonthNotes(store(), state_);
+  MarkNotesChanged(store(), 1995, 3);
+  ASSERT_TRUE(SaveMonthNotes(store()).ok);
+  // The foreign record lands at 0:00 and, having an "M", is kept as it is.
+  EXPECT_EQ(ReadFile(kMarch), "0512:30 AM Night\n0510:08 AM B\n31 9:30 AM odd\n");
+}
+
+TEST_F(SaveTest, MarkNotesChangedNamesTheMonth) {
+  EXPECT_FALSE(NotesChanged(store()));
+  MarkNotesChanged(store(), 1995, 3);
+  EXPECT_EQ(store().notesChangedMonth, 199503);
+  EXPECT_TRUE(NotesChanged(store()));
+}
+
+TEST_F(SaveTest, NothingChangedWritesNothing) {
+  const SaveResult result = SaveMonthNotes(store());
+  EXPECT_TRUE(result.ok);
+  EXPECT_FALSE(Exists("VESPRDAT"));
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "calendar/calendar_cursor.h"
+#include "notes/notes_store.h"
+
+// Every test runs in a fresh temporary directory as its current directory, so
+// the relative VESPRDAT paths never reach a real one; the old directory is
+// restored afterwards.
+class NotesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldDirectory_ = std::filesystem::current_path();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "vespria-notes-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
+    ASSERT_EQ(chdir(directory_.c_str()), 0);
+    store_ = std::make_unique<NotesStore>();
+    EmptyNotes(*store_);
+    state_.cursor.year = 1995;
+    state_.cursor.month = 3;
+    state_.cursor.day = 5;
+    state_.notesLoadPending = 0;
+  }
+
+  void TearDown() override {
+    std::filesystem::current_path(oldDirectory_);
+    std::error_code ec;
+    std::filesystem::remove_all(directory_, ec);
+  }
+
+  NotesStore& store() { return *store_; }
+
+  static void WriteFile(const std::string& path, const std::string& bytes) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+  // The text in the slot of day, hour and slot, or "<empty>".
+  std::string TextAt(int day, int hour, int slot) const {
+    const int index = store_->slots.slot[day - 1][hour][slot];
+    if (index < 0) return "<empty>";
+    return std::string(store_->texts.text[index]);
+  }
+
+  int LiveNotes() const {
+    int count = 0;
+    for (const auto& d : store_->slots.slot)
+      for (const auto& h : d)
+        for (int16_t index : h) count += index >= 0 ? 1 : 0;
+    return count;
+  }
+
+  std::filesystem::path oldDirectory_;
+  std::string directory_;
+  std::unique_ptr<NotesStore> store_;
+  CalendarState state_;
+};
