@@ -19,7 +19,7 @@ void Check(bool condition) {
 
 void CheckStore(const NotesStore& store) {
   Check(store.lastTextIndex >= -1 && store.lastTextIndex < kNoteTexts);
-  for (const auto& day : store.slots.slot)
+  for (const auto& day : store.slotTable.slot)
     for (const auto& hour : day)
       for (int16_t index : hour) Check(index >= -1 && index <= store.lastTextIndex);
   for (const auto& text : store.texts.text) Check(std::memchr(text, '\0', kNoteTextSize));

@@ -24,7 +24,7 @@ std::vector<std::string> DayLines(const NotesStore& store, int day,
   const int step = IsValidMinuteStep(settings.minuteStep) ? settings.minuteStep : 0;
   for (int h = 0; h < kSlotHours; ++h) {
     for (int s = 0; s < kSlotsPerHour; ++s) {
-      const int index = store.slots.slot[day - 1][h][s];
+      const int index = store.slotTable.slot[day - 1][h][s];
       if (index >= 0 && index < kNoteTexts) {
         lines.emplace_back(EntryText(store.texts, index));
       } else if (step != 0 && settings.beginHour <= h && h < settings.endHour &&

@@ -18,7 +18,7 @@ int DayOfField(std::string_view field) {
 void FileRecord(NotesStore& store, int day, std::string_view text) {
   const SlotTime time = SlotOfTime(text);
   if (day == 0 || !time.valid) return;
-  int16_t& slot = store.slots.slot[day - 1][time.hour][time.slot];
+  int16_t& slot = store.slotTable.slot[day - 1][time.hour][time.slot];
   const int index = NewNoteText(store);
   if (index >= 0) {
     slot = static_cast<int16_t>(index);
@@ -51,7 +51,7 @@ void AppendMonthNotesRecords(const NotesStore& store, std::string& out) {
   for (int d = 0; d < kSlotDays; ++d) {
     for (int h = 0; h < kSlotHours; ++h) {
       for (int s = 0; s < kSlotsPerHour; ++s) {
-        const int index = store.slots.slot[d][h][s];
+        const int index = store.slotTable.slot[d][h][s];
         if (index < 0 || index >= kNoteTexts) continue;
         const std::string_view text = SavedText(EntryText(store.texts, index));
         if (!HasNotePart(text)) continue;

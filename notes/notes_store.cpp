@@ -17,7 +17,7 @@ bool InTable(int day, int hour, int slot) {
 int MarkLiveTexts(const NotesStore& store, bool (&live)[kNoteTexts]) {
   std::memset(live, 0, sizeof live);
   int count = 0;
-  for (const auto& day : store.slots.slot) {
+  for (const auto& day : store.slotTable.slot) {
     for (const auto& hour : day) {
       for (int16_t index : hour) {
         if (IsTextIndex(index) && !live[index]) {
@@ -42,7 +42,7 @@ void CompactTexts(NotesStore& store, const bool (&live)[kNoteTexts]) {
     newIndex[i] = next++;
   }
   for (int i = next; i < kNoteTexts; ++i) std::memset(store.texts.text[i], 0, kNoteTextSize);
-  for (auto& day : store.slots.slot) {
+  for (auto& day : store.slotTable.slot) {
     for (auto& hour : day) {
       for (int16_t& index : hour) index = IsTextIndex(index) ? newIndex[index] : int16_t{-1};
     }
@@ -53,7 +53,7 @@ void CompactTexts(NotesStore& store, const bool (&live)[kNoteTexts]) {
 }  // namespace
 
 void EmptyNotes(NotesStore& store) {
-  for (auto& day : store.slots.slot) {
+  for (auto& day : store.slotTable.slot) {
     for (auto& hour : day) {
       for (int16_t& index : hour) index = -1;
     }
@@ -84,7 +84,7 @@ int NewNoteText(NotesStore& store) {
 
 void ClearSlot(NotesStore& store, int day, int hour, int slot) {
   if (!InTable(day, hour, slot)) return;
-  int16_t& index = store.slots.slot[day - 1][hour][slot];
+  int16_t& index = store.slotTable.slot[day - 1][hour][slot];
   if (IsTextIndex(index)) std::memset(store.texts.text[index], 0, kNoteTextSize);
   index = -1;
 }

@@ -19,7 +19,7 @@ struct NoteTextStore {
 
 // The notes of the loaded month. One instance for the run; no allocation per note.
 struct NotesStore {
-  DaySlotTable slots;
+  DaySlotTable slotTable;
   NoteTextStore texts;
   int16_t lastTextIndex = -1;     // last entry handed out, -1 for none
   int32_t notesChangedMonth = 0;  // 0, or year * 100 + month of the changed month

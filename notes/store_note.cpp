@@ -14,7 +14,7 @@ StoreResult StoreNote(NotesStore& store, CalendarState& state, EntryBuffers& ent
   // The note belongs to the displayed month, which may not be read yet.
   if (state.notesLoadPending != 0) LoadMonthNotes(store, state);
 
-  int16_t& slot = store.slots.slot[day - 1][time.hour][time.slot];
+  int16_t& slot = store.slotTable.slot[day - 1][time.hour][time.slot];
   if (slot < 0 || slot >= kNoteTexts) {
     const int index = NewNoteText(store);
     if (index < 0) return StoreResult::StoreFull;

@@ -33,7 +33,7 @@ TEST_F(LoadTest, ReadsRecordsIntoTheirSlots) {
 }
 
 TEST_F(LoadTest, MissingFileOrDirectoryIsAMonthWithoutNotes) {
-  store().slots.slot[0][0][0] = 0;  // left over from another month
+  store().slotTable.slot[0][0][0] = 0;  // left over from another month
   LoadMonthNotes(store(), state_);
   EXPECT_EQ(LiveNotes(), 0);
   EXPECT_EQ(store().lastTextIndex, -1);
@@ -171,7 +171,7 @@ class SavedTextTest : public NotesTest, public ::testing::WithParamInterface<Sav
 
 TEST_P(SavedTextTest, WritesWhatAReloadKeeps) {
   const SavedCase& c = GetParam();
-  store().slots.slot[4][9][6] = 0;
+  store().slotTable.slot[4][9][6] = 0;
   std::strncpy(store().texts.text[0], c.text, kNoteTextSize - 1);
   store().lastTextIndex = 0;
   MarkNotesChanged(store(), 1995, 3);

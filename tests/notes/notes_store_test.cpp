@@ -17,11 +17,11 @@ using StoreTest = NotesTest;
 
 TEST_F(StoreTest, EmptyNotesKeepsTheMarker) {
   store().notesChangedMonth = 199503;
-  store().slots.slot[1][2][3] = 7;
+  store().slotTable.slot[1][2][3] = 7;
   store().texts.text[7][0] = 'x';
   store().lastTextIndex = 7;
   EmptyNotes(store());
-  EXPECT_EQ(store().slots.slot[1][2][3], -1);
+  EXPECT_EQ(store().slotTable.slot[1][2][3], -1);
   EXPECT_EQ(store().texts.text[7][0], '\0');
   EXPECT_EQ(store().lastTextIndex, -1);
   EXPECT_EQ(store().notesChangedMonth, 199503);
@@ -34,13 +34,13 @@ TEST_F(StoreTest, NewNoteTextCountsUp) {
 }
 
 TEST_F(StoreTest, ClearSlotEmptiesTextAndSlot) {
-  store().slots.slot[4][9][6] = 3;
+  store().slotTable.slot[4][9][6] = 3;
   std::strcpy(store().texts.text[3], "9:30 AM Dentist");
   ClearSlot(store(), 5, 9, 6);
-  EXPECT_EQ(store().slots.slot[4][9][6], -1);
+  EXPECT_EQ(store().slotTable.slot[4][9][6], -1);
   EXPECT_EQ(store().texts.text[3][0], '\0');
   ClearSlot(store(), 5, 9, 6);  // an empty slot is left alone
-  EXPECT_EQ(store().slots.slot[4][9][6], -1);
+  EXPECT_EQ(store().slotTable.slot[4][9][6], -1);
 }
 
 TEST_F(StoreTest, ClearSlotIgnoresOutOfRangeArguments) {
@@ -86,9 +86,9 @@ TEST_F(StoreTest, CompactionKeepsEveryLiveNote) {
 
 TEST_F(StoreTest, CompactionRenumbersInSlotOrder) {
   store().lastTextIndex = kNoteTexts - 1;
-  store().slots.slot[0][1][0] = 998;
+  store().slotTable.slot[0][1][0] = 998;
   std::strcpy(store().texts.text[998], "1:00 AM b");
-  store().slots.slot[0][0][0] = 500;
+  store().slotTable.slot[0][0][0] = 500;
   std::strcpy(store().texts.text[500], "0:00 AM a");
   std::strcpy(store().texts.text[3], "dead text");
   EXPECT_EQ(NewNoteText(store()), 2);
@@ -118,7 +118,7 @@ TEST_F(FullStoreTest, ThousandLiveNotesRefuseAnotherAndChangeNothing) {
   SetEntryTime(entry_, "9:30 AM");
   SetEntryNote(entry_, "one too many");
   EXPECT_EQ(StoreNote(store(), state_, entry_), StoreResult::StoreFull);
-  EXPECT_EQ(std::memcmp(&before->slots, &store().slots, sizeof(DaySlotTable)), 0);
+  EXPECT_EQ(std::memcmp(&before->slotTable, &store().slotTable, sizeof(DaySlotTable)), 0);
   EXPECT_EQ(std::memcmp(&before->texts, &store().texts, sizeof(NoteTextStore)), 0);
   EXPECT_EQ(before->lastTextIndex, store().lastTextIndex);
   EXPECT_EQ(before->notesChangedMonth, store().notesChangedMonth);

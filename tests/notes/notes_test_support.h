@@ -56,14 +56,14 @@ class NotesTest : public ::testing::Test {
 
   // The text in the slot of day, hour and slot, or "<empty>".
   std::string TextAt(int day, int hour, int slot) const {
-    const int index = store_->slots.slot[day - 1][hour][slot];
+    const int index = store_->slotTable.slot[day - 1][hour][slot];
     if (index < 0) return "<empty>";
     return std::string(store_->texts.text[index]);
   }
 
   int LiveNotes() const {
     int count = 0;
-    for (const auto& d : store_->slots.slot)
+    for (const auto& d : store_->slotTable.slot)
       for (const auto& h : d)
         for (int16_t index : h) count += index >= 0 ? 1 : 0;
     return count;

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Makes docs/screenshot.png: the real program under Xvfb on 16 January 1995
+# (a full moon), with a few notes on the day.
+# Usage: scripts/screenshot.sh [VESPRIA_BINARY]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+binary=$(realpath "${1:-build/shell/vespria}")
+out=$PWD/docs/screenshot.png
+work=$(mktemp -d)
+source tests/e2e/xvfb_session.sh
+trap 'stop_session; rm -rf "$work"' EXIT
+
+mkdir -p "$work/VESPRDAT"
+printf '%s\n' "168:40 AM Dentist, Dr. Okafor" "1612:30 PM Lunch with Ana" \
+  "163:15 PM Call the bank" "1610:00 AM Team meeting" >"$work/VESPRDAT/MN19951.MDB"
+
+start_display
+start_vespria "$binary" "1995-01-16 09:55:00"
+wait_for_title "Janurary,1995"
+sleep 1
+win=$(window_id "Janurary,1995")
+xdotool key --window "$win" Tab Tab Tab Tab
+sleep 0.5
+mkdir -p docs
+import -window "$win" "$out"
+echo "wrote $out"

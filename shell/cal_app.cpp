@@ -1,0 +1,22 @@
+#include "shell/cal_app.h"
+
+#include <QApplication>
+
+#include "calendar/calendar_moves.h"
+#include "calendar/clock.h"
+#include "resources/menu.h"
+
+TCalApp::TCalApp() { state_.calendar.cursor = CursorFromClock(ReadLocalClock()); }
+
+void TCalApp::InitMainWindow() { mainWindow_ = std::make_unique<TCalWindow>(state_); }
+
+void TCalApp::InitInstance() {
+  InitMainWindow();
+  mainWindow_->ShowWindow();
+  platform::InstallAccelerators(mainWindow_.get(), kMenuAccs);
+}
+
+int TCalApp::Run() {
+  InitInstance();
+  return QApplication::exec();
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+
+#include "shell/app_state.h"
+#include "shell/cal_window.h"
+
+// The application: reads today, creates and shows the calendar window with
+// its accelerators and runs the event loop until the window closes.
+class TCalApp {
+ public:
+  TCalApp();
+  // Returns the exit status: 0 after the window closed normally.
+  int Run();
+
+  // Creates and shows the main window; Run calls it, tests call it directly.
+  void InitInstance();
+  TCalWindow* MainWindow() const { return mainWindow_.get(); }
+  AppState& State() { return state_; }
+
+ private:
+  void InitMainWindow();
+
+  AppState state_;
+  std::unique_ptr<TCalWindow> mainWindow_;
+};

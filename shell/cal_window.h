@@ -1,0 +1,72 @@
+#pragma once
+#include "calendar/calendar_moves.h"
+#include "notes/schedule.h"
+#include "platform/dialog.h"
+#include "platform/list_box.h"
+#include "shell/app_state.h"
+
+// The main window: the month grid with its moon marks, the heading of the
+// selected day and the day's schedule. Handlers keep the names of the
+// commands and messages they answer.
+class TCalWindow : public platform::Dialog {
+  Q_OBJECT
+ public:
+  explicit TCalWindow(AppState& state, QWidget* parent = nullptr);
+
+  unsigned long helpContext() const { return helpContext_; }
+
+  // Dates and the month grid.
+  void ShowMonth();
+  void SelectDay(int day, int cell);
+  void CMPrevDay();
+  void CMNextDay();
+  void CMPrevMonth();
+  void CMNextMonth();
+  void CMPrevYear();
+  void CMNextYear();
+  void CMToday();
+  void DrawMoonMarks();
+
+  // The day's schedule.
+  void ListDay();
+  void StoreNote();
+  void CMBeginHour(int hour);
+  void CMEndHour(int hour);
+  void CMMinuteStep(int minutes);
+  void CMNextTime();
+  void CMPrevTime();
+  void CMNotes();
+  void DayListNotify(int code);
+
+  // Notes through the clipboard.
+  void CMCut();
+  void CMCopy();
+  void CMPaste();
+  void CMDelete();
+
+  void CMExit();
+
+ protected:
+  void SetupWindow() override;
+  bool CanClose() override;
+  void WMTimer(int timerId) override;
+  void WMLButtonDown(int x, int y) override;
+  void WMActivateApp(bool active) override;
+
+ private:
+  void BuildResponseTable();
+  void SaveChangedNotes();
+  void LoadNotesOfMonth();
+  void SetRedrawTimer();
+  void ShowHeading();
+  void AfterDayMove(DayMove result);
+  // Rebuilds the list after a note was filed and says so when the store is full.
+  void AfterStore(StoreResult result);
+  // Opens the note dialog on the entry buffers; true when it ended with OK.
+  bool RunNoteDialog();
+  void MarkChanged();
+
+  AppState& state_;
+  platform::ListBox DayList;
+  unsigned long helpContext_ = 1;
+};

@@ -1,0 +1,41 @@
+// Cut, Copy, Paste and Delete of the selected line's note.
+#include "notes/clipboard_rules.h"
+#include "platform/clipboard.h"
+#include "shell/cal_window.h"
+
+void TCalWindow::CMCopy() {
+  const int selected = DayList.Selected();
+  const std::string line = selected >= 0 ? DayList.Text(selected) : std::string();
+  DayList.Select(-1);
+  platform::SetClipboardText(NotePartOfLine(line));
+}
+
+void TCalWindow::CMCut() {
+  state_.entry = EntryBuffers{};
+  const int selected = DayList.Selected();
+  const std::string line = selected >= 0 ? DayList.Text(selected) : std::string();
+  DayList.Select(-1);
+  platform::SetClipboardText(NotePartOfLine(line));
+  if (selected >= 0) {
+    AfterStore(RemoveNoteOfLine(state_.notes, state_.calendar, state_.entry, line));
+  }
+}
+
+void TCalWindow::CMDelete() {
+  state_.entry = EntryBuffers{};
+  const int selected = DayList.Selected();
+  if (selected < 0) return;
+  const std::string line = DayList.Text(selected);
+  DayList.Select(-1);
+  AfterStore(RemoveNoteOfLine(state_.notes, state_.calendar, state_.entry, line));
+}
+
+void TCalWindow::CMPaste() {
+  const auto text = platform::ClipboardText();
+  if (!text) return;
+  state_.entry = EntryBuffers{};
+  const int selected = DayList.Selected();
+  if (selected < 0) return;
+  AfterStore(PasteNoteOnLine(state_.notes, state_.calendar, state_.entry, DayList.Text(selected),
+                             *text));
+}

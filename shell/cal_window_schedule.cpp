@@ -1,0 +1,100 @@
+// The selected day's schedule: listing, the settings, the time selection and
+// the note dialog.
+#include "calendar/clock.h"
+#include "notes/month_notes_file.h"
+#include "platform/message_box.h"
+#include "shell/cal_window.h"
+#include "shell/note_dialog.h"
+#include "shell/schedule_settings_store.h"
+
+void TCalWindow::ListDay() {
+  if (state_.calendar.notesLoadPending) LoadNotesOfMonth();
+  DayList.Clear();
+  for (const std::string& line :
+       DayLines(state_.notes, state_.calendar.cursor.day, state_.schedule)) {
+    DayList.Add(line);
+  }
+}
+
+void TCalWindow::AfterStore(StoreResult result) {
+  DayList.Select(-1);
+  DayList.Clear();
+  if (result == StoreResult::StoreFull) {
+    platform::MessageBox(this,
+                         "This month already holds 1000 notes.\n"
+                         "Delete a note of this month before adding another.",
+                         "Vespria", platform::MessageIcon::Exclamation);
+  }
+  ListDay();
+}
+
+void TCalWindow::StoreNote() {
+  AfterStore(::StoreNote(state_.notes, state_.calendar, state_.entry));
+}
+
+void TCalWindow::MarkChanged() {
+  const CalendarCursor& cursor = state_.calendar.cursor;
+  MarkNotesChanged(state_.notes, cursor.year, cursor.month);
+}
+
+void TCalWindow::CMBeginHour(int hour) {
+  state_.schedule.beginHour = static_cast<int16_t>(hour);
+  ListDay();
+  SaveScheduleSettings(state_.schedule);
+}
+
+void TCalWindow::CMEndHour(int hour) {
+  state_.schedule.endHour = static_cast<int16_t>(hour);
+  ListDay();
+  SaveScheduleSettings(state_.schedule);
+}
+
+void TCalWindow::CMMinuteStep(int minutes) {
+  state_.schedule.minuteStep = static_cast<int16_t>(minutes);
+  ListDay();
+  SaveScheduleSettings(state_.schedule);
+}
+
+// No wrap-around: a step past either end leaves no line selected.
+void TCalWindow::CMNextTime() { DayList.Select(DayList.Selected() + 1); }
+
+void TCalWindow::CMPrevTime() {
+  const int selected = DayList.Selected();
+  DayList.Select(selected < 0 ? -1 : selected - 1);
+}
+
+bool TCalWindow::RunNoteDialog() {
+  TNoteDialog dialog(state_.entry, this);
+  return dialog.Execute() == platform::kResultOk;
+}
+
+void TCalWindow::CMNotes() {
+  const int selected = DayList.Selected();
+  if (selected >= 0) {
+    if (ProposalFromLine(DayList.Text(selected), state_.entry) && RunNoteDialog()) {
+      MarkChanged();
+      StoreNote();
+    }
+  } else {
+    const LocalClock now = ReadLocalClock();
+    ProposalFromClock(now.hour, now.minute, state_.entry);
+    if (RunNoteDialog()) {
+      MarkChanged();
+      StoreNote();
+      DayList.Select(-1);
+    }
+  }
+  SetRedrawTimer();
+}
+
+void TCalWindow::DayListNotify(int code) {
+  if (code != platform::kNotifyDoubleClick) return;
+  const int selected = DayList.Selected();
+  if (selected >= 0 && ProposalFromLine(DayList.Text(selected), state_.entry) &&
+      RunNoteDialog()) {
+    MarkChanged();
+    StoreNote();
+  }
+  DayList.Select(-1);
+  SetRedrawTimer();
+}

@@ -1,0 +1,7 @@
+#pragma once
+#include "notes/schedule.h"
+
+// The three schedule settings kept between runs (QSettings). A stored value
+// outside its range reads as its default.
+ScheduleSettings LoadScheduleSettings();
+void SaveScheduleSettings(const ScheduleSettings& settings);

@@ -1,0 +1,49 @@
+# Shared by the end-to-end test and the screenshot script: a private Xvfb
+# display, and the real binary started in a work directory on a fixed date.
+# Expects $work to be set; defines start_display, start_vespria, wait_for_title.
+
+xvfb_pid=""
+app_pid=""
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+stop_session() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+
+start_display() {
+  local display=""
+  for n in $(seq 91 140); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+  done
+  [ -n "$display" ] || fail "no free X display"
+  Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=$display
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+  # Settings and data stay inside the work directory.
+  export HOME=$work XDG_CONFIG_HOME=$work/config TZ=UTC QT_QPA_PLATFORM=xcb
+}
+
+# start_vespria BINARY "YYYY-MM-DD hh:mm:ss": the clock starts there and runs on.
+start_vespria() {
+  local libfaketime
+  libfaketime=$(find /usr/lib -name libfaketime.so.1 | head -n 1)
+  [ -n "$libfaketime" ] || fail "libfaketime not found"
+  (cd "$work" && LD_PRELOAD=$libfaketime FAKETIME="@$2" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    "$1" >"$work/vespria.log" 2>&1) &
+  app_pid=$!
+}
+
+# wait_for_title TITLE: waits up to 10 s for a visible window of exactly that title.
+wait_for_title() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "no window titled '$1' (log: $(cat "$work/vespria.log"))"
+}
+
+window_id() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }

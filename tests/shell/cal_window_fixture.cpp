@@ -1,0 +1,161 @@
+#include "tests/shell/cal_window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "calendar/cell_geometry.h"
+#include "platform/help.h"
+#include "platform/text_codec.h"
+#include "shell/command_ids.h"
+
+void CalWindowTest::SetUp() {
+  oldDir_ = std::filesystem::current_path();
+  std::string pattern = (std::filesystem::temp_directory_path() / "vespria-shell-XXXXXX").string();
+  tempDir_ = mkdtemp(pattern.data());
+  std::filesystem::current_path(tempDir_);
+  QSettings().clear();
+  platform::SetMessageBoxObserver([this](const platform::MessageBoxCall& call) { boxes_.push_back(call); });
+  platform::SetHelpObserver(
+      [this](QWidget*, const char*, unsigned long context) { helpContexts_.push_back(context); });
+}
+
+void CalWindowTest::TearDown() {
+  app_.reset();
+  platform::SetMessageBoxObserver(nullptr);
+  platform::SetHelpObserver(nullptr);
+  ClearFixedClock();
+  QSettings().clear();
+  std::filesystem::current_path(oldDir_);
+  std::filesystem::remove_all(tempDir_);
+}
+
+void CalWindowTest::Start(int year, int month, int day, int weekday, int hour, int minute) {
+  SetFixedClock(LocalClock{year, month, day, weekday, hour, minute});
+  app_ = std::make_unique<TCalApp>();
+  app_->InitInstance();
+  window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  // The start-up timer selects today.
+  QTRY_VERIFY(!Lines().empty() || state().schedule.beginHour >= state().schedule.endHour);
+  QTest::qWait(30);
+}
+
+void CalWindowTest::Close() {
+  window().Command(cmd::kExit);
+  QApplication::processEvents();
+  app_.reset();
+}
+
+std::string CalWindowTest::Caption() { return platform::ToAnsi(window().windowTitle()); }
+
+std::string CalWindowTest::Text(int controlId) { return window().ControlText(controlId); }
+
+std::vector<std::string> CalWindowTest::Lines() {
+  const platform::ListBox list = window().ListBoxControl(ctl::kDayList);
+  std::vector<std::string> lines;
+  for (int i = 0; i < list.Count(); ++i) lines.push_back(list.Text(i));
+  return lines;
+}
+
+int CalWindowTest::SelectedLine() { return window().ListBoxControl(ctl::kDayList).Selected(); }
+
+void CalWindowTest::Key(int qtKey, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = QApplication::focusWidget();
+  QTest::keyClick(target ? target : &window(), static_cast<Qt::Key>(qtKey), modifiers);
+  QApplication::processEvents();
+}
+
+void CalWindowTest::ClickAt(QPoint clientPixel, bool doubleClick) {
+  QWidget* client = window().Client();
+  QWidget* target = client->childAt(clientPixel);
+  if (!target) target = client;
+  const QPoint local = target->mapFrom(client, clientPixel);
+  if (doubleClick) {
+    QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, local);
+  } else {
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
+  }
+  QApplication::processEvents();
+}
+
+QPoint CalWindowTest::CellCentre(int cell) {
+  const DialogRect r = CellRectUnits(cell);
+  if (cell == 37) return QPoint(int((r.x + 5) * kPixelsPerUnitX), int((r.y + 5.5) * kPixelsPerUnitY));
+  return QPoint(int((r.x + r.width / 2.0) * kPixelsPerUnitX),
+                int((r.y + r.height / 2.0) * kPixelsPerUnitY));
+}
+
+void CalWindowTest::ClickLine(int index, bool doubleClick) {
+  auto* list = qobject_cast<QListWidget*>(window().Control(ctl::kDayList));
+  ASSERT_NE(list, nullptr);
+  list->scrollToItem(list->item(index));
+  const QRect rect = list->visualItemRect(list->item(index));
+  if (doubleClick) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+  } else {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+  }
+  QApplication::processEvents();
+}
+
+namespace {
+QAction* FindAction(const QList<QAction*>& actions, const std::string& text) {
+  for (QAction* action : actions) {
+    if (platform::ToAnsi(action->text()) == text) return action;
+  }
+  return nullptr;
+}
+}  // namespace
+
+void CalWindowTest::TriggerMenu(const std::vector<std::string>& path) {
+  QList<QAction*> actions = window().MenuBar()->actions();
+  for (size_t i = 0; i < path.size(); ++i) {
+    QAction* action = FindAction(actions, path[i]);
+    ASSERT_NE(action, nullptr) << "no menu item " << path[i];
+    if (i + 1 == path.size()) {
+      action->trigger();
+    } else {
+      ASSERT_NE(action->menu(), nullptr) << path[i] << " is no popup";
+      actions = action->menu()->actions();
+    }
+  }
+  QApplication::processEvents();
+}
+
+void CalWindowTest::WhenDialogOpens(std::function<void(QWidget* dialog)> answer) {
+  QTimer::singleShot(0, [answer] {
+    QWidget* dialog = nullptr;
+    for (int i = 0; i < 200 && !dialog; ++i) {
+      dialog = QApplication::activeModalWidget();
+      if (!dialog) QTest::qWait(10);
+    }
+    ASSERT_NE(dialog, nullptr) << "no dialog opened";
+    // Keys go where the user's would: into the dialog once it is active.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    answer(dialog);
+  });
+}
+
+QImage CalWindowTest::GrabClient() { return window().Client()->grab().toImage(); }
+
+std::string CalWindowTest::ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void CalWindowTest::WriteFile(const std::string& path, const std::string& bytes) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}

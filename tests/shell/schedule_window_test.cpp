@@ -1,0 +1,201 @@
+// The day's schedule: the note dialog from Ctrl+N and the double click, the
+// time selection, the settings and the notes files on disk.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTest>
+#include <algorithm>
+
+#include "platform/dialog.h"
+#include "shell/command_ids.h"
+#include "tests/shell/cal_window_fixture.h"
+
+namespace {
+platform::Dialog* AsDialog(QWidget* widget) { return qobject_cast<platform::Dialog*>(widget); }
+
+QLineEdit* Field(QWidget* dialog, int id) {
+  return qobject_cast<QLineEdit*>(AsDialog(dialog)->Control(id));
+}
+
+void Click(QWidget* dialog, int buttonId) {
+  QTest::mouseClick(AsDialog(dialog)->Control(buttonId), Qt::LeftButton);
+}
+
+// Types a note into the focused field (the note field comes first) and confirms.
+auto TypeNoteAndOk(std::string note, std::string* proposedTime = nullptr,
+                   std::string* proposedNote = nullptr) {
+  return [=](QWidget* dialog) {
+    if (proposedTime) *proposedTime = Field(dialog, 201)->text().toStdString();
+    if (proposedNote) *proposedNote = Field(dialog, 202)->text().toStdString();
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(note));
+    Click(dialog, 1);
+  };
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+}  // namespace
+
+TEST_F(CalWindowTest, CtrlNProposesTheClockTimeAndFilesTheNote) {
+  Start(1995, 3, 15, 3, 14, 7);
+  std::string time;
+  WhenDialogOpens(TypeNoteAndOk("Dentist", &time));
+  Key(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(time, "2:07 PM");
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 28u);
+  const auto at = std::find(lines.begin(), lines.end(), "2:07 PM Dentist");
+  ASSERT_NE(at, lines.end());
+  EXPECT_EQ(*(at - 1), "2:00 PM");
+  EXPECT_EQ(*(at + 1), "2:20 PM");
+  EXPECT_EQ(SelectedLine(), -1);
+}
+
+TEST_F(CalWindowTest, DoubleClickOpensTheDialogOnThatLine) {
+  Start(1995, 3, 15, 3);
+  std::string time, note;
+  WhenDialogOpens(TypeNoteAndOk("Standup", &time, &note));
+  ClickLine(3, /*doubleClick=*/true);  // 9:00 AM
+  EXPECT_EQ(time, "9:00 AM");
+  EXPECT_EQ(note, "");
+  const auto lines = Lines();
+  EXPECT_EQ(lines[3], "9:00 AM Standup");
+  EXPECT_EQ(lines.size(), 27u);
+  EXPECT_EQ(SelectedLine(), -1);
+
+  // Opening the note line again proposes its time and its note.
+  WhenDialogOpens(TypeNoteAndOk(" call", &time, &note));
+  ClickLine(3, true);
+  EXPECT_EQ(time, "9:00 AM ");
+  EXPECT_EQ(note, "Standup");
+  EXPECT_EQ(Lines()[3], "9:00 AM Standup call");
+}
+
+TEST_F(CalWindowTest, CtrlNOnASelectedLineUsesThatLine) {
+  Start(1995, 3, 15, 3);
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Tab);  // 8:20 AM
+  std::string time;
+  WhenDialogOpens(TypeNoteAndOk("Coffee", &time));
+  Key(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(time, "8:20 AM");
+  EXPECT_EQ(Lines()[1], "8:20 AM Coffee");
+}
+
+TEST_F(CalWindowTest, TabAndShiftTabMoveTheSelectionWithoutWrapping) {
+  Start(1995, 3, 15, 3);
+  EXPECT_EQ(SelectedLine(), -1);
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(SelectedLine(), 0);
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(SelectedLine(), 1);
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(SelectedLine(), 0);
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(SelectedLine(), -1);
+  for (int i = 0; i < 27; ++i) Key(Qt::Key_Tab);
+  EXPECT_EQ(SelectedLine(), 26);
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(SelectedLine(), -1);
+}
+
+struct SettingCase {
+  const char* name;
+  std::vector<std::string> path;
+  size_t lines;
+  const char* first;
+  const char* last;
+};
+
+class ScheduleSettingTest : public CalWindowTest,
+                            public ::testing::WithParamInterface<SettingCase> {};
+
+TEST_P(ScheduleSettingTest, SettingChangesTheBareLinesAndSurvivesARestart) {
+  const SettingCase& c = GetParam();
+  Start(1995, 3, 15, 3);
+  TriggerMenu(c.path);
+  auto check = [&] {
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), c.lines);
+    if (!lines.empty()) {
+      EXPECT_EQ(lines.front(), c.first);
+      EXPECT_EQ(lines.back(), c.last);
+    }
+  };
+  check();
+  Close();
+  Start(1995, 3, 15, 3);
+  check();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TimesMenu, ScheduleSettingTest,
+    ::testing::Values(
+        SettingCase{"Hourly", {"&File", "&Times", "Minutes", ":60"}, 9, "8:00 AM", "4:00 PM"},
+        SettingCase{"Quarter", {"&File", "&Times", "Minutes", ":15"}, 36, "8:00 AM", "4:45 PM"},
+        SettingCase{"BeginNoon", {"&File", "&Times", "Begin", "&AM", "12&'00"}, 15, "12:00 PM",
+                    "4:40 PM"},
+        SettingCase{"EndMidnight", {"&File", "&Times", "End", "&PM", "12&'00"}, 48, "8:00 AM",
+                    "11:40 PM"},
+        SettingCase{"BeginMidnight", {"&File", "&Times", "Begin", "&PM", "12&'00"}, 0, "", ""},
+        SettingCase{"BeginSeven", {"&File", "&Times", "Begin", "&AM", "&7:00"}, 30, "7:00 AM",
+                    "4:40 PM"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalWindowTest, StoredSettingOutsideItsRangeFallsBackToItsDefault) {
+  {
+    QSettings settings;
+    settings.setValue("Schedule/BeginHour", 0);
+    settings.setValue("Schedule/EndHour", "late");
+    settings.setValue("Schedule/MinuteStep", 7);
+  }
+  Start(1995, 3, 15, 3);
+  EXPECT_EQ(state().schedule.beginHour, 8);
+  EXPECT_EQ(state().schedule.endHour, 17);
+  EXPECT_EQ(state().schedule.minuteStep, 20);
+}
+
+TEST_F(CalWindowTest, NotesAreSavedToTheirMonthOnAMonthMoveAndOnClose) {
+  Start(1995, 3, 15, 3, 14, 7);
+  WhenDialogOpens(TypeNoteAndOk("Dentist"));
+  Key(Qt::Key_N, Qt::ControlModifier);
+  Key(Qt::Key_PageDown, Qt::ShiftModifier);
+  EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"), "152:07 PM Dentist\n");
+
+  // A note added after the move, with no day selected, goes into April.
+  WhenDialogOpens(TypeNoteAndOk("Taxes"));
+  Key(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(Contains(Lines(), "2:07 PM Taxes"));
+  Close();
+  EXPECT_EQ(ReadFile("VESPRDAT/MN19954.MDB"), "152:07 PM Taxes\n");
+  EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"), "152:07 PM Dentist\n");
+
+  // Started again, both months show their notes.
+  Start(1995, 3, 15, 3);
+  EXPECT_TRUE(Contains(Lines(), "2:07 PM Dentist"));
+  Key(Qt::Key_PageDown, Qt::ShiftModifier);
+  ClickAt(CellCentre(21));  // 15 April 1995, a Saturday
+  EXPECT_TRUE(Contains(Lines(), "2:07 PM Taxes"));
+}
+
+TEST_F(CalWindowTest, DayMoveAcrossAMonthReadsTheNewMonthAtOnce) {
+  WriteFile("VESPRDAT/MN19952.MDB", "289:30 AM Dentist\n");
+  Start(1995, 3, 1, 3);
+  Key(Qt::Key_PageUp);
+  EXPECT_EQ(Lines()[5], "9:30 AM Dentist");
+}
+
+TEST_F(CalWindowTest, FailedSaveIsReportedAndTheOldFileKept) {
+  WriteFile("VESPRDAT/MN19953.MDB", "019:30 AM Old\n");
+  Start(1995, 3, 15, 3, 14, 7);
+  WhenDialogOpens(TypeNoteAndOk("New"));
+  Key(Qt::Key_N, Qt::ControlModifier);
+  // Something standing where the save must write its temporary file.
+  std::filesystem::create_directories("VESPRDAT/MN19953.MDB.tmp/blocker");
+  Key(Qt::Key_PageDown, Qt::ShiftModifier);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].text.find("VESPRDAT/MN19953.MDB"), std::string::npos);
+  EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"), "019:30 AM Old\n");
+}
