@@ -1,7 +1,7 @@
 #pragma once
+#include <QBasicTimer>
 #include <QDialog>
 #include <QHash>
-#include <QBasicTimer>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,6 +13,7 @@
 #include "platform/menu_template.h"
 
 class QMenuBar;
+class QPixmap;
 
 namespace platform {
 
@@ -51,6 +52,11 @@ class Dialog : public QDialog {
   void SetControlText(int id, std::string_view ansiText);
   std::string ControlText(int id) const;
   void SetCaption(std::string_view ansiText);
+  // Radio buttons: checks checkId and clears the others of firstId..lastId.
+  void CheckRadioButton(int firstId, int lastId, int checkId);
+  bool IsButtonChecked(int id) const;
+  // Gives a push button bitmaps (at rest, pressed) that replace its whole face.
+  void SetButtonPictures(int id, const QPixmap& rest, const QPixmap& pressed);
   // The area that holds the controls; mouse and drawing coordinates are relative to it.
   QWidget* Client() const { return client_; }
 
@@ -86,7 +92,9 @@ class Dialog : public QDialog {
 
  private:
   void BuildControls(const DialogTemplate& tmpl);
+  void WireControl(int id, QWidget* control);
   void Notify(int controlId, int code);
+  void PressDefaultButton();
 
   QWidget* client_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
@@ -98,6 +106,8 @@ class Dialog : public QDialog {
   std::vector<ArcShape> arcs_;
   bool created_ = false;
   bool closing_ = false;
+  bool executing_ = false;  // inside Execute: Esc, Enter and the close box end the run
+  bool appActive_ = false;
 };
 
 // Offers every key press to the table before the main window's own keyboard

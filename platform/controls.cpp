@@ -1,0 +1,160 @@
+#include "platform/controls.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "platform/dialog_look.h"
+#include "platform/fitting_line_edit.h"
+#include "platform/picture_button.h"
+#include "platform/shade_frame.h"
+#include "platform/text_codec.h"
+
+namespace platform {
+namespace {
+
+bool Has(const ControlTemplate& control, unsigned flag) {
+  return (control.style & flag) != 0;
+}
+
+QWidget* MakeStatic(const ControlTemplate& control, Qt::Alignment alignment, QWidget* client) {
+  auto* label = new QLabel(client);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(alignment | Qt::AlignTop);
+  label->setWordWrap(true);
+  if (Has(control, kBorder)) {
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setMargin(2);
+  }
+  // Clicks on text belong to the window beneath (day numbers are hit-tested there).
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return label;
+}
+
+QWidget* MakeMultiLineEdit(const ControlTemplate& control, QWidget* client) {
+  auto* edit = new QPlainTextEdit(client);
+  edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Tab moves on as in any dialog; Enter stays in the text as a new line.
+  edit->setTabChangesFocus(true);
+  edit->setFrameStyle(Has(control, kBorder) ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+  return edit;
+}
+
+QWidget* MakeListBox(const ControlTemplate& control, QWidget* client) {
+  auto* list = new QListWidget(client);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setUniformItemSizes(true);
+  list->setFrameStyle(Has(control, kBorder) ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+  return list;
+}
+
+PictureButton::Picture PictureOf(int id) {
+  switch (id) {
+    case 1:
+      return PictureButton::Picture::Ok;
+    case 2:
+      return PictureButton::Picture::Cancel;
+    case 998:
+      return PictureButton::Picture::Help;
+    default:
+      break;
+  }
+  return PictureButton::Picture::None;
+}
+
+QWidget* MakeButton(const ControlTemplate& control, QWidget* client) {
+  auto* button = new PictureButton(PictureOf(control.id), client);
+  // Enter on a focused button presses that button; elsewhere the dialog
+  // presses its default one.
+  button->setAutoDefault(true);
+  button->setDefaultLook(Has(control, kDefault));
+  button->setProperty(kTemplateDefault, Has(control, kDefault));
+  return button;
+}
+
+QWidget* MakeWidget(const ControlTemplate& control, QWidget* client) {
+  switch (control.kind) {
+    case ControlKind::StaticLeft:
+      return MakeStatic(control, Qt::AlignLeft, client);
+    case ControlKind::StaticCentre:
+      return MakeStatic(control, Qt::AlignHCenter, client);
+    case ControlKind::Edit:
+      return new FittingLineEdit(Has(control, kBorder), client);
+    case ControlKind::MultiLineEdit:
+      return MakeMultiLineEdit(control, client);
+    case ControlKind::ListBox:
+      return MakeListBox(control, client);
+    case ControlKind::Button:
+      return MakeButton(control, client);
+    case ControlKind::Radio:
+      return new QRadioButton(client);
+    case ControlKind::ShadeBox:
+      return new ShadeFrame(ShadeFrame::Shape::Box, client);
+    case ControlKind::ShadeLine:
+      return new ShadeFrame(ShadeFrame::Shape::Line, client);
+  }
+  return new QWidget(client);
+}
+
+Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
+  switch (control.kind) {
+    case ControlKind::StaticLeft:
+    case ControlKind::StaticCentre:
+    case ControlKind::ShadeBox:
+    case ControlKind::ShadeLine:
+      return Qt::NoFocus;
+    default:
+      break;
+  }
+  return Has(control, kTabStop) ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+}  // namespace
+
+QWidget* MakeControl(const ControlTemplate& control, QWidget* client) {
+  QWidget* widget = MakeWidget(control, client);
+  widget->setGeometry(UnitRect(control.x, control.y, control.width, control.height));
+  widget->setFocusPolicy(FocusPolicyOf(control));
+  if (control.text != nullptr) SetControlTextOf(widget, FromAnsi(control.text));
+  if (control.kind == ControlKind::Radio) {
+    // Our face is wider than the one the templates were laid out for; a
+    // radio label may run on to the right rather than be cut off.
+    const int room = client->width() - widget->x();
+    const int wanted = std::min(widget->sizeHint().width(), room);
+    if (wanted > widget->width()) widget->resize(wanted, widget->height());
+  }
+  return widget;
+}
+
+QString ControlTextOf(const QWidget* control) {
+  if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+  if (const auto* line = qobject_cast<const QLineEdit*>(control)) return line->text();
+  if (const auto* edit = qobject_cast<const QPlainTextEdit*>(control)) {
+    return edit->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+  }
+  if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+  if (const auto* shade = qobject_cast<const ShadeFrame*>(control)) return shade->text();
+  return {};
+}
+
+void SetControlTextOf(QWidget* control, const QString& text) {
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    label->setText(text);
+  } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+    line->setText(text);
+  } else if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
+    edit->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    button->setText(text);
+  } else if (auto* shade = qobject_cast<ShadeFrame*>(control)) {
+    shade->setText(text);
+  }
+}
+
+}  // namespace platform

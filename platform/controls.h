@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+#include "platform/dialog_template.h"
+
+class QWidget;
+
+namespace platform {
+
+// The property that marks the template's default push button.
+inline constexpr char kTemplateDefault[] = "templateDefault";
+
+// Makes the widget of one template control, placed and styled, with its
+// template text; the caller wires its notifications.
+QWidget* MakeControl(const ControlTemplate& control, QWidget* client);
+
+// A control's text as the old window text calls saw it: multi-line edits
+// use "\r\n" line ends.
+QString ControlTextOf(const QWidget* control);
+void SetControlTextOf(QWidget* control, const QString& text);
+
+}  // namespace platform

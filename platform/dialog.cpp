@@ -1,0 +1,203 @@
+#include "platform/dialog.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/arc_overlay.h"
+#include "platform/controls.h"
+#include "platform/dialog_look.h"
+#include "platform/menu_builder.h"
+#include "platform/picture_button.h"
+#include "platform/text_codec.h"
+
+namespace platform {
+namespace {
+
+Qt::WindowFlags FlagsOf(const DialogTemplate& tmpl, bool topLevel) {
+  Qt::WindowFlags flags = topLevel ? Qt::Window : Qt::Dialog;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  if ((tmpl.style & kMinMaxBoxes) != 0) flags |= Qt::WindowMinMaxButtonsHint;
+  return flags;
+}
+
+}  // namespace
+
+Dialog::Dialog(const DialogTemplate& tmpl, QWidget* parent)
+    : QDialog(parent, FlagsOf(tmpl, parent == nullptr)) {
+  setFont(DialogFont());
+  setPalette(DialogPalette());
+  setWindowTitle(FromAnsi(tmpl.caption));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  // Without a sizing frame the window is exactly the client (plus any menu bar).
+  if ((tmpl.style & kSizingFrame) == 0) layout->setSizeConstraint(QLayout::SetFixedSize);
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("client"));
+  client_->setFixedSize(UnitSize(tmpl.width, tmpl.height));
+  client_->installEventFilter(this);
+  layout->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
+
+  BuildControls(tmpl);
+  overlay_ = new ArcOverlay(client_);
+  if (parent == nullptr) {
+    const QRect place = UnitRect(tmpl.x, tmpl.y, 0, 0);
+    move(place.topLeft());
+  }
+
+  appActive_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+    const bool active = s == Qt::ApplicationActive;
+    if (active == appActive_) return;
+    appActive_ = active;
+    if (created_) WMActivateApp(active);
+  });
+}
+
+Dialog::~Dialog() {
+  qDeleteAll(timers_);
+}
+
+void Dialog::BuildControls(const DialogTemplate& tmpl) {
+  QButtonGroup* group = nullptr;
+  for (const ControlTemplate& control : tmpl.controls) {
+    QWidget* widget = MakeControl(control, client_);
+    // A group runs from one Group-styled control to the next, whatever their kinds.
+    if ((control.style & kGroup) != 0) group = nullptr;
+    if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+      if (group == nullptr) group = new QButtonGroup(this);
+      radio->setAutoExclusive(false);
+      group->addButton(radio);
+    }
+    // Frames lie under everything, whatever their place in the template.
+    if (control.kind == ControlKind::ShadeBox || control.kind == ControlKind::ShadeLine) {
+      widget->lower();
+    }
+    if (control.id != -1) {
+      widget->setObjectName(QStringLiteral("control_%1").arg(control.id));
+      controls_.emplace_back(control.id, widget);
+    }
+    WireControl(control.id, widget);
+  }
+}
+
+void Dialog::WireControl(int id, QWidget* control) {
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    connect(button, &QAbstractButton::clicked, this, [this, id] { Notify(id, kNotifyClick); });
+  } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+    // Programmatic changes block the list's signals, so these are the user's.
+    connect(list, &QListWidget::currentRowChanged, this,
+            [this, id] { Notify(id, kNotifySelChange); });
+    connect(list, &QAbstractItemView::doubleClicked, this,
+            [this, id] { Notify(id, kNotifyDoubleClick); });
+  }
+}
+
+void Dialog::Create() {
+  if (created_) return;
+  created_ = true;
+  SetupWindow();
+}
+
+int Dialog::Execute() {
+  Create();
+  executing_ = true;
+  const int result = exec();
+  executing_ = false;
+  // As the old system did, hand activation back to the owner, so its
+  // accelerators work at once even without a window manager to do it.
+  QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  const QWidget* active = QApplication::activeWindow();
+  if (owner != nullptr && owner->isVisible() && (active == nullptr || active == this)) {
+    owner->activateWindow();
+  }
+  return result;
+}
+
+void Dialog::ShowWindow() {
+  Create();
+  show();
+  raise();
+  activateWindow();
+}
+
+void Dialog::EndDialog(int result) {
+  done(result);
+}
+
+void Dialog::CloseWindow() {
+  if (!CanClose()) return;
+  if (executing_) {
+    EndDialog(kResultCancel);
+    return;
+  }
+  closing_ = true;
+  close();
+  closing_ = false;
+}
+
+QWidget* Dialog::Control(int id) const {
+  if (id == -1) return nullptr;
+  for (const auto& [controlId, widget] : controls_) {
+    if (controlId == id) return widget;
+  }
+  return nullptr;
+}
+
+ListBox Dialog::ListBoxControl(int id) const {
+  return ListBox(qobject_cast<QListWidget*>(Control(id)));
+}
+
+void Dialog::SetControlText(int id, std::string_view ansiText) {
+  if (QWidget* control = Control(id)) SetControlTextOf(control, FromAnsi(ansiText));
+}
+
+std::string Dialog::ControlText(int id) const {
+  const QWidget* control = Control(id);
+  return control == nullptr ? std::string() : ToAnsi(ControlTextOf(control));
+}
+
+void Dialog::SetCaption(std::string_view ansiText) {
+  setWindowTitle(FromAnsi(ansiText));
+}
+
+void Dialog::CheckRadioButton(int firstId, int lastId, int checkId) {
+  if (auto* radio = qobject_cast<QAbstractButton*>(Control(checkId))) radio->setChecked(true);
+  for (int id = firstId; id <= lastId; ++id) {
+    auto* radio = qobject_cast<QAbstractButton*>(Control(id));
+    if (id == checkId || radio == nullptr || !radio->isChecked()) continue;
+    // An exclusive group refuses to clear its checked button; lift that for a moment.
+    QButtonGroup* group = radio->group();
+    if (group != nullptr) group->setExclusive(false);
+    radio->setChecked(false);
+    if (group != nullptr) group->setExclusive(true);
+  }
+}
+
+bool Dialog::IsButtonChecked(int id) const {
+  const auto* button = qobject_cast<const QAbstractButton*>(Control(id));
+  return button != nullptr && button->isChecked();
+}
+
+void Dialog::SetButtonPictures(int id, const QPixmap& rest, const QPixmap& pressed) {
+  if (auto* button = qobject_cast<PictureButton*>(Control(id))) button->setBitmaps(rest, pressed);
+}
+
+void Dialog::SetMenu(MenuTemplate menu) {
+  delete menuBar_;
+  menuBar_ = BuildMenuBar(menu, this, [this](int id) { Command(id); });
+  layout()->setMenuBar(menuBar_);
+}
+
+void Dialog::SetDrawing(std::vector<ArcShape> arcs) {
+  arcs_ = std::move(arcs);
+  overlay_->SetArcs(arcs_);
+}
+
+}  // namespace platform

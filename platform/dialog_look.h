@@ -1,0 +1,19 @@
+#pragma once
+#include <QFont>
+#include <QPalette>
+#include <QRect>
+
+// The grey, lightly chiselled look shared by every dialog and its controls.
+namespace platform {
+
+// The stand-in for 8-point "MS Sans Serif": a clean sans face at a pixel size
+// whose line fits an 8-unit (13 px) static.
+QFont DialogFont();
+QPalette DialogPalette();
+
+// Dialog units to logical pixels. Edges are rounded, not sizes, so controls
+// that touch in units touch in pixels too.
+QRect UnitRect(int x, int y, int width, int height);
+QSize UnitSize(int width, int height);
+
+}  // namespace platform

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include "test_support.h"
+
+// Running dialogs: modal results, the response table, notifications and close.
+namespace {
+
+using namespace platform;
+using platform_test::MakeTemplate;
+using platform_test::RecordingDialog;
+using platform_test::RunModal;
+
+const ControlTemplate kNoteLike[] = {
+    {202, ControlKind::Edit, "", 33, 26, 101, 12, kBorder | kTabStop},
+    {1, ControlKind::Button, "Button", 5, 58, 32, 20, kDefault | kTabStop},
+    {2, ControlKind::Button, "Button", 54, 58, 32, 20, kTabStop},
+    {998, ControlKind::Button, "Button", 103, 58, 36, 24, kTabStop},
+    {300, ControlKind::MultiLineEdit, "", 5, 5, 25, 20, kBorder | kTabStop},
+};
+
+QWidget* ControlOf(Dialog& dialog, int id) {
+  return dialog.Control(id);
+}
+
+struct ModalCase {
+  const char* name;
+  std::function<void(Dialog&)> answer;
+  int result;
+};
+
+class ModalRun : public testing::TestWithParam<ModalCase> {};
+
+TEST_P(ModalRun, EndsWithTheExpectedResult) {
+  RecordingDialog dialog(MakeTemplate(kNoteLike), nullptr);
+  const auto& answer = GetParam().answer;
+  EXPECT_EQ(RunModal(dialog, [&] { answer(dialog); }), GetParam().result);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.setups, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ModalRun,
+    testing::Values(
+        ModalCase{"OkButton", [](Dialog& d) { QTest::mouseClick(ControlOf(d, 1), Qt::LeftButton); },
+                  1},
+        ModalCase{"CancelButton",
+                  [](Dialog& d) { QTest::mouseClick(ControlOf(d, 2), Qt::LeftButton); }, 2},
+        ModalCase{"EscapeKey",
+                  [](Dialog& d) { QTest::keyClick(ControlOf(d, 202), Qt::Key_Escape); }, 2},
+        ModalCase{"EnterInTheField",
+                  [](Dialog& d) { QTest::keyClick(ControlOf(d, 202), Qt::Key_Return); }, 1},
+        ModalCase{"KeypadEnter",
+                  [](Dialog& d) {
+                    QTest::keyClick(ControlOf(d, 202), Qt::Key_Enter, Qt::KeypadModifier);
+                  },
+                  1},
+        ModalCase{"EnterOnTheFocusedCancelButton",
+                  [](Dialog& d) { QTest::keyClick(ControlOf(d, 2), Qt::Key_Return); }, 2},
+        ModalCase{"CloseBox", [](Dialog& d) { d.close(); }, 2},
+        ModalCase{"EndDialog", [](Dialog& d) { d.EndDialog(7); }, 7},
+        ModalCase{"CloseWindow", [](Dialog& d) { d.CloseWindow(); }, 2}),
+    [](const testing::TestParamInfo<ModalCase>& info) { return info.param.name; });
+
+TEST(ModalRun, EnterInAMultiLineEditIsANewLine) {
+  RecordingDialog dialog(MakeTemplate(kNoteLike), nullptr);
+  const int result = RunModal(dialog, [&] {
+    auto* edit = qobject_cast<QPlainTextEdit*>(dialog.Control(300));
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("a"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClicks(edit, QStringLiteral("b"));
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(edit, Qt::Key_Escape);
+  });
+  EXPECT_EQ(result, kResultCancel);
+  EXPECT_EQ(dialog.ControlText(300), "a\r\nb");
+}
+
+TEST(ModalRun, RegisteredHandlersReplaceTheDefaults) {
+  RecordingDialog dialog(MakeTemplate(kNoteLike), nullptr);
+  std::vector<std::pair<int, int>> notes;
+  for (int id : {1, 2, 998}) {
+    dialog.OnNotify(id, [&notes, id](int code) { notes.emplace_back(id, code); });
+  }
+  const int result = RunModal(dialog, [&] {
+    QTest::mouseClick(dialog.Control(1), Qt::LeftButton);
+    QTest::keyClick(dialog.Control(202), Qt::Key_Return);
+    QTest::keyClick(dialog.Control(202), Qt::Key_Escape);
+    dialog.close();
+    QTest::mouseClick(dialog.Control(998), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());  // nobody has ended the run
+    dialog.EndDialog(5);
+  });
+  EXPECT_EQ(result, 5);
+  const std::vector<std::pair<int, int>> expected = {{1, kNotifyClick},
+                                                     {1, kNotifyClick},
+                                                     {2, kNotifyClick},
+                                                     {2, kNotifyClick},
+                                                     {998, kNotifyClick}};
+  EXPECT_EQ(notes, expected);
+}
+
+TEST(ResponseTable, ButtonClickRunsTheCommandWhenNoNotifyHandlerExists) {
+  RecordingDialog dialog(MakeTemplate(kNoteLike), nullptr);
+  std::vector<std::string> log;
+  dialog.OnCommand(998, [&] { log.push_back("help command"); });
+  dialog.OnCommand(2, [&] { log.push_back("cancel command"); });
+  dialog.OnNotify(2, [&](int code) { log.push_back("cancel notify " + std::to_string(code)); });
+  dialog.ShowWindow();
+  QTest::mouseClick(dialog.Control(998), Qt::LeftButton);
+  QTest::mouseClick(dialog.Control(2), Qt::LeftButton);
+  dialog.Command(2);
+  dialog.Command(4711);  // unknown: nothing happens
+  EXPECT_EQ(log, (std::vector<std::string>{"help command", "cancel notify 0", "cancel command"}));
+}
+
+TEST(ResponseTable, AHandlerMayReplaceItself) {
+  RecordingDialog dialog(MakeTemplate(kNoteLike), nullptr);
+  int calls = 0;
+  dialog.OnCommand(1300, [&] {
+    ++calls;
+    dialog.OnCommand(1300, [&] { calls += 10; });
+  });
+  dialog.Command(1300);
+  dialog.Command(1300);
+  EXPECT_EQ(calls, 11);
+}
+
+TEST(ResponseTable, ModelessWindowIgnoresEscapeAndEnter) {
+  RecordingDialog dialog(MakeTemplate(kNoteLike), nullptr);
+  int handled = 0;
+  dialog.OnNotify(1, [&](int) { ++handled; });
+  dialog.OnNotify(2, [&](int) { ++handled; });
+  dialog.ShowWindow();
+  QTest::keyClick(dialog.Control(202), Qt::Key_Escape);
+  QTest::keyClick(dialog.Control(202), Qt::Key_Return);
+  EXPECT_EQ(handled, 0);
+  EXPECT_TRUE(dialog.isVisible());
+  // Without handlers, OK and Cancel commands do not end a modeless window.
+  RecordingDialog bare(MakeTemplate(kNoteLike), nullptr);
+  bare.ShowWindow();
+  bare.Command(1);
+  bare.Command(2);
+  EXPECT_TRUE(bare.isVisible());
+}
+
+const ControlTemplate kList[] = {
+    {150, ControlKind::ListBox, "", 5, 5, 140, 58, kBorder},
+};
+
+TEST(ListBoxNotifications, ClickSelectsAndDoubleClickOpens) {
+  RecordingDialog dialog(MakeTemplate(kList), nullptr);
+  std::vector<int> codes;
+  dialog.OnNotify(150, [&](int code) { codes.push_back(code); });
+  dialog.ShowWindow();
+  ListBox list = dialog.ListBoxControl(150);
+  for (const char* line : {"8:00 AM", "8:30 AM Dentist", "9:00 AM"}) list.Add(line);
+  list.Select(0);
+  EXPECT_TRUE(codes.empty());  // changes by the program are not notified
+  QListWidget* widget = list.widget();
+  const QPoint second = widget->visualItemRect(widget->item(1)).center();
+  QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, second);
+  EXPECT_EQ(codes, std::vector<int>{kNotifySelChange});
+  EXPECT_EQ(list.Selected(), 1);
+  codes.clear();
+  QTest::mouseDClick(widget->viewport(), Qt::LeftButton, {}, second);
+  ASSERT_FALSE(codes.empty());
+  EXPECT_EQ(codes.back(), kNotifyDoubleClick);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), kNotifySelChange), 0);
+}
+
+TEST(ListBoxNotifications, OnlyClicksFallBackToACommand) {
+  RecordingDialog dialog(MakeTemplate(kList), nullptr);
+  int commands = 0;
+  dialog.OnCommand(150, [&] { ++commands; });
+  dialog.ShowWindow();
+  ListBox list = dialog.ListBoxControl(150);
+  list.Add("8:00 AM");
+  const QPoint line = list.widget()->visualItemRect(list.widget()->item(0)).center();
+  QTest::mouseClick(list.widget()->viewport(), Qt::LeftButton, {}, line);
+  QTest::mouseDClick(list.widget()->viewport(), Qt::LeftButton, {}, line);
+  EXPECT_EQ(list.Selected(), 0);
+  EXPECT_EQ(commands, 0);
+}
+
+TEST(ListBoxView, KeepsLinesInOrderAndSelects) {
+  RecordingDialog dialog(MakeTemplate(kList), nullptr);
+  ListBox list = dialog.ListBoxControl(150);
+  list.Add("9:00 AM");
+  list.Add("8:00 AM Caf\xE9");
+  EXPECT_EQ(list.Count(), 2);
+  EXPECT_EQ(list.Text(0), "9:00 AM");  // not sorted
+  EXPECT_EQ(list.Text(1), "8:00 AM Caf\xE9");
+  EXPECT_EQ(list.Text(2), "");
+  EXPECT_EQ(list.Selected(), -1);
+  list.Select(1);
+  EXPECT_EQ(list.Selected(), 1);
+  list.Select(5);
+  EXPECT_EQ(list.Selected(), -1);
+  EXPECT_EQ(list.widget()->currentRow(), -1);
+  list.Select(0);
+  list.Select(-1);
+  EXPECT_EQ(list.Selected(), -1);
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(dialog.ListBoxControl(4711).Count(), 0);  // no such list: an empty view
+}
+
+TEST(Timers, TickWithTheirIdentifierUntilKilled) {
+  RecordingDialog dialog(MakeTemplate(kList), nullptr);
+  EXPECT_TRUE(dialog.SetTimer(999, 20));
+  EXPECT_TRUE(dialog.SetTimer(998, 1));
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return std::count(dialog.timerTicks.begin(), dialog.timerTicks.end(), 999) > 0 &&
+           std::count(dialog.timerTicks.begin(), dialog.timerTicks.end(), 998) > 1;
+  }));
+  for (int id : dialog.timerTicks) EXPECT_TRUE(id == 998 || id == 999) << id;
+  EXPECT_TRUE(dialog.KillTimer(999));
+  EXPECT_FALSE(dialog.KillTimer(999));
+  EXPECT_TRUE(dialog.KillTimer(998));
+  EXPECT_FALSE(dialog.KillTimer(4711));  // never set
+  dialog.timerTicks.clear();
+  QTest::qWait(40);
+  EXPECT_TRUE(dialog.timerTicks.empty());
+}
+
+TEST(Timers, SettingAgainRestartsTheSameTimer) {
+  RecordingDialog dialog(MakeTemplate(kList), nullptr);
+  dialog.SetTimer(998, 5000);
+  dialog.SetTimer(998, 5000);
+  EXPECT_TRUE(dialog.KillTimer(998));
+  EXPECT_FALSE(dialog.KillTimer(998));
+  dialog.SetTimer(998, 1);  // a killed timer can be set again
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.timerTicks.empty(); }));
+  EXPECT_TRUE(dialog.KillTimer(998));
+}
+
+TEST(Closing, MainWindowAsksCanClose) {
+  RecordingDialog dialog(MakeTemplate(kList), nullptr);
+  dialog.ShowWindow();
+  dialog.allowClose = false;
+  dialog.CloseWindow();
+  dialog.close();  // the close box
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.canCloseCalls, 2);
+  dialog.allowClose = true;
+  dialog.CloseWindow();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.canCloseCalls, 3);
+}
+
+TEST(ApplicationActivation, ReachesCreatedWindowsOncePerChange) {
+  RecordingDialog created(MakeTemplate(kList), nullptr);
+  RecordingDialog notCreated(MakeTemplate(kList), nullptr);
+  created.Create();
+  // What the platform reports when the user switches to another program and back.
+  Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+  created.activations.clear();
+  Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+  Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+  Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+  EXPECT_EQ(created.activations, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(notCreated.activations.empty());
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QWidget>
+
+#include "platform/clipboard.h"
+#include "platform/help.h"
+#include "platform/message_box.h"
+#include "platform/program_start.h"
+#include "platform/wait_cursor.h"
+
+// The small services: message boxes, help, clipboard and the wait cursor.
+namespace {
+
+using namespace platform;
+
+class MessageBoxes : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetMessageBoxObserver([this](const MessageBoxCall& call) { calls.push_back(call); });
+  }
+  void TearDown() override { SetMessageBoxObserver(nullptr); }
+  std::vector<MessageBoxCall> calls;
+};
+
+TEST_F(MessageBoxes, ObserverSeesEveryBoxAndNoWindowOpens) {
+  QWidget owner;
+  EXPECT_EQ(MessageBox(&owner, "Enter time as HH:MM AM\n or HH:MM PM", "Syntax Error Retry",
+                       MessageIcon::Stop),
+            1);
+  EXPECT_EQ(MessageBox(nullptr, "Too many timers set", "", MessageIcon::Exclamation), 1);
+  EXPECT_EQ(MessageBox(nullptr, "Caf\xE9", "Note", MessageIcon::None), 1);
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].owner, &owner);
+  EXPECT_EQ(calls[0].text, "Enter time as HH:MM AM\n or HH:MM PM");
+  EXPECT_EQ(calls[0].caption, "Syntax Error Retry");
+  EXPECT_EQ(calls[0].icon, MessageIcon::Stop);
+  EXPECT_EQ(calls[1].owner, nullptr);
+  EXPECT_EQ(calls[1].caption, "");
+  EXPECT_EQ(calls[1].icon, MessageIcon::Exclamation);
+  EXPECT_EQ(calls[2].text, "Caf\xE9");
+  EXPECT_EQ(calls[2].icon, MessageIcon::None);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(Help, ObserverSeesTheCallAndWithoutItNothingOpens) {
+  QWidget owner;
+  std::vector<std::tuple<QWidget*, std::string, unsigned long>> calls;
+  SetHelpObserver([&](QWidget* w, const char* file, unsigned long context) {
+    calls.emplace_back(w, file == nullptr ? "" : file, context);
+  });
+  ShowHelp(&owner, "VESPRIA.HLP", 40);
+  ShowHelp(&owner, nullptr, 4);
+  SetHelpObserver(nullptr);
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0], std::make_tuple(&owner, std::string("VESPRIA.HLP"), 40ul));
+  EXPECT_EQ(calls[1], std::make_tuple(&owner, std::string(), 4ul));
+  const auto before = QApplication::topLevelWidgets().size();
+  ShowHelp(&owner, "VESPRIA.HLP", 1);
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(Clipboard, CarriesWindows1252TextAsUnicode) {
+  SetClipboardText("9:30 AM Caf\xE9 \x80");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            QString::fromStdU16String(u"9:30 AM Caf\u00E9 \u20AC"));
+  EXPECT_EQ(ClipboardText(), std::optional<std::string>("9:30 AM Caf\xE9 \x80"));
+  QGuiApplication::clipboard()->setText(QString::fromStdU16String(u"\u03A9 note"));
+  EXPECT_EQ(ClipboardText(), std::optional<std::string>("? note"));
+}
+
+TEST(Clipboard, NoTextIsNothing) {
+  QGuiApplication::clipboard()->clear();
+  EXPECT_EQ(ClipboardText(), std::nullopt);
+  auto* data = new QMimeData;
+  data->setData(QStringLiteral("application/octet-stream"), QByteArray("\x01\x02"));
+  QGuiApplication::clipboard()->setMimeData(data);
+  EXPECT_EQ(ClipboardText(), std::nullopt);
+  SetClipboardText("");
+  EXPECT_EQ(ClipboardText(), std::optional<std::string>(""));
+}
+
+TEST(WaitCursor, ShowsTheHourglassWhileItLives) {
+  ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+  {
+    WaitCursor wait;
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  }
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(StartProgram, ReportsAProgramThatCannotBeFound) {
+  EXPECT_EQ(StartProgram("vespria-no-such-program \\VESPRDAT"), kStartNotFound);
+  EXPECT_EQ(StartProgram(""), kStartNotFound);
+  EXPECT_EQ(StartProgram("true ignored-argument"), kStartOk);
+}
+
+}  // namespace
