@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/arc_overlay.h"
@@ -84,6 +85,7 @@ void Dialog::BuildControls(const DialogTemplate& tmpl) {
       controls_.emplace_back(control.id, widget);
     }
     WireControl(control.id, widget);
+    if (firstTabStop_ == nullptr && (control.style & kTabStop) != 0) firstTabStop_ = widget;
   }
 }
 
@@ -103,11 +105,16 @@ void Dialog::Create() {
   if (created_) return;
   created_ = true;
   SetupWindow();
+  // Like the old dialogs, start on the first tab stop in template order.
+  if (firstTabStop_ != nullptr && firstTabStop_->isEnabled())
+    firstTabStop_->setFocus(Qt::TabFocusReason);
 }
 
 int Dialog::Execute() {
   Create();
   executing_ = true;
+  // A modal dialog takes the keyboard at once, window manager or not.
+  QTimer::singleShot(0, this, [this] { activateWindow(); });
   const int result = exec();
   executing_ = false;
   // As the old system did, hand activation back to the owner, so its

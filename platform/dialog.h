@@ -104,6 +104,7 @@ class Dialog : public QDialog {
   QHash<int, std::function<void(int)>> notifications_;
   QHash<int, QBasicTimer*> timers_;
   std::vector<ArcShape> arcs_;
+  QWidget* firstTabStop_ = nullptr;
   bool created_ = false;
   bool closing_ = false;
   bool executing_ = false;  // inside Execute: Esc, Enter and the close box end the run

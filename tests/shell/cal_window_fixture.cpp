@@ -23,7 +23,8 @@ void CalWindowTest::SetUp() {
   tempDir_ = mkdtemp(pattern.data());
   std::filesystem::current_path(tempDir_);
   QSettings().clear();
-  platform::SetMessageBoxObserver([this](const platform::MessageBoxCall& call) { boxes_.push_back(call); });
+  platform::SetMessageBoxObserver(
+      [this](const platform::MessageBoxCall& call) { boxes_.push_back(call); });
   platform::SetHelpObserver(
       [this](QWidget*, const char*, unsigned long context) { helpContexts_.push_back(context); });
 }
@@ -55,9 +56,13 @@ void CalWindowTest::Close() {
   app_.reset();
 }
 
-std::string CalWindowTest::Caption() { return platform::ToAnsi(window().windowTitle()); }
+std::string CalWindowTest::Caption() {
+  return platform::ToAnsi(window().windowTitle());
+}
 
-std::string CalWindowTest::Text(int controlId) { return window().ControlText(controlId); }
+std::string CalWindowTest::Text(int controlId) {
+  return window().ControlText(controlId);
+}
 
 std::vector<std::string> CalWindowTest::Lines() {
   const platform::ListBox list = window().ListBoxControl(ctl::kDayList);
@@ -66,7 +71,9 @@ std::vector<std::string> CalWindowTest::Lines() {
   return lines;
 }
 
-int CalWindowTest::SelectedLine() { return window().ListBoxControl(ctl::kDayList).Selected(); }
+int CalWindowTest::SelectedLine() {
+  return window().ListBoxControl(ctl::kDayList).Selected();
+}
 
 void CalWindowTest::Key(int qtKey, Qt::KeyboardModifiers modifiers) {
   QWidget* target = QApplication::focusWidget();
@@ -89,7 +96,8 @@ void CalWindowTest::ClickAt(QPoint clientPixel, bool doubleClick) {
 
 QPoint CalWindowTest::CellCentre(int cell) {
   const DialogRect r = CellRectUnits(cell);
-  if (cell == 37) return QPoint(int((r.x + 5) * kPixelsPerUnitX), int((r.y + 5.5) * kPixelsPerUnitY));
+  if (cell == 37)
+    return QPoint(int((r.x + 5) * kPixelsPerUnitX), int((r.y + 5.5) * kPixelsPerUnitY));
   return QPoint(int((r.x + r.width / 2.0) * kPixelsPerUnitX),
                 int((r.y + r.height / 2.0) * kPixelsPerUnitY));
 }
@@ -126,7 +134,8 @@ void CalWindowTest::TriggerMenu(const std::vector<std::string>& path) {
       action->trigger();
     } else {
       ASSERT_NE(action->menu(), nullptr) << path[i] << " is no popup";
-      actions = action->menu()->actions();
+      // Items of a popup laid out in columns are actions owned by the popup.
+      actions = action->menu()->actions() + action->menu()->findChildren<QAction*>();
     }
   }
   QApplication::processEvents();
@@ -141,12 +150,14 @@ void CalWindowTest::WhenDialogOpens(std::function<void(QWidget* dialog)> answer)
     }
     ASSERT_NE(dialog, nullptr) << "no dialog opened";
     // Keys go where the user's would: into the dialog once it is active.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    QTRY_VERIFY(dialog->isActiveWindow());
     answer(dialog);
   });
 }
 
-QImage CalWindowTest::GrabClient() { return window().Client()->grab().toImage(); }
+QImage CalWindowTest::GrabClient() {
+  return window().Client()->grab().toImage();
+}
 
 std::string CalWindowTest::ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -65,15 +65,16 @@ TEST_P(CalWindowKeyTest, KeyRunsItsCommand) {
   Key(c.key, c.modifiers);
   EXPECT_EQ(Caption(), c.caption);
   EXPECT_EQ(Text(ctl::kDayHeading), c.heading);
-  if (std::string(c.heading) == kPrompt) EXPECT_TRUE(Lines().empty());
+  if (std::string(c.heading) == kPrompt) {
+    EXPECT_TRUE(Lines().empty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Accelerators, CalWindowKeyTest,
     ::testing::Values(
         KeyCase{"PgUp", Qt::Key_PageUp, Qt::NoModifier, "March, 1995", "Tuesday, the Fourteenth"},
-        KeyCase{"PgDn", Qt::Key_PageDown, Qt::NoModifier, "March, 1995",
-                "Thursday, the Sixteenth"},
+        KeyCase{"PgDn", Qt::Key_PageDown, Qt::NoModifier, "March, 1995", "Thursday, the Sixteenth"},
         KeyCase{"ShiftPgUp", Qt::Key_PageUp, Qt::ShiftModifier, "February, 1995", kPrompt},
         KeyCase{"ShiftPgDn", Qt::Key_PageDown, Qt::ShiftModifier, "April, 1995", kPrompt},
         KeyCase{"CtrlPgUp", Qt::Key_PageUp, Qt::ControlModifier, "March, 1994", kPrompt},
@@ -136,13 +137,21 @@ TEST_P(CalWindowMenuTest, MenuItemRunsItsCommand) {
 INSTANTIATE_TEST_SUITE_P(
     SelectMenu, CalWindowMenuTest,
     ::testing::Values(
-        MenuCase{"PrevDay", {"&Select", "&Day", "&Prev\tPgUp"}, "March, 1995", "Tuesday, the Fourteenth"},
-        MenuCase{"NextDay", {"&Select", "&Day", "&Next\tPgDn"}, "March, 1995", "Thursday, the Sixteenth"},
-        MenuCase{"PrevMonth", {"&Select", "&Month", "&Prev\tShift+PgUp"}, "February, 1995", kPrompt},
+        MenuCase{"PrevDay",
+                 {"&Select", "&Day", "&Prev\tPgUp"},
+                 "March, 1995",
+                 "Tuesday, the Fourteenth"},
+        MenuCase{"NextDay",
+                 {"&Select", "&Day", "&Next\tPgDn"},
+                 "March, 1995",
+                 "Thursday, the Sixteenth"},
+        MenuCase{
+            "PrevMonth", {"&Select", "&Month", "&Prev\tShift+PgUp"}, "February, 1995", kPrompt},
         MenuCase{"NextMonth", {"&Select", "&Month", "&Next\tShift+PgDn"}, "April, 1995", kPrompt},
         MenuCase{"PrevYear", {"&Select", "&Year", "&Prev\tCtrl+PgUp"}, "March, 1994", kPrompt},
         MenuCase{"NextYear", {"&Select", "&Year", "&Next\tCtrl+PgDn"}, "March, 1996", kPrompt},
-        MenuCase{"Today", {"&Select", "&Today\tCtrl+T"}, "March, 1995", "Wednesday, the Fifteenth"}),
+        MenuCase{
+            "Today", {"&Select", "&Today\tCtrl+T"}, "March, 1995", "Wednesday, the Fifteenth"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalWindowTest, ClickOnEveryShownDaySelectsExactlyThatDay) {
@@ -167,10 +176,10 @@ TEST_F(CalWindowTest, ClicksBesideTheCellsChangeNothing) {
   const std::string before = Text(ctl::kDayHeading);
   const DialogRect first = CellRectUnits(4);  // the 1st
   const QPoint misses[] = {
-      {5, 40},                                            // left of the grid
+      {5, 40},                                                     // left of the grid
       {int((first.x + first.width + 0.5) * kPixelsPerUnitX), 40},  // between two columns
-      {60, 10},                                           // above the grid, over the heading
-      {60, int(90 * kPixelsPerUnitY)},                    // below the grid
+      {60, 10},                         // above the grid, over the heading
+      {60, int(90 * kPixelsPerUnitY)},  // below the grid
   };
   for (const QPoint& p : misses) {
     ClickAt(p);

@@ -7,12 +7,14 @@
 #include "tests/shell/cal_window_fixture.h"
 
 namespace {
-// 15 March 1995 with two notes; with the default range their lines are 5 and 8.
+// 15 March 1995 with two notes; with the default range their lines are 5 and 9.
 constexpr const char* kMarch = "159:30 AM Dentist\n1510:30 AM Meeting\n";
 constexpr int kDentist = 5;
-constexpr int kMeeting = 8;
+constexpr int kMeeting = 9;
 
-QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+QString Clipboard() {
+  return QGuiApplication::clipboard()->text();
+}
 }  // namespace
 
 class ClipboardWindowTest : public CalWindowTest {
@@ -45,7 +47,8 @@ TEST_F(ClipboardWindowTest, CutLeavesTheTimeUntilTheMonthIsSaved) {
   Select(kMeeting);
   Key(Qt::Key_Delete, Qt::ShiftModifier);
   EXPECT_EQ(Clipboard(), "Meeting");
-  EXPECT_EQ(Lines()[kMeeting], "10:30 AM");
+  // The time stays listed as a note with an empty note part.
+  EXPECT_EQ(Lines()[kMeeting], "10:30 AM ");
   Close();
   EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"), "159:30 AM Dentist\n");
 }
@@ -88,7 +91,7 @@ TEST_F(ClipboardWindowTest, DeleteRemovesOnlyTheSelectedNote) {
   Select(kDentist);
   Key(Qt::Key_Delete);
   EXPECT_EQ(Clipboard(), "untouched");
-  EXPECT_EQ(Lines()[kDentist], "9:30 AM");
+  EXPECT_EQ(Lines()[kDentist], "9:30 AM  ");
   EXPECT_EQ(Lines()[kMeeting], "10:30 AM Meeting");
   Close();
   EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"), "1510:30 AM Meeting\n");

@@ -8,7 +8,9 @@
 #include "tests/shell/cal_window_fixture.h"
 
 namespace {
-platform::Dialog* AsDialog(QWidget* widget) { return qobject_cast<platform::Dialog*>(widget); }
+platform::Dialog* AsDialog(QWidget* widget) {
+  return qobject_cast<platform::Dialog*>(widget);
+}
 
 QLineEdit* Field(QWidget* dialog, int id) {
   return qobject_cast<QLineEdit*>(AsDialog(dialog)->Control(id));
@@ -112,5 +114,6 @@ TEST_F(CalWindowTest, DialogFieldsTabOrderLengthAndHelp) {
   ASSERT_EQ(helpContexts_.size(), 1u);
   EXPECT_EQ(helpContexts_[0], 40u);
   const auto lines = Lines();
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "10:00 AM A note of thirty charact"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "10:00 AM A note of thirty charact"),
+            lines.end());
 }

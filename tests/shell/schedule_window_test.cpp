@@ -12,7 +12,9 @@
 #include "tests/shell/cal_window_fixture.h"
 
 namespace {
-platform::Dialog* AsDialog(QWidget* widget) { return qobject_cast<platform::Dialog*>(widget); }
+platform::Dialog* AsDialog(QWidget* widget) {
+  return qobject_cast<platform::Dialog*>(widget);
+}
 
 QLineEdit* Field(QWidget* dialog, int id) {
   return qobject_cast<QLineEdit*>(AsDialog(dialog)->Control(id));
@@ -22,12 +24,14 @@ void Click(QWidget* dialog, int buttonId) {
   QTest::mouseClick(AsDialog(dialog)->Control(buttonId), Qt::LeftButton);
 }
 
-// Types a note into the focused field (the note field comes first) and confirms.
+// Types a note into the focused field (the note field comes first, its text
+// selected) and confirms.
 auto TypeNoteAndOk(std::string note, std::string* proposedTime = nullptr,
-                   std::string* proposedNote = nullptr) {
+                   std::string* proposedNote = nullptr, bool append = false) {
   return [=](QWidget* dialog) {
     if (proposedTime) *proposedTime = Field(dialog, 201)->text().toStdString();
     if (proposedNote) *proposedNote = Field(dialog, 202)->text().toStdString();
+    if (append) QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(note));
     Click(dialog, 1);
   };
@@ -66,7 +70,7 @@ TEST_F(CalWindowTest, DoubleClickOpensTheDialogOnThatLine) {
   EXPECT_EQ(SelectedLine(), -1);
 
   // Opening the note line again proposes its time and its note.
-  WhenDialogOpens(TypeNoteAndOk(" call", &time, &note));
+  WhenDialogOpens(TypeNoteAndOk(" call", &time, &note, /*append=*/true));
   ClickLine(3, true);
   EXPECT_EQ(time, "9:00 AM ");
   EXPECT_EQ(note, "Standup");
@@ -135,13 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SettingCase{"Hourly", {"&File", "&Times", "Minutes", ":60"}, 9, "8:00 AM", "4:00 PM"},
         SettingCase{"Quarter", {"&File", "&Times", "Minutes", ":15"}, 36, "8:00 AM", "4:45 PM"},
-        SettingCase{"BeginNoon", {"&File", "&Times", "Begin", "&AM", "12&'00"}, 15, "12:00 PM",
-                    "4:40 PM"},
-        SettingCase{"EndMidnight", {"&File", "&Times", "End", "&PM", "12&'00"}, 48, "8:00 AM",
-                    "11:40 PM"},
+        SettingCase{
+            "BeginNoon", {"&File", "&Times", "Begin", "&AM", "12&'00"}, 15, "12:00 PM", "4:40 PM"},
+        SettingCase{
+            "EndMidnight", {"&File", "&Times", "End", "&PM", "12&'00"}, 48, "8:00 AM", "11:40 PM"},
         SettingCase{"BeginMidnight", {"&File", "&Times", "Begin", "&PM", "12&'00"}, 0, "", ""},
-        SettingCase{"BeginSeven", {"&File", "&Times", "Begin", "&AM", "&7:00"}, 30, "7:00 AM",
-                    "4:40 PM"}),
+        SettingCase{
+            "BeginSeven", {"&File", "&Times", "Begin", "&AM", "&7:00"}, 30, "7:00 AM", "4:40 PM"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalWindowTest, StoredSettingOutsideItsRangeFallsBackToItsDefault) {
