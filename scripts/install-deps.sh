@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils imagemagick faketime libfaketime fonts-dejavu-core
+  xvfb xauth xdotool x11-utils openbox imagemagick faketime libfaketime fonts-dejavu-core
 )
 
 missing=()

@@ -19,8 +19,9 @@ start_vespria "$binary" "1995-01-16 09:55:00"
 wait_for_title "Janurary,1995"
 sleep 1
 win=$(window_id "Janurary,1995")
-xdotool key --window "$win" Tab Tab Tab Tab
+xdotool windowactivate --sync "$win"
+xdotool key Tab Tab Tab Tab
 sleep 0.5
 mkdir -p docs
-import -window "$win" "$out"
+import -frame -window "$win" "$out"
 echo "wrote $out"

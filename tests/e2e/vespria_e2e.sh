@@ -21,24 +21,24 @@ blue_pixels() {
 start_vespria "$binary" "1995-01-10 10:00:00"
 wait_for_title "Janurary,1995"
 win=$(window_id "Janurary,1995")
-xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+xdotool windowactivate --sync "$win"
 sleep 0.5
 blue=$(blue_pixels "$win")
 [ -n "$shots" ] && cp "$work/shot.png" "$shots/january-1995.png"
 [ "$blue" -gt 20 ] || fail "January 1995 shows no new-moon ring ($blue blue pixels)"
 
 # Shift+PgDn: February 1995 has no new moon.
-xdotool key --window "$win" shift+Next
+xdotool key shift+Next
 wait_for_title "February, 1995"
 sleep 0.3
 blue=$(blue_pixels "$win")
 [ "$blue" -eq 0 ] || fail "February 1995 shows $blue blue pixels"
 
 # Ctrl+T back to today, then a note at the clock's time on today.
-xdotool key --window "$win" ctrl+t
+xdotool key ctrl+t
 wait_for_title "Janurary,1995"
 sleep 0.3
-xdotool key --window "$win" ctrl+n
+xdotool key ctrl+n
 wait_for_title "Enter Time and Note"
 xdotool type --delay 20 "Moon walk"
 xdotool key Return
@@ -47,7 +47,7 @@ sleep 0.3
 [ -n "$shots" ] && import -window "$win" "$shots/january-1995-note.png"
 
 # Alt+F4 closes the program, which saves the note.
-xdotool key --window "$win" alt+F4
+xdotool key alt+F4
 for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app_pid" 2>/dev/null && fail "Alt+F4 did not close the program"
 wait "$app_pid" || fail "exit status $?"

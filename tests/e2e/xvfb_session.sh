@@ -1,14 +1,17 @@
 # Shared by the end-to-end test and the screenshot script: a private Xvfb
 # display, and the real binary started in a work directory on a fixed date.
 # Expects $work to be set; defines start_display, start_vespria, wait_for_title.
+# Keys are typed as a user's would be (XTEST) into the window that has focus.
 
 xvfb_pid=""
+wm_pid=""
 app_pid=""
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 stop_session() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 
@@ -23,6 +26,10 @@ start_display() {
   export DISPLAY=$display
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+  # A window manager gives focus to new windows, as on any desktop.
+  openbox >/dev/null 2>&1 &
+  wm_pid=$!
+  sleep 0.5
   # Settings and data stay inside the work directory.
   export HOME=$work XDG_CONFIG_HOME=$work/config TZ=UTC QT_QPA_PLATFORM=xcb
 }
