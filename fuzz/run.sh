@@ -21,8 +21,15 @@ for name in month_notes time_field; do
   corpus="$build/fuzz-corpus/$name"
   artifacts="$build/fuzz-artifacts/$name/"
   mkdir -p "$corpus" "$artifacts"
-  echo "== fuzz_$name for ${seconds}s"
-  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -artifact_prefix="$artifacts" \
-    "$corpus" "$here/corpus/$name" || status=1
+  log="$build/fuzz-$name.log"
+  echo "== fuzz_$name for ${seconds}s (log: $log)"
+  # ASan's quarantine grows over a minute of runs; leave it room.
+  if "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -rss_limit_mb=6144 \
+    -artifact_prefix="$artifacts" "$corpus" "$here/corpus/$name" >"$log" 2>&1; then
+    grep -E "^Done [0-9]+ runs" "$log" || tail -n 1 "$log"
+  else
+    tail -n 60 "$log"
+    status=1
+  fi
 done
 exit $status
