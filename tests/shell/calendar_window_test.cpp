@@ -43,6 +43,18 @@ TEST_F(CalWindowTest, StartsOnTodayWithItsMonthLaidOut) {
   EXPECT_FALSE(window().windowIcon().isNull());
 }
 
+TEST_F(CalWindowTest, StartupTimerSelectsTodayOnceTheWindowIsUp) {
+  SetFixedClock(LocalClock{1995, 3, 15, 3, 10, 0});
+  app_ = std::make_unique<TCalApp>();
+  app_->InitInstance();
+  // Shown, but no day selected yet: the month's prompt and an empty schedule.
+  EXPECT_EQ(Caption(), "March, 1995");
+  EXPECT_EQ(Text(ctl::kDayHeading), kPrompt);
+  EXPECT_TRUE(Lines().empty());
+  QTRY_COMPARE(Text(ctl::kDayHeading), std::string("Wednesday, the Fifteenth"));
+  EXPECT_EQ(Lines().size(), 27u);
+}
+
 TEST_F(CalWindowTest, JanuaryCaptionHasNoBlankBeforeTheYear) {
   Start(1996, 1, 1, 1);
   EXPECT_EQ(Caption(), "Janurary,1996");

@@ -33,6 +33,8 @@ struct TimeCase {
   const char* filed;
 };
 
+void PrintTo(const TimeCase& c, std::ostream* out) { *out << '"' << c.typed << '"'; }
+
 class NoteDialogTimeTest : public CalWindowTest, public ::testing::WithParamInterface<TimeCase> {};
 
 TEST_P(NoteDialogTimeTest, TypedTimeIsFiledNormalised) {
@@ -53,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, NoteDialogTimeTest,
                                            TimeCase{"21:30", "9:30 PM"},
                                            TimeCase{"12:30 AM", "0:30 AM"},
                                            TimeCase{"12:30", "12:30 PM"}, TimeCase{"9", "9:00 AM"},
-                                           TimeCase{"9:5", "9:05 AM"}));
+                                           TimeCase{"9:5", "9:05 AM"}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(CalWindowTest, UnreadableTimeShowsTheSyntaxBoxAndKeepsTheDialogOpen) {
   Start(1995, 3, 15, 3);

@@ -148,6 +148,27 @@ INSTANTIATE_TEST_SUITE_P(
             "BeginSeven", {"&File", "&Times", "Begin", "&AM", "&7:00"}, 30, "7:00 AM", "4:40 PM"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every hour item of the Times menu sets its own hour: the item's place, AM 1 to
+// 12 and PM 13 to 24.
+TEST_F(CalWindowTest, EveryHourItemSetsItsHour) {
+  Start(1995, 3, 15, 3);
+  const char* const labels[] = {"&1:00", "&2:00", "&3:00", "&4:00",  "&5:00",  "&6:00",
+                                "&7:00", "&8:00", "&9:00", "1&0:00", "11&:00", "12&'00"};
+  for (const char* which : {"Begin", "End"}) {
+    for (int half = 0; half < 2; ++half) {
+      for (int i = 0; i < 12; ++i) {
+        std::string label = labels[i];
+        if (half == 1 && i == 0 && std::string(which) == "Begin") label = "1&:00";
+        TriggerMenu({"&File", "&Times", which, half == 0 ? "&AM" : "&PM", label});
+        const int hour = half * 12 + i + 1;
+        const int16_t got = std::string(which) == "Begin" ? state().schedule.beginHour
+                                                          : state().schedule.endHour;
+        EXPECT_EQ(got, hour) << which << " " << half << " " << label;
+      }
+    }
+  }
+}
+
 TEST_F(CalWindowTest, StoredSettingOutsideItsRangeFallsBackToItsDefault) {
   {
     QSettings settings;
@@ -189,6 +210,32 @@ TEST_F(CalWindowTest, DayMoveAcrossAMonthReadsTheNewMonthAtOnce) {
   Start(1995, 3, 1, 3);
   Key(Qt::Key_PageUp);
   EXPECT_EQ(Lines()[5], "9:30 AM Dentist");
+}
+
+TEST_F(CalWindowTest, FullMonthRefusesANewNoteAndKeepsEveryNote) {
+  // 1000 notes: every five minutes of days 1 to 4, and 40 more on the 5th.
+  std::string month;
+  int notes = 0;
+  for (int day = 1; day <= 5 && notes < 1000; ++day) {
+    for (int hour = 0; hour < 24 && notes < 1000; ++hour) {
+      for (int minute = 0; minute < 60 && notes < 1000; minute += 5, ++notes) {
+        char record[40];
+        std::snprintf(record, sizeof record, "%02d%d:%02d %s n%d\n", day,
+                      hour % 12 == 0 && hour >= 12 ? 12 : hour % 12, minute,
+                      hour < 12 ? "AM" : "PM", notes);
+        month += record;
+      }
+    }
+  }
+  WriteFile("VESPRDAT/MN19953.MDB", month);
+  Start(1995, 3, 15, 3, 14, 7);
+  WhenDialogOpens(TypeNoteAndOk("One too many"));
+  Key(Qt::Key_N, Qt::ControlModifier);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].text.find("1000 notes"), std::string::npos);
+  EXPECT_EQ(Lines().size(), 27u);
+  Close();
+  EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"), month);
 }
 
 TEST_F(CalWindowTest, FailedSaveIsReportedAndTheOldFileKept) {
