@@ -2,7 +2,9 @@
 
 // Calendar rules of the program: every fourth year is a leap year, century
 // years included (1800, 1900 and 2100 are leap years).
-constexpr bool IsLeapYear(int year) { return year % 4 == 0; }
+constexpr bool IsLeapYear(int year) {
+  return year % 4 == 0;
+}
 
 // Length of month [1, 12] of year; 0 for a month outside 1..12.
 constexpr int DaysInMonth(int year, int month) {

@@ -9,6 +9,7 @@ namespace platform {
 void ShowHelp(QWidget* owner, const char* helpFile, unsigned long context);
 
 // Tests see every help call here; pass nullptr for the real viewer.
-void SetHelpObserver(std::function<void(QWidget* owner, const char* file, unsigned long context)> observer);
+void SetHelpObserver(
+    std::function<void(QWidget* owner, const char* file, unsigned long context)> observer);
 
 }  // namespace platform

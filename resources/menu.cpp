@@ -83,14 +83,10 @@ constexpr MenuItem kFile[] = {
 };
 
 constexpr MenuItem kEdit[] = {
-    {"&Cut\tShift+Del", 1201, 0, {}},
-    {"&Copy\tCntrl+Ins", 1202, 0, {}},
-    {"&Paste\tShift+Ins", 1203, 0, {}},
-    {"&Delete\tDel", 1204, 0, {}},
-    {"", 0, kMenuSeparator, {}},
-    {"&Notes\tCtrl+N", 1205, 0, {}},
-    {"&Diary\tCtrl+D", 1206, 0, {}},
-    {"&People\tCtrl+P", 1155, 0, {}},
+    {"&Cut\tShift+Del", 1201, 0, {}},   {"&Copy\tCntrl+Ins", 1202, 0, {}},
+    {"&Paste\tShift+Ins", 1203, 0, {}}, {"&Delete\tDel", 1204, 0, {}},
+    {"", 0, kMenuSeparator, {}},        {"&Notes\tCtrl+N", 1205, 0, {}},
+    {"&Diary\tCtrl+D", 1206, 0, {}},    {"&People\tCtrl+P", 1155, 0, {}},
 };
 
 constexpr MenuItem kSelectTime[] = {{"&Prev\tShift+Tab", 1001, 0, {}}, {"&Next\tTab", 1000, 0, {}}};
@@ -101,9 +97,8 @@ constexpr MenuItem kSelectYear[] = {{"&Prev\tCtrl+PgUp", 1321, 0, {}},
                                     {"&Next\tCtrl+PgDn", 1322, 0, {}}};
 
 constexpr MenuItem kSelect[] = {
-    {"&Time", 0, 0, kSelectTime},   {"&Day", 0, 0, kSelectDay},
-    {"&Month", 0, 0, kSelectMonth}, {"&Year", 0, 0, kSelectYear},
-    {"&Today\tCtrl+T", 1330, 0, {}},
+    {"&Time", 0, 0, kSelectTime}, {"&Day", 0, 0, kSelectDay},      {"&Month", 0, 0, kSelectMonth},
+    {"&Year", 0, 0, kSelectYear}, {"&Today\tCtrl+T", 1330, 0, {}},
 };
 
 constexpr MenuItem kHelp[] = {
@@ -122,24 +117,15 @@ constexpr MenuItem kMenuBar[] = {
 
 // In this order: the first entry that matches a key wins.
 constexpr Accelerator kAccelerators[] = {
-    {Key::F4, 0, kAlt, 1154},
-    {Key::F1, 0, 0, 1410},
-    {Key::Letter, 'N', kCtrl, 1205},
-    {Key::Letter, 'D', kCtrl, 1206},
-    {Key::Letter, 'P', kCtrl, 1155},
-    {Key::Letter, 'T', kCtrl, 1330},
-    {Key::PageUp, 0, kShift, 1311},
-    {Key::PageDown, 0, kShift, 1312},
-    {Key::PageUp, 0, kCtrl, 1321},
-    {Key::PageDown, 0, kCtrl, 1322},
-    {Key::PageUp, 0, 0, 1301},
-    {Key::PageDown, 0, 0, 1302},
-    {Key::Tab, 0, 0, 1000},
-    {Key::Tab, 0, kShift, 1001},
-    {Key::Delete, 0, kShift, 1201},
-    {Key::Insert, 0, kShift, 1203},
-    {Key::Insert, 0, kCtrl, 1202},
-    {Key::Delete, 0, 0, 1204},
+    {Key::F4, 0, kAlt, 1154},        {Key::F1, 0, 0, 1410},
+    {Key::Letter, 'N', kCtrl, 1205}, {Key::Letter, 'D', kCtrl, 1206},
+    {Key::Letter, 'P', kCtrl, 1155}, {Key::Letter, 'T', kCtrl, 1330},
+    {Key::PageUp, 0, kShift, 1311},  {Key::PageDown, 0, kShift, 1312},
+    {Key::PageUp, 0, kCtrl, 1321},   {Key::PageDown, 0, kCtrl, 1322},
+    {Key::PageUp, 0, 0, 1301},       {Key::PageDown, 0, 0, 1302},
+    {Key::Tab, 0, 0, 1000},          {Key::Tab, 0, kShift, 1001},
+    {Key::Delete, 0, kShift, 1201},  {Key::Insert, 0, kShift, 1203},
+    {Key::Insert, 0, kCtrl, 1202},   {Key::Delete, 0, 0, 1204},
 };
 }  // namespace
 

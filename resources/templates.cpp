@@ -64,10 +64,24 @@ constexpr ControlTemplate kNotesControls[] = {
 };
 }  // namespace
 
-const platform::DialogTemplate kCalTemplate = {
-    "CAL", "Vespria", 19, 31, 246, 99, "MS Sans Serif", 8,
-    kCaptionBar | kSizingFrame | kMinMaxBoxes, kCalControls};
+const platform::DialogTemplate kCalTemplate = {"CAL",
+                                               "Vespria",
+                                               19,
+                                               31,
+                                               246,
+                                               99,
+                                               "MS Sans Serif",
+                                               8,
+                                               kCaptionBar | kSizingFrame | kMinMaxBoxes,
+                                               kCalControls};
 
-const platform::DialogTemplate kNotesTemplate = {
-    "NOTES", "Enter Time and Note", 18, 18, 145, 86, "MS Sans Serif", 8,
-    kCaptionBar | kSystemMenu | kModalFrame, kNotesControls};
+const platform::DialogTemplate kNotesTemplate = {"NOTES",
+                                                 "Enter Time and Note",
+                                                 18,
+                                                 18,
+                                                 145,
+                                                 86,
+                                                 "MS Sans Serif",
+                                                 8,
+                                                 kCaptionBar | kSystemMenu | kModalFrame,
+                                                 kNotesControls};

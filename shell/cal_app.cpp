@@ -6,9 +6,13 @@
 #include "calendar/clock.h"
 #include "resources/menu.h"
 
-TCalApp::TCalApp() { state_.calendar.cursor = CursorFromClock(ReadLocalClock()); }
+TCalApp::TCalApp() {
+  state_.calendar.cursor = CursorFromClock(ReadLocalClock());
+}
 
-void TCalApp::InitMainWindow() { mainWindow_ = std::make_unique<TCalWindow>(state_); }
+void TCalApp::InitMainWindow() {
+  mainWindow_ = std::make_unique<TCalWindow>(state_);
+}
 
 void TCalApp::InitInstance() {
   InitMainWindow();

@@ -79,7 +79,9 @@ void TCalWindow::WMActivateApp(bool active) {
   if (active) SetRedrawTimer();
 }
 
-void TCalWindow::SetRedrawTimer() { SetTimer(kRedrawTimer, 1); }
+void TCalWindow::SetRedrawTimer() {
+  SetTimer(kRedrawTimer, 1);
+}
 
 void TCalWindow::DrawMoonMarks() {
   MoonArc arcs[5];
@@ -101,17 +103,21 @@ void TCalWindow::SaveChangedNotes() {
     result = SaveMonthNotes(state_.notes);
   }
   if (!result.ok) {
-    platform::MessageBox(this,
-                         "The notes could not be saved to " + result.fileName + ":\n" + result.error,
-                         "Vespria", platform::MessageIcon::Exclamation);
+    platform::MessageBox(
+        this, "The notes could not be saved to " + result.fileName + ":\n" + result.error,
+        "Vespria", platform::MessageIcon::Exclamation);
   }
 }
 
-void TCalWindow::LoadNotesOfMonth() { LoadMonthNotes(state_.notes, state_.calendar); }
+void TCalWindow::LoadNotesOfMonth() {
+  LoadMonthNotes(state_.notes, state_.calendar);
+}
 
 bool TCalWindow::CanClose() {
   SaveChangedNotes();
   return true;
 }
 
-void TCalWindow::CMExit() { CloseWindow(); }
+void TCalWindow::CMExit() {
+  CloseWindow();
+}

@@ -36,6 +36,6 @@ void TCalWindow::CMPaste() {
   state_.entry = EntryBuffers{};
   const int selected = DayList.Selected();
   if (selected < 0) return;
-  AfterStore(PasteNoteOnLine(state_.notes, state_.calendar, state_.entry, DayList.Text(selected),
-                             *text));
+  AfterStore(
+      PasteNoteOnLine(state_.notes, state_.calendar, state_.entry, DayList.Text(selected), *text));
 }

@@ -49,9 +49,13 @@ void TCalWindow::AfterDayMove(DayMove result) {
   ShowHeading();
 }
 
-void TCalWindow::CMPrevDay() { AfterDayMove(MovePrevDay(state_.calendar.cursor)); }
+void TCalWindow::CMPrevDay() {
+  AfterDayMove(MovePrevDay(state_.calendar.cursor));
+}
 
-void TCalWindow::CMNextDay() { AfterDayMove(MoveNextDay(state_.calendar.cursor)); }
+void TCalWindow::CMNextDay() {
+  AfterDayMove(MoveNextDay(state_.calendar.cursor));
+}
 
 void TCalWindow::CMPrevMonth() {
   if (MovePrevMonth(state_.calendar.cursor)) ShowMonth();

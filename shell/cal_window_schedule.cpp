@@ -56,7 +56,9 @@ void TCalWindow::CMMinuteStep(int minutes) {
 }
 
 // No wrap-around: a step past either end leaves no line selected.
-void TCalWindow::CMNextTime() { DayList.Select(DayList.Selected() + 1); }
+void TCalWindow::CMNextTime() {
+  DayList.Select(DayList.Selected() + 1);
+}
 
 void TCalWindow::CMPrevTime() {
   const int selected = DayList.Selected();
@@ -90,8 +92,7 @@ void TCalWindow::CMNotes() {
 void TCalWindow::DayListNotify(int code) {
   if (code != platform::kNotifyDoubleClick) return;
   const int selected = DayList.Selected();
-  if (selected >= 0 && ProposalFromLine(DayList.Text(selected), state_.entry) &&
-      RunNoteDialog()) {
+  if (selected >= 0 && ProposalFromLine(DayList.Text(selected), state_.entry) && RunNoteDialog()) {
     MarkChanged();
     StoreNote();
   }

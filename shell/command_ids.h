@@ -38,8 +38,8 @@ struct MinuteStepCommand {
   int command;
   int minutes;
 };
-inline constexpr MinuteStepCommand kMinuteStepCommands[] = {
-    {1149, 5}, {1150, 10}, {1165, 15}, {1151, 20}, {1152, 30}, {1153, 60}};
+inline constexpr MinuteStepCommand kMinuteStepCommands[] = {{1149, 5},  {1150, 10}, {1165, 15},
+                                                            {1151, 20}, {1152, 30}, {1153, 60}};
 
 // Timers of the calendar window.
 inline constexpr int kStartupTimer = 999;

@@ -45,6 +45,10 @@ void TNoteDialog::Ok() {
   EndDialog(platform::kResultOk);
 }
 
-void TNoteDialog::Cancel() { EndDialog(platform::kResultCancel); }
+void TNoteDialog::Cancel() {
+  EndDialog(platform::kResultCancel);
+}
 
-void TNoteDialog::HandleHelp() { platform::ShowHelp(this, "VESPRIA.HLP", kNoteHelpContext); }
+void TNoteDialog::HandleHelp() {
+  platform::ShowHelp(this, "VESPRIA.HLP", kNoteHelpContext);
+}

@@ -16,7 +16,8 @@ ScheduleSettings LoadScheduleSettings() {
     const int value = settings.value(key, fallback).toInt(&ok);
     return ok ? value : -1;
   };
-  return SettingsFromStored(read("BeginHour", defaults.beginHour), read("EndHour", defaults.endHour),
+  return SettingsFromStored(read("BeginHour", defaults.beginHour),
+                            read("EndHour", defaults.endHour),
                             read("MinuteStep", defaults.minuteStep));
 }
 

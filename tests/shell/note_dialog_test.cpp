@@ -33,7 +33,9 @@ struct TimeCase {
   const char* filed;
 };
 
-void PrintTo(const TimeCase& c, std::ostream* out) { *out << '"' << c.typed << '"'; }
+void PrintTo(const TimeCase& c, std::ostream* out) {
+  *out << '"' << c.typed << '"';
+}
 
 class NoteDialogTimeTest : public CalWindowTest, public ::testing::WithParamInterface<TimeCase> {};
 

@@ -161,8 +161,8 @@ TEST_F(CalWindowTest, EveryHourItemSetsItsHour) {
         if (half == 1 && i == 0 && std::string(which) == "Begin") label = "1&:00";
         TriggerMenu({"&File", "&Times", which, half == 0 ? "&AM" : "&PM", label});
         const int hour = half * 12 + i + 1;
-        const int16_t got = std::string(which) == "Begin" ? state().schedule.beginHour
-                                                          : state().schedule.endHour;
+        const int16_t got =
+            std::string(which) == "Begin" ? state().schedule.beginHour : state().schedule.endHour;
         EXPECT_EQ(got, hour) << which << " " << half << " " << label;
       }
     }
