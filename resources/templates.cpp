@@ -64,24 +64,23 @@ constexpr ControlTemplate kNotesControls[] = {
 };
 }  // namespace
 
-const platform::DialogTemplate kCalTemplate = {"CAL",
-                                               "Vespria",
-                                               19,
-                                               31,
-                                               246,
-                                               99,
-                                               "MS Sans Serif",
-                                               8,
-                                               kCaptionBar | kSizingFrame | kMinMaxBoxes,
-                                               kCalControls};
+// One line a group of fields reads better than one line a field.
+// clang-format off
+const platform::DialogTemplate kCalTemplate = {
+    .name = "CAL",
+    .caption = "Vespria",
+    .x = 19, .y = 31, .width = 246, .height = 99,
+    .fontName = "MS Sans Serif", .pointSize = 8,
+    .style = kCaptionBar | kSizingFrame | kMinMaxBoxes,
+    .controls = kCalControls,
+};
 
-const platform::DialogTemplate kNotesTemplate = {"NOTES",
-                                                 "Enter Time and Note",
-                                                 18,
-                                                 18,
-                                                 145,
-                                                 86,
-                                                 "MS Sans Serif",
-                                                 8,
-                                                 kCaptionBar | kSystemMenu | kModalFrame,
-                                                 kNotesControls};
+const platform::DialogTemplate kNotesTemplate = {
+    .name = "NOTES",
+    .caption = "Enter Time and Note",
+    .x = 18, .y = 18, .width = 145, .height = 86,
+    .fontName = "MS Sans Serif", .pointSize = 8,
+    .style = kCaptionBar | kSystemMenu | kModalFrame,
+    .controls = kNotesControls,
+};
+// clang-format on
