@@ -108,3 +108,21 @@ TEST_F(ClipboardWindowTest, NothingSelectedChangesNothing) {
   Key(Qt::Key_Insert, Qt::ShiftModifier);
   EXPECT_EQ(Lines(), before);
 }
+
+TEST_F(ClipboardWindowTest, EditAndFileMenuItemsRunTheirCommands) {
+  Select(kDentist);
+  TriggerMenu({"&Edit", "&Copy\tCntrl+Ins"});
+  EXPECT_EQ(Clipboard(), "Dentist");
+  Select(kMeeting);
+  TriggerMenu({"&Edit", "&Cut\tShift+Del"});
+  EXPECT_EQ(Clipboard(), "Meeting");
+  Select(3);
+  TriggerMenu({"&Edit", "&Paste\tShift+Ins"});
+  EXPECT_EQ(Lines()[3], "9:00 AM Meeting");
+  Select(kDentist);
+  TriggerMenu({"&Edit", "&Delete\tDel"});
+  EXPECT_EQ(Lines()[kDentist], "9:30 AM  ");
+  TriggerMenu({"&File", "&Exit\tAlt+F4"});
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"), "159:00 AM Meeting\n");
+}
