@@ -65,6 +65,8 @@ class TCalWindow : public platform::Dialog {
   // Opens the note dialog on the entry buffers; true when it ended with OK.
   bool RunNoteDialog();
   void MarkChanged();
+  // Sets one schedule setting, lists the day again and keeps the settings for the next run.
+  void ChangeSetting(int16_t& setting, int value);
 
   AppState& state_;
   platform::ListBox DayList;

@@ -37,22 +37,22 @@ void TCalWindow::MarkChanged() {
   MarkNotesChanged(state_.notes, cursor.year, cursor.month);
 }
 
-void TCalWindow::CMBeginHour(int hour) {
-  state_.schedule.beginHour = static_cast<int16_t>(hour);
+void TCalWindow::ChangeSetting(int16_t& setting, int value) {
+  setting = static_cast<int16_t>(value);
   ListDay();
   SaveScheduleSettings(state_.schedule);
+}
+
+void TCalWindow::CMBeginHour(int hour) {
+  ChangeSetting(state_.schedule.beginHour, hour);
 }
 
 void TCalWindow::CMEndHour(int hour) {
-  state_.schedule.endHour = static_cast<int16_t>(hour);
-  ListDay();
-  SaveScheduleSettings(state_.schedule);
+  ChangeSetting(state_.schedule.endHour, hour);
 }
 
 void TCalWindow::CMMinuteStep(int minutes) {
-  state_.schedule.minuteStep = static_cast<int16_t>(minutes);
-  ListDay();
-  SaveScheduleSettings(state_.schedule);
+  ChangeSetting(state_.schedule.minuteStep, minutes);
 }
 
 // No wrap-around: a step past either end leaves no line selected.
