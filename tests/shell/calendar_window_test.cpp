@@ -232,7 +232,7 @@ TEST_F(CalWindowTest, AltF4ClosesTheWindow) {
   EXPECT_FALSE(window().isVisible());
 }
 
-TEST_F(CalWindowTest, RedrawTimerWaitsForTheWindowToBeActive) {
+TEST_F(CalWindowTest, RedrawTimerDrawsTheMarksAgain) {
   Start(1995, 1, 10, 2);
   window().SetDrawing({});
   window().SetTimer(kRedrawTimer, 1);
