@@ -2,15 +2,6 @@
 
 namespace {
 
-constexpr int kGridLeft = 10;    // units, left edge of the Sunday column
-constexpr int kGridTop = 18;     // units, top of the first row
-constexpr int kColumnStep = 11;  // cells are 10 wide, so a 1-unit gap separates columns
-constexpr int kRowStep = 10;     // cells are 11 high, so neighbouring rows overlap by 1
-constexpr int kCellWidth = 10;
-constexpr int kCellHeight = 11;
-constexpr int kRowCount = 6;
-constexpr DialogRect kWideCell = {21, 68, 64, 11};  // cell 37, the rest of the sixth row
-
 // [0, 5]
 int RowOf(int cell) {
   return (cell - 1) / 7;
@@ -28,20 +19,12 @@ bool CentreAtOrBelow(int y, int unit) {
 
 }  // namespace
 
-DialogRect CellRectUnits(int cell) {
-  if (cell == 37) return kWideCell;
-  if (cell < 1 || cell > 37) return DialogRect{0, 0, 0, 0};
-  const int column = (cell - 1) % 7;
-  return DialogRect{kGridLeft + kColumnStep * column, kGridTop + kRowStep * RowOf(cell), kCellWidth,
-                    kCellHeight};
-}
-
 int CellAtPixel(int x, int y) {
   for (int cell = 1; cell <= 37; ++cell) {
     const DialogRect rect = CellRectUnits(cell);
     const int row = RowOf(cell);
     // A row gives up its overlapping bottom unit to the row below it.
-    const int bottom = row + 1 < kRowCount ? kGridTop + kRowStep * (row + 1) : rect.y + rect.height;
+    const int bottom = row + 1 < kGridRows ? kGridTop + kRowStep * (row + 1) : rect.y + rect.height;
     if (CentreAtOrRightOf(x, rect.x) && !CentreAtOrRightOf(x, rect.x + rect.width) &&
         CentreAtOrBelow(y, rect.y) && !CentreAtOrBelow(y, bottom)) {
       return cell;

@@ -9,9 +9,22 @@ struct DialogRect {
 inline constexpr double kPixelsPerUnitX = 1.75;
 inline constexpr double kPixelsPerUnitY = 1.625;
 
+inline constexpr int kGridLeft = 10;    // units, left edge of the Sunday column
+inline constexpr int kGridTop = 18;     // units, top of the first row
+inline constexpr int kColumnStep = 11;  // cells are 10 wide, so a 1-unit gap separates columns
+inline constexpr int kRowStep = 10;     // cells are 11 high, so neighbouring rows overlap by 1
+inline constexpr int kGridRows = 6;
+
 // Rectangle of cell [1, 37] in dialog units: cells 1..36 are 10 x 11 at
-// x = 10 + 11 * column, y = 18 + 10 * row; cell 37 is the wide cell (21, 68, 64, 11).
-DialogRect CellRectUnits(int cell);
+// x = 10 + 11 * column, y = 18 + 10 * row; cell 37 is the wide cell (21, 68, 64, 11),
+// the rest of the sixth row. {0, 0, 0, 0} for any other number. The window's
+// template places its day cells with this, so the hit test can never drift from them.
+constexpr DialogRect CellRectUnits(int cell) {
+  if (cell == 37) return DialogRect{21, 68, 64, 11};
+  if (cell < 1 || cell > 37) return DialogRect{0, 0, 0, 0};
+  return DialogRect{kGridLeft + kColumnStep * ((cell - 1) % 7),
+                    kGridTop + kRowStep * ((cell - 1) / 7), 10, 11};
+}
 
 // Cell [1, 37] whose area holds the pixel (x, y), or 0 for a point between
 // cells or outside the grid. Rows overlap by one unit; each row owns the band

@@ -1,54 +1,36 @@
 #include "resources/templates.h"
 
+#include <array>
+
+#include "calendar/cell_geometry.h"
+
 namespace {
 using namespace platform;
 
-// Day cells 101..136 lie 11 units apart across and 10 down; 137 is the wide
-// last cell. The frame shares id 103 with a day cell and comes after the
-// cells, so a lookup of 103 always finds the cell.
-constexpr ControlTemplate kCalControls[] = {
-    {101, ControlKind::StaticCentre, "", 10, 18, 10, 11, 0},
-    {102, ControlKind::StaticCentre, "", 21, 18, 10, 11, 0},
-    {103, ControlKind::StaticCentre, "", 32, 18, 10, 11, 0},
-    {104, ControlKind::StaticCentre, "", 43, 18, 10, 11, 0},
-    {105, ControlKind::StaticCentre, "", 54, 18, 10, 11, 0},
-    {106, ControlKind::StaticCentre, "", 65, 18, 10, 11, 0},
-    {107, ControlKind::StaticCentre, "", 76, 18, 10, 11, 0},
-    {108, ControlKind::StaticCentre, "", 10, 28, 10, 11, 0},
-    {109, ControlKind::StaticCentre, "", 21, 28, 10, 11, 0},
-    {110, ControlKind::StaticCentre, "", 32, 28, 10, 11, 0},
-    {111, ControlKind::StaticCentre, "", 43, 28, 10, 11, 0},
-    {112, ControlKind::StaticCentre, "", 54, 28, 10, 11, 0},
-    {113, ControlKind::StaticCentre, "", 65, 28, 10, 11, 0},
-    {114, ControlKind::StaticCentre, "", 76, 28, 10, 11, 0},
-    {115, ControlKind::StaticCentre, "", 10, 38, 10, 11, 0},
-    {116, ControlKind::StaticCentre, "", 21, 38, 10, 11, 0},
-    {117, ControlKind::StaticCentre, "", 32, 38, 10, 11, 0},
-    {118, ControlKind::StaticCentre, "", 43, 38, 10, 11, 0},
-    {119, ControlKind::StaticCentre, "", 54, 38, 10, 11, 0},
-    {120, ControlKind::StaticCentre, "", 65, 38, 10, 11, 0},
-    {121, ControlKind::StaticCentre, "", 76, 38, 10, 11, 0},
-    {122, ControlKind::StaticCentre, "", 10, 48, 10, 11, 0},
-    {123, ControlKind::StaticCentre, "", 21, 48, 10, 11, 0},
-    {124, ControlKind::StaticCentre, "", 32, 48, 10, 11, 0},
-    {125, ControlKind::StaticCentre, "", 43, 48, 10, 11, 0},
-    {126, ControlKind::StaticCentre, "", 54, 48, 10, 11, 0},
-    {127, ControlKind::StaticCentre, "", 65, 48, 10, 11, 0},
-    {128, ControlKind::StaticCentre, "", 76, 48, 10, 11, 0},
-    {129, ControlKind::StaticCentre, "", 10, 58, 10, 11, 0},
-    {130, ControlKind::StaticCentre, "", 21, 58, 10, 11, 0},
-    {131, ControlKind::StaticCentre, "", 32, 58, 10, 11, 0},
-    {132, ControlKind::StaticCentre, "", 43, 58, 10, 11, 0},
-    {133, ControlKind::StaticCentre, "", 54, 58, 10, 11, 0},
-    {134, ControlKind::StaticCentre, "", 65, 58, 10, 11, 0},
-    {135, ControlKind::StaticCentre, "", 76, 58, 10, 11, 0},
-    {136, ControlKind::StaticCentre, "", 10, 68, 10, 11, 0},
-    {137, ControlKind::StaticLeft, "", 21, 68, 64, 11, 0},
-    {150, ControlKind::ListBox, "", 91, 18, 144, 58, kBorder | kTabStop},
-    {99, ControlKind::StaticLeft, "Su Mo Tu We Th Fr Sa", 10, 9, 77, 10, kGroup},
-    {103, ControlKind::ShadeBox, "", 7, 8, 233, 72, 0},
-    {151, ControlKind::StaticCentre, "", 92, 9, 144, 8, kGroup},
-};
+constexpr int kCellControls = 37;
+
+// Day cell [1, 37] as control 100 + cell, where the click hit test looks for
+// it; 137, the wide last cell, is left aligned.
+constexpr ControlTemplate DayCell(int cell) {
+  const DialogRect r = CellRectUnits(cell);
+  const ControlKind kind = cell == 37 ? ControlKind::StaticLeft : ControlKind::StaticCentre;
+  return {100 + cell, kind, "", r.x, r.y, r.width, r.height, 0};
+}
+
+// The frame shares id 103 with a day cell and comes after the cells, so a
+// lookup of 103 always finds the cell.
+constexpr auto kCalControls = [] {
+  std::array<ControlTemplate, kCellControls + 4> controls{};
+  for (int cell = 1; cell <= kCellControls; ++cell) controls[cell - 1] = DayCell(cell);
+  const ControlTemplate rest[] = {
+      {150, ControlKind::ListBox, "", 91, 18, 144, 58, kBorder | kTabStop},
+      {99, ControlKind::StaticLeft, "Su Mo Tu We Th Fr Sa", 10, 9, 77, 10, kGroup},
+      {103, ControlKind::ShadeBox, "", 7, 8, 233, 72, 0},
+      {151, ControlKind::StaticCentre, "", 92, 9, 144, 8, kGroup},
+  };
+  for (int i = 0; i < 4; ++i) controls[kCellControls + i] = rest[i];
+  return controls;
+}();
 
 // The note field comes first in the tab order.
 constexpr ControlTemplate kNotesControls[] = {
