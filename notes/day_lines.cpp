@@ -1,19 +1,6 @@
 #include "notes/note_text.h"
+#include "notes/note_time.h"
 #include "notes/schedule.h"
-
-namespace {
-
-// "8:00 AM", "9:05 AM", "12:40 PM": the bare line of hour [0, 23], minute [0, 55].
-std::string BareTimeLine(int hour, int minute) {
-  std::string line = std::to_string(hour > 12 ? hour - 12 : hour);
-  line += ':';
-  if (minute < 10) line += '0';
-  line += std::to_string(minute);
-  line += hour < 12 ? " AM" : " PM";
-  return line;
-}
-
-}  // namespace
 
 std::vector<std::string> DayLines(const NotesStore& store, int day,
                                   const ScheduleSettings& settings) {
@@ -29,7 +16,7 @@ std::vector<std::string> DayLines(const NotesStore& store, int day,
         lines.emplace_back(EntryText(store.texts, index));
       } else if (step != 0 && settings.beginHour <= h && h < settings.endHour &&
                  (5 * s) % step == 0) {
-        lines.push_back(BareTimeLine(h, 5 * s));
+        lines.push_back(TimeText(h, 5 * s));  // a bare line is a time part alone
       }
     }
   }
