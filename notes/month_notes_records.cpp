@@ -38,11 +38,9 @@ void ReadMonthNotesRecords(NotesStore& store, std::string_view bytes) {
     const int day = DayOfField(bytes.substr(pos, 2));
     pos += 2;
     const std::size_t lineEnd = std::min(bytes.find('\n', pos), bytes.size());
-    std::string_view rest = pos < lineEnd ? bytes.substr(pos, lineEnd - pos) : std::string_view{};
-    std::size_t textLength = 0;
-    while (textLength < rest.size() && IsKeptTextByte(static_cast<unsigned char>(rest[textLength])))
-      ++textLength;
-    FileRecord(store, day, rest.substr(0, textLength));
+    const std::string_view rest =
+        pos < lineEnd ? bytes.substr(pos, lineEnd - pos) : std::string_view{};
+    FileRecord(store, day, KeptText(rest));
     pos = lineEnd + 1;
   }
 }

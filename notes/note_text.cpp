@@ -19,9 +19,15 @@ void SetEntryText(NoteTextStore& texts, int index, std::string_view text) {
   if (length > 0) std::memcpy(entry, text.data(), length);
 }
 
-std::string_view SavedText(std::string_view text) {
+std::string_view KeptText(std::string_view text) {
   std::size_t end = 0;
   while (end < text.size() && IsKeptTextByte(static_cast<unsigned char>(text[end]))) ++end;
+  return text.substr(0, end);
+}
+
+std::string_view SavedText(std::string_view text) {
+  text = KeptText(text);
+  std::size_t end = text.size();
   while (end > 0 && text[end - 1] == ' ') --end;
   return text.substr(0, end);
 }

@@ -14,6 +14,9 @@ constexpr bool IsKeptTextByte(unsigned char byte) {
   return byte >= 0x1D;
 }
 
+// The text up to its first byte that is not kept: what a reload of it holds.
+std::string_view KeptText(std::string_view text);
+
 // Text of entry index [0, 999]: up to its terminating zero, at most 39 characters.
 std::string_view EntryText(const NoteTextStore& texts, int index);
 
