@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace calendar {
+
 // The displayed month and the selected day in it. Every field is 16 bits.
 struct CalendarCursor {
   int16_t year = 1995;          // in full, kept within [kFirstYear, kLastYear]
@@ -23,3 +25,5 @@ inline constexpr int kFirstYear = 1000;
 inline constexpr int kLastYear = 9999;
 // Ctrl+PgUp stops here (month moves may still go below it).
 inline constexpr int kPrevYearLimit = 1753;
+
+}  // namespace calendar

@@ -4,6 +4,8 @@
 
 #include "calendar/calendar_rules.h"
 
+namespace calendar {
+
 namespace {
 
 // Day number of the first of (year, month) under the program's calendar rules,
@@ -92,3 +94,5 @@ DayMove MoveNextDay(CalendarCursor& cursor) {
   SelectDayOfMonth(cursor, 1);
   return DayMove::OtherMonth;
 }
+
+}  // namespace calendar

@@ -2,6 +2,8 @@
 #include "calendar/calendar_cursor.h"
 #include "calendar/clock.h"
 
+namespace calendar {
+
 // A cursor for the clock's date, every field set.
 CalendarCursor CursorFromClock(const LocalClock& clock);
 
@@ -23,3 +25,5 @@ enum class DayMove { Refused, SameMonth, OtherMonth };
 // selects its last (or first) day; Refused when that month move is refused.
 DayMove MovePrevDay(CalendarCursor& cursor);
 DayMove MoveNextDay(CalendarCursor& cursor);
+
+}  // namespace calendar

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace calendar {
+
 // Calendar rules of the program: every fourth year is a leap year, century
 // years included (1800, 1900 and 2100 are leap years).
 constexpr bool IsLeapYear(int year) {
@@ -12,3 +14,5 @@ constexpr int DaysInMonth(int year, int month) {
   if (month < 1 || month > 12) return 0;
   return (month == 2 && IsLeapYear(year)) ? 29 : kLengths[month - 1];
 }
+
+}  // namespace calendar

@@ -1,5 +1,7 @@
 #include "calendar/cell_geometry.h"
 
+namespace calendar {
+
 namespace {
 
 // [0, 5]
@@ -22,13 +24,18 @@ bool CentreAtOrBelow(int y, int unit) {
 int CellAtPixel(int x, int y) {
   for (int cell = 1; cell <= 37; ++cell) {
     const DialogRect rect = CellRectUnits(cell);
+    // The wide last cell shows its day in the Monday column only; the rest of
+    // the row is blank.
+    const int width = cell == 37 ? CellRectUnits(2).width : rect.width;
     const int row = RowOf(cell);
     // A row gives up its overlapping bottom unit to the row below it.
     const int bottom = row + 1 < kGridRows ? kGridTop + kRowStep * (row + 1) : rect.y + rect.height;
-    if (CentreAtOrRightOf(x, rect.x) && !CentreAtOrRightOf(x, rect.x + rect.width) &&
+    if (CentreAtOrRightOf(x, rect.x) && !CentreAtOrRightOf(x, rect.x + width) &&
         CentreAtOrBelow(y, rect.y) && !CentreAtOrBelow(y, bottom)) {
       return cell;
     }
   }
   return 0;
 }
+
+}  // namespace calendar

@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/dialog_units.h"
+
+namespace calendar {
 
 // Where the 37 day cells lie, in dialog units and in pixels of the calendar
 // window's client area (1.75 px a unit across, 1.625 down).
@@ -6,8 +9,8 @@ struct DialogRect {
   int x, y, width, height;
 };
 
-inline constexpr double kPixelsPerUnitX = 1.75;
-inline constexpr double kPixelsPerUnitY = 1.625;
+inline constexpr double kPixelsPerUnitX = platform::kUnitX;
+inline constexpr double kPixelsPerUnitY = platform::kUnitY;
 
 inline constexpr int kGridLeft = 10;    // units, left edge of the Sunday column
 inline constexpr int kGridTop = 18;     // units, top of the first row
@@ -27,6 +30,9 @@ constexpr DialogRect CellRectUnits(int cell) {
 }
 
 // Cell [1, 37] whose area holds the pixel (x, y), or 0 for a point between
-// cells or outside the grid. Rows overlap by one unit; each row owns the band
+// cells or outside the grid. Cell 37 answers in the Monday column of the last
+// row only, where its day stands; the rest of that row is blank. Rows overlap by one unit; each row owns the band
 // from its top down to the next row's top.
 int CellAtPixel(int x, int y);
+
+}  // namespace calendar

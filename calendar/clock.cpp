@@ -3,6 +3,8 @@
 #include <ctime>
 #include <optional>
 
+namespace calendar {
+
 namespace {
 
 std::optional<LocalClock>& FixedClock() {
@@ -34,3 +36,5 @@ void SetFixedClock(const LocalClock& clock) {
 void ClearFixedClock() {
   FixedClock().reset();
 }
+
+}  // namespace calendar

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace calendar {
+
 // The local date and time as the program sees it. Everything that needs today
 // or the time of day reads it here, so tests can fix the clock.
 struct LocalClock {
@@ -17,3 +19,5 @@ LocalClock ReadLocalClock();
 // Fixes the clock for tests; ClearFixedClock returns to the system's.
 void SetFixedClock(const LocalClock& clock);
 void ClearFixedClock();
+
+}  // namespace calendar

@@ -1,5 +1,7 @@
 #include "calendar/month_layout.h"
 
+namespace calendar {
+
 namespace {
 
 // January's comma has never had a blank after it; the caption keeps it that way.
@@ -50,3 +52,5 @@ std::string DayHeading(const CalendarCursor& cursor) {
   if (cursor.weekday < 1 || cursor.weekday > 7 || cursor.day < 1 || cursor.day > 31) return {};
   return std::string(kWeekdayPhrase[cursor.weekday - 1]) + kOrdinal[cursor.day - 1];
 }
+
+}  // namespace calendar

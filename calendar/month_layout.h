@@ -3,6 +3,8 @@
 
 #include "calendar/calendar_cursor.h"
 
+namespace calendar {
+
 inline constexpr int kCellCount = 37;
 inline constexpr const char* kColumnHeading = "Su Mo Tu We Th Fr Sa";
 inline constexpr const char* kMonthPrompt = "Click on Day to view Notes";
@@ -17,3 +19,5 @@ std::string CellText(const CalendarCursor& cursor, int cell);
 std::string MonthCaption(const CalendarCursor& cursor);
 // Heading of the selected day, e.g. "Wednesday, the Twenty Third".
 std::string DayHeading(const CalendarCursor& cursor);
+
+}  // namespace calendar

@@ -1,5 +1,7 @@
 #include "calendar/moon_marks.h"
 
+namespace calendar {
+
 namespace {
 
 // Pixel origin of each grid column and row; they fit the day cells of the
@@ -61,3 +63,5 @@ int MoonMarkArcs(const MoonMarks& marks, MoonArc out[5]) {
   }
   return count;
 }
+
+}  // namespace calendar

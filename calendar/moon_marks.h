@@ -3,6 +3,8 @@
 
 #include "calendar/moon_phases.h"
 
+namespace calendar {
+
 struct MoonMark {
   MoonPhase phase = 0;    // [1, 4]; 0 marks an empty entry
   int16_t cellIndex = 0;  // [0, 36], cell - 1
@@ -30,3 +32,5 @@ struct MoonArc {
 
 // The arcs of the marks, in entry order; returns how many were written (0..5).
 int MoonMarkArcs(const MoonMarks& marks, MoonArc out[5]);
+
+}  // namespace calendar

@@ -4,6 +4,8 @@
 #include "calendar/calendar_rules.h"
 #include "calendar/moon_phases.h"
 
+namespace calendar {
+
 namespace {
 
 // The days of one phase in one cycle, month by month; at most three a month,
@@ -184,3 +186,5 @@ const MoonPhase MoonPhaseTable[19][12][31] = {
 
 #undef VESPRIA_CYCLE
 #undef VESPRIA_MONTH
+
+}  // namespace calendar

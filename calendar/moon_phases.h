@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace calendar {
+
 // 0 none, 1 new moon, 2 first quarter, 3 full moon, 4 last quarter.
 using MoonPhase = int16_t;
 
@@ -9,3 +11,5 @@ extern const MoonPhase MoonPhaseTable[19][12][31];
 
 // Phase of a date; 0 for a year below 0 or a month or day outside the table.
 MoonPhase PhaseOfDay(int year, int month, int day);
+
+}  // namespace calendar

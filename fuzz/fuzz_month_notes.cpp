@@ -11,6 +11,8 @@
 #include "notes/month_notes_records.h"
 #include "notes/notes_store.h"
 
+using namespace notes;
+
 namespace {
 
 void Check(bool condition) {

@@ -12,6 +12,8 @@
 #include "notes/note_time.h"
 #include "notes/schedule.h"
 
+using namespace notes;
+
 namespace {
 
 void Check(bool condition) {

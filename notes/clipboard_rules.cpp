@@ -5,6 +5,8 @@
 #include "notes/note_time.h"
 #include "notes/schedule_line.h"
 
+namespace notes {
+
 std::string NotePartOfLine(std::string_view line) {
   return std::string(SplitScheduleLine(line).note);
 }
@@ -25,8 +27,8 @@ std::string PastedNote(std::string_view clipboardText) {
   return std::string(clipboardText.substr(0, 24));
 }
 
-StoreResult RemoveNoteOfLine(NotesStore& store, CalendarState& state, EntryBuffers& entry,
-                             std::string_view line) {
+StoreResult RemoveNoteOfLine(NotesStore& store, calendar::CalendarState& state, EntryBuffers& entry,
+                             std::string_view line, const std::string& dataDirectory) {
   SetEntryTime(entry, {});
   SetEntryNote(entry, {});
   if (line.empty()) return StoreResult::BadTime;  // no line selected: nothing changes
@@ -40,16 +42,17 @@ StoreResult RemoveNoteOfLine(NotesStore& store, CalendarState& state, EntryBuffe
   }
   // A selected line belongs to a loaded month; read it should it not be, so
   // the slot cleared here is the one the note is filed into.
-  if (state.notesLoadPending != 0) LoadMonthNotes(store, state);
+  if (state.notesLoadPending != 0) LoadMonthNotes(store, state, dataDirectory);
 
   ClearSlot(store, day, time.hour, time.slot);
   MarkNotesChanged(store, state.cursor.year, state.cursor.month);
   // The slot is empty now, so a text entry is free: this files the time alone.
-  return StoreNote(store, state, entry);
+  return StoreNote(store, state, entry, dataDirectory);
 }
 
-StoreResult PasteNoteOnLine(NotesStore& store, CalendarState& state, EntryBuffers& entry,
-                            std::string_view line, std::string_view clipboardText) {
+StoreResult PasteNoteOnLine(NotesStore& store, calendar::CalendarState& state, EntryBuffers& entry,
+                            std::string_view line, std::string_view clipboardText,
+                            const std::string& dataDirectory) {
   SetEntryTime(entry, {});
   if (line.empty()) return StoreResult::BadTime;  // no line selected: nothing changes
 
@@ -57,7 +60,9 @@ StoreResult PasteNoteOnLine(NotesStore& store, CalendarState& state, EntryBuffer
   SetEntryNote(entry, PastedNote(clipboardText));
   const int32_t changedBefore = store.notesChangedMonth;
   MarkNotesChanged(store, state.cursor.year, state.cursor.month);
-  const StoreResult result = StoreNote(store, state, entry);
+  const StoreResult result = StoreNote(store, state, entry, dataDirectory);
   if (result != StoreResult::Stored) store.notesChangedMonth = changedBefore;
   return result;
 }
+
+}  // namespace notes

@@ -2,6 +2,12 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/calendar_cursor.h"
+#include "notes/notes_store.h"
+#include "notes/schedule.h"
+
+namespace notes {
+
 // The note part of a schedule line: everything from two characters after its
 // first "M" on; empty for a bare time line.
 std::string NotePartOfLine(std::string_view line);
@@ -16,17 +22,17 @@ std::string CutTimeOfLine(std::string_view line);
 // The note a pasted text becomes: its first 24 characters, unchanged.
 std::string PastedNote(std::string_view clipboardText);
 
-#include "calendar/calendar_cursor.h"
-#include "notes/notes_store.h"
-#include "notes/schedule.h"
 
 // Cut and Delete of the selected schedule line: the line's note is cleared and
 // a note with an empty note part is filed at the same time (so the time stays
 // listed until the month is saved and read again); the month is marked changed.
-StoreResult RemoveNoteOfLine(NotesStore& store, CalendarState& state, EntryBuffers& entry,
-                             std::string_view line);
+StoreResult RemoveNoteOfLine(NotesStore& store, calendar::CalendarState& state, EntryBuffers& entry,
+                             std::string_view line, const std::string& dataDirectory);
 
 // Paste onto the selected schedule line: the pasted note becomes the note of
 // the line's time; the month is marked changed.
-StoreResult PasteNoteOnLine(NotesStore& store, CalendarState& state, EntryBuffers& entry,
-                            std::string_view line, std::string_view clipboardText);
+StoreResult PasteNoteOnLine(NotesStore& store, calendar::CalendarState& state, EntryBuffers& entry,
+                            std::string_view line, std::string_view clipboardText,
+                            const std::string& dataDirectory);
+
+}  // namespace notes

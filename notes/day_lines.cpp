@@ -2,6 +2,8 @@
 #include "notes/note_time.h"
 #include "notes/schedule.h"
 
+namespace notes {
+
 std::vector<std::string> DayLines(const NotesStore& store, int day,
                                   const ScheduleSettings& settings) {
   std::vector<std::string> lines;
@@ -22,3 +24,5 @@ std::vector<std::string> DayLines(const NotesStore& store, int day,
   }
   return lines;
 }
+
+}  // namespace notes

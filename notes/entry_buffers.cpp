@@ -5,6 +5,8 @@
 #include "notes/schedule.h"
 #include "notes/schedule_line.h"
 
+namespace notes {
+
 namespace {
 
 template <std::size_t N>
@@ -43,3 +45,5 @@ void ProposalFromClock(int hour, int minute, EntryBuffers& entry) {
   SetEntryTime(entry, TimeText(std::clamp(hour, 0, 23), std::clamp(minute, 0, 59)));
   SetEntryNote(entry, {});
 }
+
+}  // namespace notes

@@ -4,6 +4,8 @@
 
 #include "notes/schedule.h"
 
+namespace notes {
+
 // The texts of the entry buffers, safe even when a buffer lost its terminator.
 inline std::string_view EntryTimeText(const EntryBuffers& entry) {
   return std::string_view(entry.time, std::find(entry.time, entry.time + 8, '\0') - entry.time);
@@ -12,3 +14,5 @@ inline std::string_view EntryTimeText(const EntryBuffers& entry) {
 inline std::string_view EntryNoteText(const EntryBuffers& entry) {
   return std::string_view(entry.note, std::find(entry.note, entry.note + 24, '\0') - entry.note);
 }
+
+}  // namespace notes

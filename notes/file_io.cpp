@@ -1,14 +1,14 @@
 #include "notes/file_io.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
-#if __has_include(<unistd.h>)
-#include <unistd.h>
-#define VESPRIA_HAVE_FSYNC 1
-#endif
+namespace notes {
 
 namespace {
 
@@ -16,59 +16,117 @@ std::string Reason(const std::string& what, int error) {
   return what + ": " + std::strerror(error);
 }
 
-// The bytes must be on the disk before the rename makes them the file;
-// otherwise a crash could leave an empty file where the old one was.
-bool SyncToDisk(std::FILE* file) {
-#ifdef VESPRIA_HAVE_FSYNC
-  return ::fsync(::fileno(file)) == 0;
-#else
-  (void)file;
+std::string DirectoryOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
+    if (wrote < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(wrote));
+  }
   return true;
-#endif
+}
+
+// A rename is only durable once the directory that holds it is on the disk.
+bool SyncDirectory(const std::string& directory) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  const int saved = errno;
+  ::close(fd);
+  errno = saved;
+  return ok;
 }
 
 }  // namespace
 
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes) {
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::string* error) {
   bytes.clear();
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return ReadStatus::Missing;
+  if (file == nullptr) {
+    // A data directory that is missing or is a plain file holds no data either.
+    if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
+    if (error != nullptr) *error = Reason("cannot open " + path, errno);
+    return ReadStatus::Failed;
+  }
   char chunk[16384];
   std::size_t got = 0;
   while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
   const bool failed = std::ferror(file) != 0;
+  const int saved = errno;
   std::fclose(file);
-  if (failed) bytes.clear();
-  return failed ? ReadStatus::Failed : ReadStatus::Read;
+  if (!failed) return ReadStatus::Read;
+  bytes.clear();
+  if (error != nullptr) *error = Reason("cannot read " + path, saved);
+  return ReadStatus::Failed;
 }
 
-std::string TemporaryFileOf(const std::string& path) {
-  return path + ".tmp";
+std::string PathIn(const std::string& directory, std::string_view name) {
+  std::string path = directory;
+  if (!path.empty() && path.back() != '/') path += '/';
+  path += name;
+  return path;
+}
+
+bool EnsureDirectory(const std::string& directory, std::string& error) {
+  if (::mkdir(directory.c_str(), 0700) == 0) return true;
+  const int saved = errno;
+  struct stat info {};
+  if (saved == EEXIST && ::stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    return true;
+  }
+  error = saved == EEXIST ? "cannot create " + directory + ": a file of that name is in the way"
+                          : Reason("cannot create " + directory, saved);
+  return false;
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
-  const std::string temporary = TemporaryFileOf(path);
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) {
-    error = Reason("cannot create " + temporary, errno);
+  // A name of its own for every save, so nothing left behind by an earlier
+  // run can stand in the way.
+  std::string temporary = path + ".tmp-XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) {
+    error = Reason("cannot create a temporary file beside " + path, errno);
     return false;
   }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  if (ok) ok = std::fflush(file) == 0;
-  if (ok) ok = SyncToDisk(file);
+  bool ok = WriteAll(fd, bytes);
   if (!ok) error = Reason("cannot write " + temporary, errno);
-  if (std::fclose(file) != 0 && ok) {
+  // The bytes must be on the disk before the rename makes them the file;
+  // otherwise a crash could leave an empty file where the old one was.
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    error = Reason("cannot flush " + temporary + " to the disk", errno);
+  }
+  if (::close(fd) != 0 && ok) {
     ok = false;
     error = Reason("cannot write " + temporary, errno);
   }
-  if (ok) {
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-      ok = false;
-      error = "cannot replace " + path + ": " + ec.message();
-    }
+  if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+    ok = false;
+    error = Reason("cannot replace " + path, errno);
   }
-  if (!ok) std::remove(temporary.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (!SyncDirectory(DirectoryOf(path))) {
+    error = Reason("cannot flush the directory of " + path + " to the disk", errno);
+    return false;
+  }
+  return true;
 }
+
+bool RemoveFile(const std::string& path, std::string& error) {
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  error = Reason("cannot remove " + path, errno);
+  return false;
+}
+
+}  // namespace notes

@@ -2,20 +2,35 @@
 #include <string>
 #include <string_view>
 
+namespace notes {
+
 // Whole-file reads and atomic writes for the data files, in binary.
 
 enum class ReadStatus {
-  Missing,  // could not be opened (a month or day without data)
+  Missing,  // no such file (a month or day without data)
   Read,     // bytes hold the whole file
-  Failed,   // opened but not readable (a directory, an I/O error)
+  Failed,   // the file is there but could not be read (no permission, an I/O error)
 };
 
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes);
+// On Failed, error (when given) says why.
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes,
+                         std::string* error = nullptr);
 
-// The temporary file an atomic write of path goes through, in the same directory.
-std::string TemporaryFileOf(const std::string& path);
+// "dir/name".
+std::string PathIn(const std::string& directory, std::string_view name);
 
-// Writes bytes into TemporaryFileOf(path), flushes it to the disk and renames
-// it over path, so path holds either its old or its new bytes, never a part.
-// On failure path is untouched and error says why.
+// Creates directory when it is missing, readable by its owner only; an
+// existing directory keeps its mode. false, with error saying why, when it
+// cannot be had.
+bool EnsureDirectory(const std::string& directory, std::string& error);
+
+// Writes bytes into a new temporary file of a unique name in path's directory
+// (mode 0600), flushes it to the disk, renames it over path and flushes the
+// directory, so path holds either its old or its new bytes, never a part. On
+// failure path is untouched, the temporary file is gone and error says why.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
+
+// Removes path; a file that is not there counts as removed.
+bool RemoveFile(const std::string& path, std::string& error);
+
+}  // namespace notes

@@ -1,66 +1,96 @@
 #include "notes/month_notes_file.h"
 
-#include <cstdio>
-#include <filesystem>
-
 #include "notes/file_io.h"
 #include "notes/month_notes_records.h"
 
+namespace notes {
+
 namespace {
 
-constexpr const char* kDataDirectory = "VESPRDAT";
+int32_t MonthKey(int year, int month) {
+  return year * 100 + month;
+}
+
+// Files the notes of a month that could not be read at load under the ones
+// typed since; false while its file still cannot be read.
+bool TakeInUnreadMonth(NotesStore& store, const std::string& fileName, std::string& error) {
+  std::string bytes;
+  std::string why;
+  switch (ReadWholeFile(fileName, bytes, &why)) {
+    case ReadStatus::Failed:
+      error = why + "; the file is left as it is and not saved over";
+      return false;
+    case ReadStatus::Read:
+      ReadMonthNotesRecords(store, bytes, RecordMerge::KeepFilledSlots);
+      break;
+    case ReadStatus::Missing:
+      break;
+  }
+  store.unreadableMonth = 0;
+  return true;
+}
 
 }  // namespace
 
-std::string MonthNotesFileName(int year, int month) {
-  return std::string(kDataDirectory) + "/MN" + std::to_string(year) + std::to_string(month) +
-         ".MDB";
+std::string MonthNotesFileName(const std::string& dataDirectory, int year, int month) {
+  return PathIn(dataDirectory, "MN" + std::to_string(year) + std::to_string(month) + ".MDB");
 }
 
-void LoadMonthNotes(NotesStore& store, CalendarState& state) {
+FileResult LoadMonthNotes(NotesStore& store, calendar::CalendarState& state,
+                          const std::string& dataDirectory) {
   EmptyNotes(store);
-  const std::string name = MonthNotesFileName(state.cursor.year, state.cursor.month);
-  std::string bytes;
-  // A file that cannot be opened or read is a month without notes.
-  if (ReadWholeFile(name, bytes) == ReadStatus::Read) {
-    if (bytes.empty()) {
-      std::remove(name.c_str());  // a month whose notes were all removed
-    } else {
-      ReadMonthNotesRecords(store, bytes);
-    }
-  }
   state.notesLoadPending = 0;
+  const calendar::CalendarCursor& cursor = state.cursor;
+  FileResult result;
+  result.fileName = MonthNotesFileName(dataDirectory, cursor.year, cursor.month);
+  const int32_t month = MonthKey(cursor.year, cursor.month);
+  if (store.unreadableMonth == month) store.unreadableMonth = 0;
+  std::string bytes;
+  switch (ReadWholeFile(result.fileName, bytes, &result.error)) {
+    case ReadStatus::Missing:
+      break;
+    case ReadStatus::Failed:
+      result.ok = false;
+      store.unreadableMonth = month;
+      break;
+    case ReadStatus::Read:
+      if (bytes.empty()) {
+        std::string ignored;
+        RemoveFile(result.fileName, ignored);  // a month whose notes were all removed
+      } else {
+        ReadMonthNotesRecords(store, bytes);
+      }
+      break;
+  }
+  return result;
 }
 
-SaveResult SaveMonthNotes(NotesStore& store) {
+FileResult SaveMonthNotes(NotesStore& store, const std::string& dataDirectory) {
+  FileResult result;
   const int32_t month = store.notesChangedMonth;
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(kNoteTexts) * (kNoteTextSize + 2));
-  AppendMonthNotesRecords(store, bytes);
-
-  // Whatever becomes of the file, the callers go on with an empty store and
-  // no pending change (a load follows every save); a failure is returned for
-  // the caller to show, the notes it could not write are gone.
-  store.notesChangedMonth = 0;
-  EmptyNotes(store);
-
-  SaveResult result;
   if (month == 0) return result;  // nothing changed since the last load
   if (month < 0 || month % 100 < 1 || month % 100 > 12) {
     result.ok = false;
     result.error = "no month to save the notes into (" + std::to_string(month) + ")";
     return result;
   }
-  result.fileName = MonthNotesFileName(month / 100, month % 100);
-
-  std::error_code ec;
-  std::filesystem::create_directories(kDataDirectory, ec);
-  if (ec) {
+  result.fileName = MonthNotesFileName(dataDirectory, month / 100, month % 100);
+  if (store.unreadableMonth == month &&
+      !TakeInUnreadMonth(store, result.fileName, result.error)) {
     result.ok = false;
-    result.error = std::string("cannot create ") + kDataDirectory + ": " + ec.message();
     return result;
   }
+  if (!EnsureDirectory(dataDirectory, result.error)) {
+    result.ok = false;
+    return result;
+  }
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(kNoteTexts) * (kNoteTextSize + 2));
+  AppendMonthNotesRecords(store, bytes);
   // An empty file is written too: the next load of the month deletes it.
   result.ok = WriteFileAtomically(result.fileName, bytes, result.error);
+  if (result.ok) store.notesChangedMonth = 0;
   return result;
 }
+
+}  // namespace notes

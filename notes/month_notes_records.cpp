@@ -3,22 +3,27 @@
 #include "notes/note_text.h"
 #include "notes/note_time.h"
 
+namespace notes {
+
 namespace {
 
-// Day [1, 31] of a two-digit day field, 0 for anything else.
+// Day [1, 31] of a day field, read as a decimal number from its first byte up
+// to the first byte that is not a digit ("05" and "5 " are both 5); 0 for
+// anything else.
 int DayOfField(std::string_view field) {
-  if (field.size() != 2) return 0;
-  const char tens = field[0];
-  const char ones = field[1];
-  if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return 0;
-  const int day = (tens - '0') * 10 + (ones - '0');
+  int day = 0;
+  for (const char c : field) {
+    if (c < '0' || c > '9') break;
+    day = day * 10 + (c - '0');
+  }
   return day <= kSlotDays ? day : 0;
 }
 
-void FileRecord(NotesStore& store, int day, std::string_view text) {
+void FileRecord(NotesStore& store, int day, std::string_view text, RecordMerge merge) {
   const SlotTime time = SlotOfTime(text);
   if (day == 0 || !time.valid) return;
   int16_t& slot = store.slotTable.slot[day - 1][time.hour][time.slot];
+  if (merge == RecordMerge::KeepFilledSlots && slot >= 0) return;
   const int index = NewNoteText(store);
   if (index >= 0) {
     slot = static_cast<int16_t>(index);
@@ -31,7 +36,7 @@ void FileRecord(NotesStore& store, int day, std::string_view text) {
 
 }  // namespace
 
-void ReadMonthNotesRecords(NotesStore& store, std::string_view bytes) {
+void ReadMonthNotesRecords(NotesStore& store, std::string_view bytes, RecordMerge merge) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     // Exactly two bytes form the day field, whatever they are.
@@ -40,7 +45,7 @@ void ReadMonthNotesRecords(NotesStore& store, std::string_view bytes) {
     const std::size_t lineEnd = std::min(bytes.find('\n', pos), bytes.size());
     const std::string_view rest =
         pos < lineEnd ? bytes.substr(pos, lineEnd - pos) : std::string_view{};
-    FileRecord(store, day, KeptText(rest));
+    FileRecord(store, day, KeptText(rest), merge);
     pos = lineEnd + 1;
   }
 }
@@ -61,3 +66,5 @@ void AppendMonthNotesRecords(const NotesStore& store, std::string& out) {
     }
   }
 }
+
+}  // namespace notes

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace notes {
+
 std::string_view EntryText(const NoteTextStore& texts, int index) {
   if (index < 0 || index >= kNoteTexts) return {};
   const char* text = texts.text[index];
@@ -37,3 +39,5 @@ bool HasNotePart(std::string_view savedText) {
   if (p == std::string_view::npos) p = savedText.size();
   return savedText.size() > p + 2;
 }
+
+}  // namespace notes

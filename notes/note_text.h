@@ -3,6 +3,8 @@
 
 #include "notes/notes_store.h"
 
+namespace notes {
+
 // Rules for the texts held in the NoteTextStore and written to month files.
 
 inline constexpr int kMaxNoteTextLength = kNoteTextSize - 1;  // 39
@@ -31,3 +33,5 @@ std::string_view SavedText(std::string_view text);
 // A text is written only when something follows the blank after AM or PM:
 // with p the position of its first "M" (or its length), it is longer than p + 2.
 bool HasNotePart(std::string_view savedText);
+
+}  // namespace notes

@@ -1,5 +1,7 @@
 #include "notes/note_time.h"
 
+namespace notes {
+
 namespace {
 
 char At(std::string_view text, std::size_t i) {
@@ -75,3 +77,5 @@ bool ReadTimeField(std::string_view fieldText, TimeOfDay& out) {
   out = TimeOfDay{hour, minute};
   return true;
 }
+
+}  // namespace notes

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+namespace notes {
+
 // Where a note's time part puts it in the slot table.
 struct SlotTime {
   int hour = 0;    // [0, 23] when valid
@@ -29,3 +31,5 @@ bool ReadTimeField(std::string_view fieldText, TimeOfDay& out);
 inline constexpr const char* kTimeSyntaxMessage =
     "Enter time as HH:MM AM\n                 or HH:MM PM";
 inline constexpr const char* kTimeSyntaxCaption = "Syntax Error Retry";
+
+}  // namespace notes

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace notes {
+
 namespace {
 
 bool IsTextIndex(int i) {
@@ -88,3 +90,5 @@ void ClearSlot(NotesStore& store, int day, int hour, int slot) {
   if (IsTextIndex(index)) std::memset(store.texts.text[index], 0, kNoteTextSize);
   index = -1;
 }
+
+}  // namespace notes

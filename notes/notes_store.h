@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace notes {
+
 inline constexpr int kSlotDays = 31;
 inline constexpr int kSlotHours = 24;
 inline constexpr int kSlotsPerHour = 12;
@@ -23,9 +25,13 @@ struct NotesStore {
   NoteTextStore texts;
   int16_t lastTextIndex = -1;     // last entry handed out, -1 for none
   int32_t notesChangedMonth = 0;  // 0, or year * 100 + month of the changed month
+  // 0, or year * 100 + month of a month whose file is there but could not be
+  // read: its file is never saved over while it stays unreadable.
+  int32_t unreadableMonth = 0;
 };
 
-// Every slot empty, every text empty, lastTextIndex -1. notesChangedMonth is kept.
+// Every slot empty, every text empty, lastTextIndex -1. notesChangedMonth and
+// unreadableMonth are kept.
 void EmptyNotes(NotesStore& store);
 
 void MarkNotesChanged(NotesStore& store, int year, int month);
@@ -39,3 +45,5 @@ int NewNoteText(NotesStore& store);
 // Empties the slot's text and the slot; an empty slot is left alone. Out-of-range
 // arguments are ignored.
 void ClearSlot(NotesStore& store, int day, int hour, int slot);
+
+}  // namespace notes

@@ -6,6 +6,8 @@
 #include "calendar/calendar_cursor.h"
 #include "notes/notes_store.h"
 
+namespace notes {
+
 // The working range and spacing of the bare time lines.
 struct ScheduleSettings {
   int16_t beginHour = 8;    // [1, 24]
@@ -35,13 +37,17 @@ void SetEntryNote(EntryBuffers& entry, std::string_view text);  // cut to 24
 enum class StoreResult { Stored, StoreFull, BadTime };
 
 // Files "time note" at the slot of the entry time for the cursor's day (reading
-// the month first when notesLoadPending is set) and empties both buffers.
+// the month from dataDirectory first when notesLoadPending is set) and empties
+// both buffers.
 // StoreFull: all 1000 texts hold live notes, nothing changed. BadTime: the entry
 // time names no slot, nothing changed.
-StoreResult StoreNote(NotesStore& store, CalendarState& state, EntryBuffers& entry);
+StoreResult StoreNote(NotesStore& store, calendar::CalendarState& state, EntryBuffers& entry,
+                      const std::string& dataDirectory);
 
 // What the note dialog is opened with for a schedule line. false for a line
 // longer than 40 characters.
 bool ProposalFromLine(std::string_view line, EntryBuffers& entry);
 // The time and note proposed with nothing selected: the clock's time, empty note.
 void ProposalFromClock(int hour, int minute, EntryBuffers& entry);
+
+}  // namespace notes

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace notes {
+
 LineParts SplitScheduleLine(std::string_view line) {
   LineParts parts;
   const std::size_t m = line.find('M');
@@ -20,3 +22,5 @@ LineParts SplitScheduleLine(std::string_view line) {
   }
   return parts;
 }
+
+}  // namespace notes

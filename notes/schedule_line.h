@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace notes {
+
 // Where the time part and the note part of a schedule line lie.
 //
 // The program writes lines as "9:30 AM Dentist" or "10:30 AM Meeting": the
@@ -17,3 +19,5 @@ struct LineParts {
 };
 
 LineParts SplitScheduleLine(std::string_view line);
+
+}  // namespace notes

@@ -1,5 +1,7 @@
 #include "notes/schedule.h"
 
+namespace notes {
+
 bool IsValidHourSetting(int hour) {
   return hour >= 1 && hour <= 24;
 }
@@ -15,3 +17,5 @@ ScheduleSettings SettingsFromStored(int beginHour, int endHour, int minuteStep) 
   if (IsValidMinuteStep(minuteStep)) settings.minuteStep = static_cast<int16_t>(minuteStep);
   return settings;
 }
+
+}  // namespace notes

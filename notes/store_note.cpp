@@ -6,13 +6,16 @@
 #include "notes/note_time.h"
 #include "notes/schedule.h"
 
-StoreResult StoreNote(NotesStore& store, CalendarState& state, EntryBuffers& entry) {
+namespace notes {
+
+StoreResult StoreNote(NotesStore& store, calendar::CalendarState& state, EntryBuffers& entry,
+                      const std::string& dataDirectory) {
   const int day = state.cursor.day;
   const SlotTime time = SlotOfTime(EntryTimeText(entry));
   if (day < 1 || day > kSlotDays || !time.valid) return StoreResult::BadTime;
 
   // The note belongs to the displayed month, which may not be read yet.
-  if (state.notesLoadPending != 0) LoadMonthNotes(store, state);
+  if (state.notesLoadPending != 0) LoadMonthNotes(store, state, dataDirectory);
 
   int16_t& slot = store.slotTable.slot[day - 1][time.hour][time.slot];
   if (slot < 0 || slot >= kNoteTexts) {
@@ -29,3 +32,5 @@ StoreResult StoreNote(NotesStore& store, CalendarState& state, EntryBuffers& ent
   SetEntryNote(entry, {});
   return StoreResult::Stored;
 }
+
+}  // namespace notes

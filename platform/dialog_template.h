@@ -1,6 +1,8 @@
 #pragma once
 #include <span>
 
+#include "platform/dialog_units.h"
+
 // Dialog templates as data, all positions and sizes in dialog units.
 namespace platform {
 
@@ -46,9 +48,5 @@ struct DialogTemplate {
   unsigned style;
   std::span<const ControlTemplate> controls;  // template order = tab order
 };
-
-// One dialog unit in logical pixels: fixed, so pixel constants land on the controls.
-inline constexpr double kUnitX = 1.75;
-inline constexpr double kUnitY = 1.625;
 
 }  // namespace platform

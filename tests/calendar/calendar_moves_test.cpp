@@ -5,6 +5,8 @@
 #include "calendar/calendar_rules.h"
 #include "known_dates.h"
 
+using namespace calendar;
+
 namespace {
 
 enum class Op { PrevDay, NextDay, PrevMonth, NextMonth, PrevYear, NextYear };

@@ -4,6 +4,8 @@
 
 #include "known_dates.h"
 
+using namespace calendar;
+
 namespace {
 
 TEST(CalendarRules, EveryFourthYearIsLeapCenturiesIncluded) {

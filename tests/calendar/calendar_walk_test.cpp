@@ -9,6 +9,8 @@
 #include "calendar/calendar_rules.h"
 #include "known_dates.h"
 
+using namespace calendar;
+
 namespace {
 
 constexpr int kMonths = (kLastYear - kFirstYear + 1) * 12;

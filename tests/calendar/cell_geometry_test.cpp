@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace calendar;
+
 namespace {
 
 // The pixels of a cell, inclusive, computed in floating point: pixel p covers
@@ -21,8 +23,9 @@ PixelBox OwnedPixels(int cell) {
   const DialogRect r = CellRectUnits(cell);
   const bool lastRow = r.y >= 68;
   const int ownedHeight = lastRow ? r.height : 10;
+  const int ownedWidth = cell == 37 ? 10 : r.width;  // the wide cell's day column
   return PixelBox{
-      FirstPixel(r.x * kPixelsPerUnitX), FirstPixel((r.x + r.width) * kPixelsPerUnitX) - 1,
+      FirstPixel(r.x * kPixelsPerUnitX), FirstPixel((r.x + ownedWidth) * kPixelsPerUnitX) - 1,
       FirstPixel(r.y * kPixelsPerUnitY), FirstPixel((r.y + ownedHeight) * kPixelsPerUnitY) - 1};
 }
 
@@ -37,7 +40,8 @@ int Column(int cell) {
 int CellBelow(int cell) {
   if (cell == 37 || Row(cell) == 5) return 0;
   if (Row(cell) < 4) return cell + 7;
-  return Column(cell) == 0 ? 36 : 37;
+  // Under the last row's Monday column lies the wide cell's day; further right, blanks.
+  return Column(cell) == 0 ? 36 : Column(cell) == 1 ? 37 : 0;
 }
 
 TEST(CellRectUnits, NarrowCellsStepElevenAcrossAndTenDown) {
@@ -62,7 +66,8 @@ TEST(CellRectUnits, NarrowCellsStepElevenAcrossAndTenDown) {
 TEST(CellAtPixel, CentreOfEachCellRectMapsBack) {
   for (int cell = 1; cell <= 37; ++cell) {
     const DialogRect r = CellRectUnits(cell);
-    const double x = (r.x + r.width / 2.0) * kPixelsPerUnitX;
+    const int width = cell == 37 ? 10 : r.width;  // the wide cell's day column
+    const double x = (r.x + width / 2.0) * kPixelsPerUnitX;
     const double y = (r.y + r.height / 2.0) * kPixelsPerUnitY;
     EXPECT_EQ(CellAtPixel(static_cast<int>(x), static_cast<int>(y)), cell) << cell;
   }
@@ -115,10 +120,12 @@ TEST(CellAtPixel, ColumnsAndTheGapsBetweenThem) {
   }
 }
 
-TEST(CellAtPixel, TheWideCellSpansTheRestOfTheLastRow) {
-  for (int x = 37; x <= 148; ++x) ASSERT_EQ(CellAtPixel(x, 116), 37) << x;
+TEST(CellAtPixel, TheWideCellAnswersInTheMondayColumnOnly) {
+  // Its day stands in the Monday column (21 to 31 units, pixels 37 to 53).
+  for (int x = 37; x <= 53; ++x) ASSERT_EQ(CellAtPixel(x, 116), 37) << x;
+  // The blank rest of the last row selects nothing.
+  for (int x = 54; x <= 160; ++x) ASSERT_EQ(CellAtPixel(x, 116), 0) << x;
   EXPECT_EQ(CellAtPixel(36, 116), 0);
-  EXPECT_EQ(CellAtPixel(149, 116), 0);
   EXPECT_EQ(CellAtPixel(34, 116), 36);
 }
 

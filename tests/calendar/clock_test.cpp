@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+using namespace calendar;
+
 namespace {
 
 class ClockTest : public ::testing::Test {

@@ -5,6 +5,8 @@
 #include "calendar/calendar_moves.h"
 #include "calendar/clock.h"
 
+using namespace calendar;
+
 struct Date {
   int year, month, day;
 };

@@ -5,6 +5,8 @@
 #include "calendar/calendar_moves.h"
 #include "known_dates.h"
 
+using namespace calendar;
+
 namespace {
 
 CalendarCursor February(int year) {

@@ -5,6 +5,8 @@
 #include "calendar/calendar_rules.h"
 #include "known_dates.h"
 
+using namespace calendar;
+
 namespace {
 
 // Collects the marks of a month the way the month display does: cleared

@@ -9,6 +9,8 @@
 #include "calendar/calendar_rules.h"
 #include "calendar/moon_phases.h"
 
+using namespace calendar;
+
 namespace {
 
 // The days of a month that carry a phase, in day order, as (day, phase).

@@ -6,6 +6,8 @@
 #include "notes/schedule.h"
 #include "notes_test_support.h"
 
+using namespace notes;
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -16,7 +18,7 @@ class DayLinesTest : public NotesTest {
     EntryBuffers entry;
     SetEntryTime(entry, time);
     SetEntryNote(entry, note);
-    ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
+    ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
   }
   Lines List(int begin, int end, int step) {
     ScheduleSettings settings;

@@ -6,74 +6,133 @@
 #include "notes/schedule.h"
 #include "notes_test_support.h"
 
+using namespace notes;
+
 namespace {
 
 const std::string kMarch = "VESPRDAT/MN19953.MDB";
 const std::string kOldBytes = "059:30 AM Dentist\n0610:00 AM Gym\n";
+const std::string kNewBytes = "059:30 AM Dentist\n0511:00 AM New note\n0610:00 AM Gym\n";
 
+// A month of two notes read from its file, one note typed since.
 class SaveFailureTest : public NotesTest {
  protected:
   void SetUp() override {
     NotesTest::SetUp();
     WriteFile(kMarch, kOldBytes);
-    LoadMonthNotes(store(), state_);
+    LoadMonthNotes(store(), state_, kDefaultDataDirectory);
+    TypeNote();
+  }
+
+  void TypeNote() {
     EntryBuffers entry;
     SetEntryTime(entry, "11:00 AM");
     SetEntryNote(entry, "New note");
-    ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
+    ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
     MarkNotesChanged(store(), 1995, 3);
   }
 
-  void ExpectFailedAndEmptied(const SaveResult& result) {
+  // The save was refused and told, and every note is still in memory, marked
+  // as changed, so that the next save can write it.
+  void ExpectFailedAndKept(const FileResult& result) {
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.fileName, kMarch);
     EXPECT_FALSE(result.error.empty());
-    // The callers go on as after any save: no marker, an empty store.
-    EXPECT_EQ(store().notesChangedMonth, 0);
-    EXPECT_EQ(store().lastTextIndex, -1);
-    EXPECT_EQ(LiveNotes(), 0);
+    EXPECT_EQ(store().notesChangedMonth, 199503);
+    EXPECT_EQ(TextAt(5, 11, 0), "11:00 AM New note");
+    EXPECT_EQ(TextAt(5, 9, 6), "9:30 AM Dentist");
+    EXPECT_EQ(LiveNotes(), 3);
+  }
+
+  void ExpectSavedOnceTheFaultIsGone() {
+    const FileResult result = SaveMonthNotes(store(), kDefaultDataDirectory);
+    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(ReadFile(kMarch), kNewBytes);
+    EXPECT_FALSE(NotesChanged(store()));
   }
 };
-
-// Root ignores permission bits, so the temporary file is blocked by a
-// directory standing where it must be created.
-TEST_F(SaveFailureTest, BlockedTemporaryFileLeavesTheOldFileWhole) {
-  std::filesystem::create_directory(kMarch + ".tmp");
-  const SaveResult result = SaveMonthNotes(store());
-  ExpectFailedAndEmptied(result);
-  EXPECT_NE(result.error.find(kMarch + ".tmp"), std::string::npos) << result.error;
-  EXPECT_EQ(ReadFile(kMarch), kOldBytes);
-}
 
 TEST_F(SaveFailureTest, DirectoryInPlaceOfTheFileIsReported) {
   std::filesystem::remove(kMarch);
   std::filesystem::create_directories(kMarch + "/inside");
-  const SaveResult result = SaveMonthNotes(store());
-  ExpectFailedAndEmptied(result);
+  ExpectFailedAndKept(SaveMonthNotes(store(), kDefaultDataDirectory));
   EXPECT_TRUE(std::filesystem::is_directory(kMarch + "/inside"));
-  EXPECT_FALSE(Exists(kMarch + ".tmp"));
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("VESPRDAT")) ++entries;
+  EXPECT_EQ(entries, 1) << "a temporary file was left behind";
+
+  std::filesystem::remove_all(kMarch);
+  ExpectSavedOnceTheFaultIsGone();
 }
 
 TEST_F(SaveFailureTest, DataDirectoryThatIsAFileIsReported) {
   std::filesystem::remove_all("VESPRDAT");
   WriteFile("VESPRDAT", "not a directory");
-  const SaveResult result = SaveMonthNotes(store());
-  ExpectFailedAndEmptied(result);
+  const FileResult result = SaveMonthNotes(store(), kDefaultDataDirectory);
+  ExpectFailedAndKept(result);
+  EXPECT_NE(result.error.find("VESPRDAT"), std::string::npos) << result.error;
   EXPECT_EQ(ReadFile("VESPRDAT"), "not a directory");
+
+  std::filesystem::remove("VESPRDAT");
+  const FileResult again = SaveMonthNotes(store(), kDefaultDataDirectory);
+  EXPECT_TRUE(again.ok) << again.error;
+  EXPECT_EQ(ReadFile(kMarch), kNewBytes);
 }
 
-TEST_F(SaveFailureTest, SuccessReplacesTheFile) {
-  const SaveResult result = SaveMonthNotes(store());
-  EXPECT_TRUE(result.ok) << result.error;
-  EXPECT_TRUE(result.error.empty());
-  EXPECT_EQ(ReadFile(kMarch), "059:30 AM Dentist\n0511:00 AM New note\n0610:00 AM Gym\n");
+TEST_F(SaveFailureTest, LeftoverTemporaryFilesDoNotStandInTheWay) {
+  WriteFile(kMarch + ".tmp", "left by a crash");
+  std::filesystem::create_directory(kMarch + ".tmp-XXXXXX");
+  ExpectSavedOnceTheFaultIsGone();
+  EXPECT_EQ(ReadFile(kMarch + ".tmp"), "left by a crash");
+}
+
+TEST_F(SaveFailureTest, SuccessReplacesTheFileAndKeepsTheNotes) {
+  ExpectSavedOnceTheFaultIsGone();
+  EXPECT_EQ(LiveNotes(), 3);
 }
 
 TEST_F(SaveFailureTest, CreatesTheDataDirectoryOnDemand) {
   std::filesystem::remove_all("VESPRDAT");
-  const SaveResult result = SaveMonthNotes(store());
+  ExpectSavedOnceTheFaultIsGone();
+}
+
+// A month whose file is there but cannot be read is never saved over: the
+// save is refused until the file can be read, and then its notes are kept
+// beside the ones typed since.
+class UnreadableMonthTest : public SaveFailureTest {
+ protected:
+  void SetUp() override {
+    NotesTest::SetUp();
+    // Root reads any file, so a directory stands for a file that cannot be read.
+    std::filesystem::create_directories(kMarch);
+    ASSERT_FALSE(LoadMonthNotes(store(), state_, kDefaultDataDirectory).ok);
+    TypeNote();
+  }
+};
+
+TEST_F(UnreadableMonthTest, SaveIsRefusedAndNothingIsWritten) {
+  const FileResult result = SaveMonthNotes(store(), kDefaultDataDirectory);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find(kMarch), std::string::npos) << result.error;
+  EXPECT_TRUE(std::filesystem::is_directory(kMarch));
+  EXPECT_EQ(store().notesChangedMonth, 199503);
+  EXPECT_EQ(TextAt(5, 11, 0), "11:00 AM New note");
+}
+
+TEST_F(UnreadableMonthTest, ReadableAgainKeepsTheFileNotesAndTheTypedOnes) {
+  ASSERT_FALSE(SaveMonthNotes(store(), kDefaultDataDirectory).ok);
+  std::filesystem::remove(kMarch);
+  // The slot typed into keeps the typed note; the file's other notes stay.
+  WriteFile(kMarch, "059:30 AM Dentist\n0511:00 AM Old note\n0610:00 AM Gym\n");
+  ExpectSavedOnceTheFaultIsGone();
+  EXPECT_EQ(store().unreadableMonth, 0);
+}
+
+TEST_F(UnreadableMonthTest, AFileGoneSinceIsWrittenAfresh) {
+  std::filesystem::remove(kMarch);
+  const FileResult result = SaveMonthNotes(store(), kDefaultDataDirectory);
   EXPECT_TRUE(result.ok) << result.error;
-  EXPECT_EQ(ReadFile(kMarch), "059:30 AM Dentist\n0511:00 AM New note\n0610:00 AM Gym\n");
+  EXPECT_EQ(ReadFile(kMarch), "0511:00 AM New note\n");
 }
 
 }  // namespace

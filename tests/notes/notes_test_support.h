@@ -10,7 +10,11 @@
 #include <string>
 
 #include "calendar/calendar_cursor.h"
+#include "notes/month_notes_file.h"
 #include "notes/notes_store.h"
+
+using namespace calendar;
+using namespace notes;
 
 // Every test runs in a fresh temporary directory as its current directory, so
 // the relative VESPRDAT paths never reach a real one; the old directory is

@@ -7,6 +7,8 @@
 #include "notes/schedule.h"
 #include "notes_test_support.h"
 
+using namespace notes;
+
 namespace {
 
 using StoreNoteTest = NotesTest;
@@ -15,7 +17,7 @@ TEST_F(StoreNoteTest, FilesTimeBlankNoteAndEmptiesTheBuffers) {
   EntryBuffers entry;
   SetEntryTime(entry, "10:07 AM");
   SetEntryNote(entry, "Call Bob");
-  EXPECT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
+  EXPECT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
   EXPECT_EQ(TextAt(5, 10, 1), "10:07 AM Call Bob");
   EXPECT_STREQ(entry.time, "");
   EXPECT_STREQ(entry.note, "");
@@ -26,10 +28,10 @@ TEST_F(StoreNoteTest, SameFiveMinutesReplaceTheNoteInItsEntry) {
   EntryBuffers entry;
   SetEntryTime(entry, "10:07 AM");
   SetEntryNote(entry, "First");
-  ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
+  ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
   SetEntryTime(entry, "10:08 AM");
   SetEntryNote(entry, "Second");
-  ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
+  ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
   EXPECT_EQ(TextAt(5, 10, 1), "10:08 AM Second");
   EXPECT_EQ(store().lastTextIndex, 0);
 }
@@ -40,7 +42,7 @@ TEST_F(StoreNoteTest, ReadsThePendingMonthFirst) {
   EntryBuffers entry;
   SetEntryTime(entry, "11:00 AM");
   SetEntryNote(entry, "Lunch");
-  ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
+  ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
   EXPECT_EQ(state_.notesLoadPending, 0);
   EXPECT_EQ(TextAt(5, 9, 6), "9:30 AM Dentist");
   EXPECT_EQ(TextAt(5, 11, 0), "11:00 AM Lunch");
@@ -50,7 +52,7 @@ TEST_F(StoreNoteTest, TimeNamingNoSlotChangesNothing) {
   EntryBuffers entry;
   SetEntryTime(entry, "25:00 AM");
   SetEntryNote(entry, "x");
-  EXPECT_EQ(StoreNote(store(), state_, entry), StoreResult::BadTime);
+  EXPECT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::BadTime);
   EXPECT_EQ(LiveNotes(), 0);
   EXPECT_EQ(store().lastTextIndex, -1);
 }
@@ -59,7 +61,7 @@ TEST_F(StoreNoteTest, LongestNoteFitsItsEntry) {
   EntryBuffers entry;
   SetEntryTime(entry, "12:30 PM");
   SetEntryNote(entry, std::string(30, 'n'));
-  ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
+  ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
   EXPECT_EQ(TextAt(5, 12, 6), "12:30 PM " + std::string(24, 'n'));
 }
 
