@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace diary {
+
+// A day's text is at most 63,999 bytes: a 64,000-byte store less its zero byte.
+inline constexpr int kDiaryTextSize = 64000;
+inline constexpr int kLongestDiaryText = kDiaryTextSize - 1;
+// The block reading takes a file in two reads of at most this many bytes.
+inline constexpr int kDiaryReadChunk = 32000;
+
+// The text of the diary window's opening day, zero-terminated.
+struct DiaryTextBuffer {
+  char text[kDiaryTextSize];
+};
+
+// The separate block that found days and the search read into, zero-terminated
+// after the text. Owned by the caller and reused, so no date costs an allocation.
+struct DiaryTextBlock {
+  char text[kDiaryTextSize];
+};
+
+enum class DiaryReadStatus {
+  Missing,  // no file (or no data directory): the day has no text
+  Read,     // the text holds the file's bytes, see shortened
+  Failed,   // the file is there but could not be read; error says why
+};
+
+// What a read found. A shortened day must not be saved over without asking:
+// its file holds more than the text shows.
+struct DiaryLoad {
+  DiaryReadStatus status = DiaryReadStatus::Missing;
+  // The file is longer than 63,999 bytes or holds a zero byte, so the text
+  // (up to the first zero byte, at most 63,999 bytes) is not the whole file.
+  bool shortened = false;
+  int64_t fileSize = 0;  // bytes in the file; 0 when Missing
+  int32_t length = 0;    // [0, 63999], bytes of the text before its zero byte
+  std::string error;     // on Failed: which file and why
+};
+
+// The opening day's way: fills the buffer with zero bytes and copies the
+// file in, one character at a time, up to 63,999 bytes. On Missing and Failed
+// the buffer holds the empty text.
+DiaryLoad LoadDiaryText(const std::string& path, DiaryTextBuffer& buffer);
+
+// The found days' and the search's way: up to 32,000 bytes, then, unless the
+// file ended, up to 32,000 more right after them; the text is cut to 63,999
+// bytes and zero-terminated. Gives the same text and report as LoadDiaryText.
+DiaryLoad LoadDiaryText(const std::string& path, DiaryTextBlock& block);
+
+// The text of a buffer or block, up to its first zero byte (at most 63,999 bytes).
+std::string_view DiaryText(const DiaryTextBuffer& buffer);
+std::string_view DiaryText(const DiaryTextBlock& block);
+
+struct DiarySave {
+  bool ok = true;
+  std::string fileName;  // the file written or removed (or that could not be)
+  std::string error;     // why not; empty when ok
+};
+
+// Stores text as the file path, byte for byte (no line ends translated),
+// atomically, creating the file's directory when it is missing. The empty
+// text removes the file instead, so a zero-byte file is never left. On
+// failure the old file is whole and the result says which file and why; a
+// text longer than 63,999 bytes or holding a zero byte is refused, not cut.
+DiarySave SaveDiaryText(const std::string& path, std::string_view text);
+// The buffer's text, up to its first zero byte.
+DiarySave SaveDiaryText(const std::string& path, const DiaryTextBuffer& buffer);
+
+}  // namespace diary

@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "diary/diary_date.h"
+#include "diary/diary_file_name.h"
+#include "diary/diary_text.h"
+#include "diary/search_options.h"
+
+namespace diary {
+
+// Where a search stands between its runs. Outlives the diary window.
+struct SearchState {
+  DiaryDate next;        // examined next; within [kFirstYear, kLastYear] x [1, 12] x [1, 31]
+  DiaryDate stop;        // reaching it ends the period; never examined. It may lie past
+                         // a year bound, where the walk ends at the bound instead.
+  int16_t backward = 1;  // the walk's direction, from the options
+  int16_t over = 1;      // 1 once the period is used up (or nothing was prepared)
+  char fileName[kDiaryNameSize] = {};  // bare name of the date being examined
+};
+
+// Moves date one step, every month taken as 31 days long. false, with date
+// unchanged, when the step would leave the years kFirstYear..kLastYear.
+bool StepSearchDate(DiaryDate& date, bool backward);
+
+// Sets up a search from the opening day (the calendar cursor's year, month
+// and day) and the options: the first date is the one next to the opening
+// day in the search direction, and the stop date is periodMonths away with
+// the opening day's day number. A period below 1 month counts as 1. When the
+// opening day is the first or last date of the years shown, there is nothing
+// to walk and the search is over at once.
+void PrepareSearch(SearchState& state, int year, int month, int day, const SearchOptions& options);
+
+enum class SearchOutcome {
+  Hit,          // date's text holds the phrases; the next run goes on after it
+  PeriodEnded,  // the stop date or a year bound was reached; show NotFoundMessage
+  ReadFailed,   // date's file is there but could not be read; see below
+  NoBlock,      // no block to read into: show the allocation failure; the date is kept
+};
+
+// One run's end, for the diary window to show.
+struct SearchResult {
+  SearchOutcome outcome = SearchOutcome::PeriodEnded;
+  DiaryDate date;          // Hit, ReadFailed, NoBlock: the date examined
+  std::string fileName;    // Hit, ReadFailed, NoBlock: its file in the data directory
+  std::string_view text;   // Hit: the text, in the block, valid until it is read into again
+  bool shortened = false;  // Hit: the file holds more than the text (see DiaryLoad)
+  int64_t fileSize = 0;    // Hit: bytes in the file
+  std::string error;       // ReadFailed: which file and why
+};
+
+// Examines dates from state.next on, by the walk of StepSearchDate, until a
+// hit, the end of the period or a failure, reading each existing file into
+// block. Every examined date is stepped past, a hit too, so the next run
+// (the window's "Again") continues after it. A missing file is a day without
+// text. A file that is there but cannot be opened or read ends the run with
+// ReadFailed, stepped past like any other date: the window tells the user and
+// "Again" goes on with the next date, so one bad file cannot stall a search.
+// A block of nullptr ends the run with NoBlock at the first existing file,
+// which stays the next date to examine. Once over, every run gives PeriodEnded.
+SearchResult RunSearch(SearchState& state, const SearchOptions& options,
+                       const std::string& dataDirectory, DiaryTextBlock* block);
+
+}  // namespace diary

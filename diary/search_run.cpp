@@ -1,0 +1,125 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "diary/block_read.h"
+#include "diary/search.h"
+
+namespace diary {
+
+namespace {
+
+#ifdef O_PATH
+constexpr int kDirectoryFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+
+bool IsMissing(int error) {
+  return error == ENOENT || error == ENOTDIR;
+}
+
+// Closes the data directory on every way out of a run.
+class DirectoryHandle {
+ public:
+  explicit DirectoryHandle(const std::string& path)
+      : fd_(::open(path.empty() ? "." : path.c_str(), kDirectoryFlags)) {}
+  ~DirectoryHandle() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  DirectoryHandle(const DirectoryHandle&) = delete;
+  DirectoryHandle& operator=(const DirectoryHandle&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Steps past the date just examined; at a year bound the period is over.
+void StepPast(SearchState& state) {
+  if (!StepSearchDate(state.next, state.backward != 0)) state.over = 1;
+}
+
+// A result about state.next; what, when given, starts the error text.
+SearchResult ResultAt(SearchOutcome outcome, const SearchState& state,
+                      const std::string& dataDirectory, const char* what, int error) {
+  SearchResult result;
+  result.outcome = outcome;
+  result.date = state.next;
+  result.fileName =
+      MakeDiaryFileName(dataDirectory, state.next.year, state.next.month, state.next.day);
+  if (what != nullptr) {
+    result.error = std::string(what) + " " + result.fileName + ": " + std::strerror(error);
+  }
+  return result;
+}
+
+}  // namespace
+
+SearchResult RunSearch(SearchState& state, const SearchOptions& options,
+                       const std::string& dataDirectory, DiaryTextBlock* block) {
+  SearchResult result;  // PeriodEnded
+  if (state.over != 0) return result;
+
+  // Each date's file is opened relative to the data directory, opened once
+  // per run: no path is built or resolved per date.
+  const DirectoryHandle directory(dataDirectory);
+  if (directory.fd() < 0 && !IsMissing(errno)) {
+    // Nothing was examined, so the date stays the next one for "Again".
+    const int error = errno;
+    SearchResult failure = ResultAt(SearchOutcome::ReadFailed, state, dataDirectory, nullptr, 0);
+    failure.error = "cannot open the data directory " + dataDirectory + " to read " +
+                    failure.fileName + ": " + std::strerror(error);
+    return failure;
+  }
+  const bool haveDirectory = directory.fd() >= 0;
+
+  for (;;) {
+    if (state.next == state.stop) {
+      state.over = 1;
+      return result;
+    }
+    MakeDiaryBareName(state.next.year, state.next.month, state.next.day, state.fileName);
+    if (haveDirectory) {
+      const int fd = ::openat(directory.fd(), state.fileName, O_RDONLY | O_CLOEXEC);
+      if (fd < 0) {
+        if (!IsMissing(errno)) {
+          SearchResult failure =
+              ResultAt(SearchOutcome::ReadFailed, state, dataDirectory, "cannot open", errno);
+          StepPast(state);
+          return failure;
+        }
+      } else {
+        if (block == nullptr) {
+          ::close(fd);
+          return ResultAt(SearchOutcome::NoBlock, state, dataDirectory, nullptr, 0);
+        }
+        BlockFacts facts;
+        const bool read = ReadDiaryBlock(fd, *block, facts);
+        const int error = errno;
+        ::close(fd);
+        if (!read) {
+          SearchResult failure =
+              ResultAt(SearchOutcome::ReadFailed, state, dataDirectory, "cannot read", error);
+          StepPast(state);
+          return failure;
+        }
+        const std::string_view text(block->text, static_cast<std::size_t>(facts.length));
+        if (DayMatches(options, text)) {
+          SearchResult hit = ResultAt(SearchOutcome::Hit, state, dataDirectory, nullptr, 0);
+          hit.text = text;
+          hit.shortened = facts.shortened;
+          hit.fileSize = facts.fileSize;
+          StepPast(state);
+          return hit;
+        }
+      }
+    }
+    StepPast(state);
+    if (state.over != 0) return result;
+  }
+}
+
+}  // namespace diary

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "diary/diary_file_name.h"
+#include "diary/diary_text.h"
+#include "diary_test_support.h"
+
+using namespace diary;
+
+namespace {
+
+using SaveDiaryTextTest = DiaryTest;
+
+struct SaveCase {
+  const char* name;
+  std::string text;
+};
+
+std::string AllBytesButZero() {
+  std::string bytes;
+  for (int b = 255; b >= 1; --b) bytes += static_cast<char>(b);
+  return bytes;
+}
+
+const SaveCase kSaveCases[] = {
+    {"OneLineBreak", "\r\n"},
+    {"CrLfKept", "Dear diary,\r\nrain again.\r\n\r\nMore tomorrow."},
+    {"BareLf", "one\ntwo\n"},
+    {"BareCr", "one\rtwo\r"},
+    {"LfCr", "\n\r\n\r"},
+    {"EveryByteButZero", AllBytesButZero()},
+    {"Of40000", DiaryTest::Text(40000)},
+    {"Longest", DiaryTest::Text(63999, 'k')},
+    {"TrailingBlanks", "  spaced  "},
+};
+
+class SaveCaseTest : public DiaryTest, public ::testing::WithParamInterface<SaveCase> {};
+
+// What is saved is the file byte for byte, and an unedited load and save
+// (either way of reading) leaves the file identical.
+TEST_P(SaveCaseTest, SavedBytesAreTheTextAndRoundTripUnchanged) {
+  const std::string& text = GetParam().text;
+  const std::string path = MakeDiaryFileName(Data(), 1995, 12, 25);
+  const DiarySave save = SaveDiaryText(path, text);
+  ASSERT_TRUE(save.ok) << save.error;
+  EXPECT_EQ(save.fileName, path);
+  EXPECT_TRUE(ReadFile(path) == text);
+
+  auto buffer = std::make_unique<DiaryTextBuffer>();
+  const DiaryLoad chars = LoadDiaryText(path, *buffer);
+  EXPECT_FALSE(chars.shortened);
+  ASSERT_TRUE(SaveDiaryText(path, *buffer).ok);
+  EXPECT_TRUE(ReadFile(path) == text);
+
+  auto block = std::make_unique<DiaryTextBlock>();
+  const DiaryLoad blocks = LoadDiaryText(path, *block);
+  EXPECT_FALSE(blocks.shortened);
+  ASSERT_TRUE(SaveDiaryText(path, DiaryText(*block)).ok);
+  EXPECT_TRUE(ReadFile(path) == text);
+  EXPECT_EQ(FilesInData(), 1);  // no temporary file left beside it
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SaveCaseTest, ::testing::ValuesIn(kSaveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveDiaryTextTest, CreatesTheDataDirectory) {
+  ASSERT_FALSE(Exists(Data()));
+  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  ASSERT_TRUE(SaveDiaryText(path, "x").ok);
+  EXPECT_EQ(ReadFile(path), "x");
+}
+
+TEST_F(SaveDiaryTextTest, EmptyTextRemovesTheFileAndLeavesNone) {
+  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  WriteFile(path, "old text");
+  const DiarySave save = SaveDiaryText(path, "");
+  ASSERT_TRUE(save.ok) << save.error;
+  EXPECT_FALSE(Exists(path));
+  auto buffer = std::make_unique<DiaryTextBuffer>();
+  EXPECT_EQ(LoadDiaryText(path, *buffer).status, DiaryReadStatus::Missing);
+  EXPECT_EQ(DiaryText(*buffer), "");
+
+  // An empty text for a day without a file leaves none, and needs no directory.
+  EXPECT_TRUE(SaveDiaryText(path, "").ok);
+  EXPECT_FALSE(Exists(path));
+  const std::string elsewhere = MakeDiaryFileName(Data() + "-none", 1995, 1, 5);
+  EXPECT_TRUE(SaveDiaryText(elsewhere, "").ok);
+  EXPECT_FALSE(Exists(Data() + "-none"));
+}
+
+TEST_F(SaveDiaryTextTest, EmptyBufferRemovesTheFile) {
+  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  WriteFile(path, "old text");
+  auto buffer = std::make_unique<DiaryTextBuffer>();
+  std::memset(buffer->text, 0, sizeof buffer->text);
+  ASSERT_TRUE(SaveDiaryText(path, *buffer).ok);
+  EXPECT_FALSE(Exists(path));
+}
+
+struct RefusedCase {
+  const char* name;
+  std::string text;
+  const char* why;
+};
+
+class RefusedTextTest : public DiaryTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+// Cutting would lose what the user typed; the window is told instead.
+TEST_P(RefusedTextTest, IsToldAndLeavesTheOldFile) {
+  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  WriteFile(path, "old text");
+  const DiarySave save = SaveDiaryText(path, GetParam().text);
+  EXPECT_FALSE(save.ok);
+  EXPECT_NE(save.error.find(path), std::string::npos) << save.error;
+  EXPECT_NE(save.error.find(GetParam().why), std::string::npos) << save.error;
+  EXPECT_EQ(ReadFile(path), "old text");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RefusedTextTest,
+                         ::testing::Values(RefusedCase{"TooLong", DiaryTest::Text(64000), "64000"},
+                                           RefusedCase{"ZeroByte", std::string("a\0b", 3),
+                                                       "zero byte"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveDiaryTextTest, DirectoryInTheWayIsTold) {
+  WriteFile(Data(), "a plain file");
+  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  const DiarySave save = SaveDiaryText(path, "text");
+  EXPECT_FALSE(save.ok);
+  EXPECT_EQ(save.fileName, path);
+  EXPECT_NE(save.error.find(path), std::string::npos) << save.error;
+  EXPECT_EQ(ReadFile(Data()), "a plain file");
+}
+
+// A directory in the file's place can be neither replaced nor removed like a
+// file: both failures are told and leave it as it was.
+TEST_F(SaveDiaryTextTest, FailedWriteOrRemovalIsToldAndLeavesTheOldOneWhole) {
+  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  std::filesystem::create_directories(path);
+  WriteFile(path + "/inside", "kept");
+  const DiarySave write = SaveDiaryText(path, "new text");
+  EXPECT_FALSE(write.ok);
+  EXPECT_NE(write.error.find(path), std::string::npos) << write.error;
+  const DiarySave removal = SaveDiaryText(path, "");
+  EXPECT_FALSE(removal.ok);
+  EXPECT_NE(removal.error.find(path), std::string::npos) << removal.error;
+  EXPECT_EQ(ReadFile(path + "/inside"), "kept");
+  EXPECT_EQ(FilesInData(), 1);
+}
+
+// Without write permission on the directory no temporary file can be made;
+// root ignores permissions, so the check is skipped there.
+TEST_F(SaveDiaryTextTest, ReadOnlyDirectoryKeepsTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  WriteFile(path, "old text");
+  ASSERT_EQ(chmod(Data().c_str(), 0500), 0);
+  EXPECT_FALSE(SaveDiaryText(path, "new").ok);
+  EXPECT_FALSE(SaveDiaryText(path, "").ok);
+  ASSERT_EQ(chmod(Data().c_str(), 0700), 0);
+  EXPECT_EQ(ReadFile(path), "old text");
+}
+
+}  // namespace
