@@ -12,6 +12,20 @@ namespace notes {
 
 namespace {
 
+std::function<int(FileOp)>& FaultHook() {
+  static std::function<int(FileOp)> hook;
+  return hook;
+}
+
+// True when the hook fails op; errno then holds its error.
+bool Injected(FileOp op) {
+  if (!FaultHook()) return false;
+  const int error = FaultHook()(op);
+  if (error == 0) return false;
+  errno = error;
+  return true;
+}
+
 std::string Reason(const std::string& what, int error) {
   return what + ": " + std::strerror(error);
 }
@@ -23,6 +37,7 @@ std::string DirectoryOf(const std::string& path) {
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
+  if (Injected(FileOp::Write)) return false;
   while (!bytes.empty()) {
     const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
     if (wrote < 0) {
@@ -36,6 +51,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // A rename is only durable once the directory that holds it is on the disk.
 bool SyncDirectory(const std::string& directory) {
+  if (Injected(FileOp::SyncDirectory)) return false;
   const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   const bool ok = ::fsync(fd) == 0;
@@ -76,7 +92,7 @@ std::string PathIn(const std::string& directory, std::string_view name) {
 }
 
 bool EnsureDirectory(const std::string& directory, std::string& error) {
-  if (::mkdir(directory.c_str(), 0700) == 0) return true;
+  if (!Injected(FileOp::CreateDirectory) && ::mkdir(directory.c_str(), 0700) == 0) return true;
   const int saved = errno;
   struct stat info {};
   if (saved == EEXIST && ::stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
@@ -91,7 +107,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   // A name of its own for every save, so nothing left behind by an earlier
   // run can stand in the way.
   std::string temporary = path + ".tmp-XXXXXX";
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  const int fd = Injected(FileOp::CreateTemporary) ? -1 : ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
     error = Reason("cannot create a temporary file beside " + path, errno);
     return false;
@@ -100,15 +116,16 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   if (!ok) error = Reason("cannot write " + temporary, errno);
   // The bytes must be on the disk before the rename makes them the file;
   // otherwise a crash could leave an empty file where the old one was.
-  if (ok && ::fsync(fd) != 0) {
+  if (ok && (Injected(FileOp::Sync) || ::fsync(fd) != 0)) {
     ok = false;
     error = Reason("cannot flush " + temporary + " to the disk", errno);
   }
-  if (::close(fd) != 0 && ok) {
+  const bool closeFailed = ::close(fd) != 0 || Injected(FileOp::Close);
+  if (closeFailed && ok) {
     ok = false;
     error = Reason("cannot write " + temporary, errno);
   }
-  if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (ok && (Injected(FileOp::Rename) || std::rename(temporary.c_str(), path.c_str()) != 0)) {
     ok = false;
     error = Reason("cannot replace " + path, errno);
   }
@@ -123,8 +140,12 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   return true;
 }
 
+void SetFileFaultHook(std::function<int(FileOp)> hook) {
+  FaultHook() = std::move(hook);
+}
+
 bool RemoveFile(const std::string& path, std::string& error) {
-  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  if (!Injected(FileOp::Remove) && (::unlink(path.c_str()) == 0 || errno == ENOENT)) return true;
   error = Reason("cannot remove " + path, errno);
   return false;
 }

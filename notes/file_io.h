@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,22 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
 
 // Removes path; a file that is not there counts as removed.
 bool RemoveFile(const std::string& path, std::string& error);
+
+// Every operation a save makes on the disk, in the order a save makes them.
+enum class FileOp {
+  CreateDirectory,
+  CreateTemporary,
+  Write,
+  Sync,
+  Close,
+  Rename,
+  SyncDirectory,
+  Remove,
+};
+
+// Test seam: when set, the hook is asked before each of those operations and
+// an errno it returns (0 for none) makes that operation fail with it, as a
+// full or read-only disk would. nullptr removes it.
+void SetFileFaultHook(std::function<int(FileOp)> hook);
 
 }  // namespace notes

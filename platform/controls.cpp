@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "platform/column_label.h"
+#include "platform/dialog_ids.h"
 #include "platform/dialog_look.h"
 #include "platform/fitting_line_edit.h"
 #include "platform/picture_button.h"
@@ -56,11 +58,11 @@ QWidget* MakeListBox(const ControlTemplate& control, QWidget* client) {
 
 PictureButton::Picture PictureOf(int id) {
   switch (id) {
-    case 1:
+    case kIdOk:
       return PictureButton::Picture::Ok;
-    case 2:
+    case kIdCancel:
       return PictureButton::Picture::Cancel;
-    case 998:
+    case kIdHelp:
       return PictureButton::Picture::Help;
     default:
       break;
@@ -84,6 +86,11 @@ QWidget* MakeWidget(const ControlTemplate& control, QWidget* client) {
       return MakeStatic(control, Qt::AlignLeft, client);
     case ControlKind::StaticCentre:
       return MakeStatic(control, Qt::AlignHCenter, client);
+    case ControlKind::StaticColumns: {
+      auto* label = new ColumnLabel(client);
+      label->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return label;
+    }
     case ControlKind::Edit:
       return new FittingLineEdit(Has(control, kBorder), client);
     case ControlKind::MultiLineEdit:
@@ -106,6 +113,7 @@ Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
   switch (control.kind) {
     case ControlKind::StaticLeft:
     case ControlKind::StaticCentre:
+    case ControlKind::StaticColumns:
     case ControlKind::ShadeBox:
     case ControlKind::ShadeLine:
       return Qt::NoFocus;

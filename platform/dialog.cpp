@@ -33,6 +33,7 @@ Dialog::Dialog(const DialogTemplate& tmpl, QWidget* parent)
   setFont(DialogFont());
   setPalette(DialogPalette());
   setWindowTitle(FromAnsi(tmpl.caption));
+  setObjectName(QString::fromLatin1(tmpl.name));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -150,11 +151,18 @@ void Dialog::CloseWindow() {
 }
 
 QWidget* Dialog::Control(int id) const {
-  if (id == -1) return nullptr;
+  if (id == kIdNone) return nullptr;
   for (const auto& [controlId, widget] : controls_) {
     if (controlId == id) return widget;
   }
   return nullptr;
+}
+
+QWidget* Dialog::KnownControl(int id) const {
+  QWidget* control = Control(id);
+  // Every identifier comes from one table; a miss is a fault worth hearing of.
+  if (control == nullptr) qWarning("Dialog %s: no control %d", qPrintable(objectName()), id);
+  return control;
 }
 
 ListBox Dialog::ListBoxControl(int id) const {
@@ -162,11 +170,11 @@ ListBox Dialog::ListBoxControl(int id) const {
 }
 
 void Dialog::SetControlText(int id, std::string_view ansiText) {
-  if (QWidget* control = Control(id)) SetControlTextOf(control, FromAnsi(ansiText));
+  if (QWidget* control = KnownControl(id)) SetControlTextOf(control, FromAnsi(ansiText));
 }
 
 std::string Dialog::ControlText(int id) const {
-  const QWidget* control = Control(id);
+  const QWidget* control = KnownControl(id);
   return control == nullptr ? std::string() : ToAnsi(ControlTextOf(control));
 }
 
@@ -175,7 +183,7 @@ void Dialog::SetCaption(std::string_view ansiText) {
 }
 
 void Dialog::CheckRadioButton(int firstId, int lastId, int checkId) {
-  if (auto* radio = qobject_cast<QAbstractButton*>(Control(checkId))) radio->setChecked(true);
+  if (auto* radio = qobject_cast<QAbstractButton*>(KnownControl(checkId))) radio->setChecked(true);
   for (int id = firstId; id <= lastId; ++id) {
     auto* radio = qobject_cast<QAbstractButton*>(Control(id));
     if (id == checkId || radio == nullptr || !radio->isChecked()) continue;

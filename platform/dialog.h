@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dialog_ids.h"
 #include "platform/dialog_template.h"
 #include "platform/drawing.h"
 #include "platform/list_box.h"
@@ -24,9 +25,6 @@ inline constexpr int kNotifyClick = 0;
 inline constexpr int kNotifySelChange = 1;
 inline constexpr int kNotifyDoubleClick = 2;
 
-// Dialog results.
-inline constexpr int kResultOk = 1;
-inline constexpr int kResultCancel = 2;
 
 // A window built from a dialog template, answering commands, control
 // notifications and window messages through a response table keyed by identifier.
@@ -65,6 +63,7 @@ class Dialog : public QDialog {
   void OnNotify(int controlId, std::function<void(int code)> handler);
   // Runs the handler of a command (menu item, accelerator, button click).
   void Command(int id);
+  bool HandlesCommand(int id) const;
 
   // Window timers by identifier. SetTimer (re)starts one; KillTimer says whether it was set.
   bool SetTimer(int id, int milliseconds);
@@ -91,6 +90,8 @@ class Dialog : public QDialog {
   void reject() override;
 
  private:
+  // Control, with a warning when the template has none of that identifier.
+  QWidget* KnownControl(int id) const;
   void BuildControls(const DialogTemplate& tmpl);
   void WireControl(int id, QWidget* control);
   void Notify(int controlId, int code);

@@ -1,4 +1,5 @@
 #include <QCloseEvent>
+#include <QDebug>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -15,7 +16,13 @@ void Dialog::OnCommand(int id, std::function<void()> handler) {
 }
 
 void Dialog::OnNotify(int controlId, std::function<void(int code)> handler) {
+  // A handler for a control the template lacks could never run.
+  if (Control(controlId) == nullptr) qWarning("Dialog: no control %d to answer", controlId);
   notifications_.insert(controlId, std::move(handler));
+}
+
+bool Dialog::HandlesCommand(int id) const {
+  return commands_.contains(id);
 }
 
 void Dialog::Command(int id) {
@@ -27,9 +34,9 @@ void Dialog::Command(int id) {
   }
   // What a modal dialog does with OK and Cancel when nobody answers them.
   if (!executing_) return;
-  if (id == kResultOk) {
+  if (id == kIdOk) {
     if (CanClose()) EndDialog(kResultOk);
-  } else if (id == kResultCancel) {
+  } else if (id == kIdCancel) {
     EndDialog(kResultCancel);
   }
 }
@@ -54,10 +61,10 @@ void Dialog::PressDefaultButton() {
       button = candidate;
       break;
     }
-    if (id == kResultOk && button == nullptr) button = candidate;
+    if (id == kIdOk && button == nullptr) button = candidate;
   }
   if (button == nullptr) {
-    Notify(kResultOk, kNotifyClick);
+    Notify(kIdOk, kNotifyClick);
   } else if (button->isEnabled()) {
     button->click();
   }
@@ -94,7 +101,7 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
     // A modeless window neither closes nor hides on these keys.
     if (executing_ && plain) {
       if (key == Qt::Key_Escape) {
-        Notify(kResultCancel, kNotifyClick);
+        Notify(kIdCancel, kNotifyClick);
       } else {
         PressDefaultButton();
       }
@@ -109,7 +116,7 @@ void Dialog::closeEvent(QCloseEvent* event) {
   if (executing_) {
     // The close box of a modal dialog is its Cancel.
     event->ignore();
-    Notify(kResultCancel, kNotifyClick);
+    Notify(kIdCancel, kNotifyClick);
     return;
   }
   if (closing_ || CanClose()) {
@@ -120,7 +127,7 @@ void Dialog::closeEvent(QCloseEvent* event) {
 }
 
 void Dialog::reject() {
-  if (executing_) Notify(kResultCancel, kNotifyClick);
+  if (executing_) Notify(kIdCancel, kNotifyClick);
 }
 
 bool Dialog::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@ namespace platform {
 enum class ControlKind {
   StaticLeft,     // static text, left aligned
   StaticCentre,   // static text, centred
+  StaticColumns,  // static text, each blank-separated word centred in an equal share
   Edit,           // single-line edit, no sideways scrolling: typing stops when full
   MultiLineEdit,  // multi-line edit with a vertical scroll bar
   ListBox,        // strings in the order added, vertical scroll bar always shown

@@ -1,6 +1,7 @@
 #include "platform/message_box.h"
 
 #include <QMessageBox>
+#include <optional>
 #include <utility>
 
 #include "platform/text_codec.h"
@@ -13,12 +14,19 @@ std::function<void(const MessageBoxCall&)>& Observer() {
   return observer;
 }
 
+std::optional<int>& NextAnswer() {
+  static std::optional<int> answer;
+  return answer;
+}
+
 QMessageBox::Icon QtIcon(MessageIcon icon) {
   switch (icon) {
     case MessageIcon::Stop:
       return QMessageBox::Critical;
     case MessageIcon::Exclamation:
       return QMessageBox::Warning;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
     case MessageIcon::None:
       break;
   }
@@ -33,21 +41,40 @@ QString DisplayText(std::string_view ansi) {
   return text;
 }
 
+int WatchedAnswer(MessageButtons buttons) {
+  if (std::optional<int> answer = std::exchange(NextAnswer(), std::nullopt)) return *answer;
+  return buttons == MessageButtons::YesNo ? kAnswerNo : kAnswerOk;
+}
+
 }  // namespace
 
-int MessageBox(QWidget* owner, std::string_view text, std::string_view caption, MessageIcon icon) {
+int MessageBox(QWidget* owner, std::string_view text, std::string_view caption, MessageIcon icon,
+               MessageButtons buttons) {
   if (Observer()) {
-    Observer()(MessageBoxCall{owner, std::string(text), std::string(caption), icon});
-    return 1;
+    Observer()(MessageBoxCall{owner, std::string(text), std::string(caption), icon, buttons});
+    return WatchedAnswer(buttons);
   }
-  QMessageBox box(QtIcon(icon), DisplayText(caption), DisplayText(text), QMessageBox::Ok, owner);
+  const bool question = buttons == MessageButtons::YesNo;
+  QMessageBox box(QtIcon(icon), DisplayText(caption), DisplayText(text),
+                  question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
   box.setTextFormat(Qt::PlainText);
-  box.exec();
-  return 1;
+  if (question) {
+    // The safe answer is the one Enter and Esc give.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+  }
+  const int pressed = box.exec();
+  if (!question) return kAnswerOk;
+  return pressed == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
 }
 
 void SetMessageBoxObserver(std::function<void(const MessageBoxCall&)> observer) {
   Observer() = std::move(observer);
+  NextAnswer().reset();
+}
+
+void SetNextAnswer(int answer) {
+  NextAnswer() = answer;
 }
 
 }  // namespace platform

@@ -7,19 +7,31 @@ class QWidget;
 
 namespace platform {
 
-enum class MessageIcon { None, Stop, Exclamation };
+enum class MessageIcon { None, Stop, Exclamation, Question };
+enum class MessageButtons { Ok, YesNo };
+
+// What a box returns: the button that closed it.
+inline constexpr int kAnswerOk = 1;
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
 
 struct MessageBoxCall {
   QWidget* owner;
   std::string text;     // Windows-1252
   std::string caption;  // Windows-1252
   MessageIcon icon;
+  MessageButtons buttons;
 };
 
-// A modal box with one OK button; returns 1 when it is closed.
-int MessageBox(QWidget* owner, std::string_view text, std::string_view caption, MessageIcon icon);
+// A modal box; returns the answer of the button that closed it (Esc and the
+// close box answer No in a Yes/No box).
+int MessageBox(QWidget* owner, std::string_view text, std::string_view caption, MessageIcon icon,
+               MessageButtons buttons = MessageButtons::Ok);
 
 // Tests see every box here instead of a modal window; pass nullptr to show boxes again.
+// A watched box answers what SetNextAnswer gave, else OK, or No for a question.
 void SetMessageBoxObserver(std::function<void(const MessageBoxCall&)> observer);
+// The answer of the next watched box, once.
+void SetNextAnswer(int answer);
 
 }  // namespace platform

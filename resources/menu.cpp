@@ -1,65 +1,68 @@
 #include "resources/menu.h"
 
+#include "resources/ids.h"
+
 namespace {
 using namespace platform;
+namespace cmd = id::cmd;
 
-// Command 1100 + h makes h the first hour of the bare time lines, 1124 + h the
+// BeginHour(h) makes h the first hour of the bare time lines, EndHour(h) the
 // hour they stop at. The seventh item of each hour popup starts a new column.
 constexpr MenuItem kBeginAm[] = {
-    {"&1:00", 1101, 0, {}},
-    {"&2:00", 1102, 0, {}},
-    {"&3:00", 1103, 0, {}},
-    {"&4:00", 1104, 0, {}},
-    {"&5:00", 1105, 0, {}},
-    {"&6:00", 1106, 0, {}},
-    {"&7:00", 1107, kMenuNewColumn, {}},
-    {"&8:00", 1108, 0, {}},
-    {"&9:00", 1109, 0, {}},
-    {"1&0:00", 1110, 0, {}},
-    {"11&:00", 1111, 0, {}},
-    {"12&'00", 1112, 0, {}},
+    {"&1:00", cmd::BeginHour(1), 0, {}},
+    {"&2:00", cmd::BeginHour(2), 0, {}},
+    {"&3:00", cmd::BeginHour(3), 0, {}},
+    {"&4:00", cmd::BeginHour(4), 0, {}},
+    {"&5:00", cmd::BeginHour(5), 0, {}},
+    {"&6:00", cmd::BeginHour(6), 0, {}},
+    {"&7:00", cmd::BeginHour(7), kMenuNewColumn, {}},
+    {"&8:00", cmd::BeginHour(8), 0, {}},
+    {"&9:00", cmd::BeginHour(9), 0, {}},
+    {"1&0:00", cmd::BeginHour(10), 0, {}},
+    {"11&:00", cmd::BeginHour(11), 0, {}},
+    {"12&'00", cmd::BeginHour(12), 0, {}},
 };
 constexpr MenuItem kBeginPm[] = {
-    {"1&:00", 1113, 0, {}},
-    {"&2:00", 1114, 0, {}},
-    {"&3:00", 1115, 0, {}},
-    {"&4:00", 1116, 0, {}},
-    {"&5:00", 1117, 0, {}},
-    {"&6:00", 1118, 0, {}},
-    {"&7:00", 1119, kMenuNewColumn, {}},
-    {"&8:00", 1120, 0, {}},
-    {"&9:00", 1121, 0, {}},
-    {"1&0:00", 1122, 0, {}},
-    {"11&:00", 1123, 0, {}},
-    {"12&'00", 1124, 0, {}},
+    {"1&:00", cmd::BeginHour(13), 0, {}},
+    {"&2:00", cmd::BeginHour(14), 0, {}},
+    {"&3:00", cmd::BeginHour(15), 0, {}},
+    {"&4:00", cmd::BeginHour(16), 0, {}},
+    {"&5:00", cmd::BeginHour(17), 0, {}},
+    {"&6:00", cmd::BeginHour(18), 0, {}},
+    {"&7:00", cmd::BeginHour(19), kMenuNewColumn, {}},
+    {"&8:00", cmd::BeginHour(20), 0, {}},
+    {"&9:00", cmd::BeginHour(21), 0, {}},
+    {"1&0:00", cmd::BeginHour(22), 0, {}},
+    {"11&:00", cmd::BeginHour(23), 0, {}},
+    {"12&'00", cmd::BeginHour(24), 0, {}},
 };
 constexpr MenuItem kEndAm[] = {
-    {"&1:00", 1125, 0, {}},
-    {"&2:00", 1126, 0, {}},
-    {"&3:00", 1127, 0, {}},
-    {"&4:00", 1128, 0, {}},
-    {"&5:00", 1129, 0, {}},
-    {"&6:00", 1130, 0, {}},
-    {"&7:00", 1131, kMenuNewColumn, {}},
-    {"&8:00", 1132, 0, {}},
-    {"&9:00", 1133, 0, {}},
-    {"1&0:00", 1134, 0, {}},
-    {"11&:00", 1135, 0, {}},
-    {"12&'00", 1136, 0, {}},
+    {"&1:00", cmd::EndHour(1), 0, {}},
+    {"&2:00", cmd::EndHour(2), 0, {}},
+    {"&3:00", cmd::EndHour(3), 0, {}},
+    {"&4:00", cmd::EndHour(4), 0, {}},
+    {"&5:00", cmd::EndHour(5), 0, {}},
+    {"&6:00", cmd::EndHour(6), 0, {}},
+    {"&7:00", cmd::EndHour(7), kMenuNewColumn, {}},
+    {"&8:00", cmd::EndHour(8), 0, {}},
+    {"&9:00", cmd::EndHour(9), 0, {}},
+    {"1&0:00", cmd::EndHour(10), 0, {}},
+    {"11&:00", cmd::EndHour(11), 0, {}},
+    {"12&'00", cmd::EndHour(12), 0, {}},
 };
 constexpr MenuItem kEndPm[] = {
-    {"&1:00", 1137, 0, {}},
-    {"&2:00", 1138, 0, {}},
-    {"&3:00", 1139, 0, {}},
-    {"&4:00", 1140, 0, {}},
-    {"&5:00", 1141, 0, {}},
-    {"&6:00", 1142, 0, {}},
-    {"&7:00", 1143, kMenuNewColumn, {}},
-    {"&8:00", 1144, 0, {}},
-    {"&9:00", 1145, 0, {}},
-    {"1&0:00", 1146, 0, {}},
-    {"11&:00", 1147, 0, {}},
-    {"12&'00", 1148, 0, {}},
+    {"&1:00", cmd::EndHour(13), 0, {}},
+    {"&2:00", cmd::EndHour(14), 0, {}},
+    {"&3:00", cmd::EndHour(15), 0, {}},
+    {"&4:00", cmd::EndHour(16), 0, {}},
+    {"&5:00", cmd::EndHour(17), 0, {}},
+    {"&6:00", cmd::EndHour(18), 0, {}},
+    {"&7:00", cmd::EndHour(19), kMenuNewColumn, {}},
+    {"&8:00", cmd::EndHour(20), 0, {}},
+    {"&9:00", cmd::EndHour(21), 0, {}},
+    {"1&0:00", cmd::EndHour(22), 0, {}},
+    {"11&:00", cmd::EndHour(23), 0, {}},
+    {"12&'00", cmd::EndHour(24), 0, {}},
 };
 
 constexpr MenuItem kBegin[] = {{"&AM", 0, 0, kBeginAm}, {"&PM", 0, 0, kBeginPm}};
@@ -67,8 +70,8 @@ constexpr MenuItem kEnd[] = {{"&AM", 0, 0, kEndAm}, {"&PM", 0, 0, kEndPm}};
 
 // ":15" stands third although its command is out of sequence.
 constexpr MenuItem kMinutes[] = {
-    {":05", 1149, 0, {}}, {":10", 1150, 0, {}}, {":15", 1165, 0, {}},
-    {":20", 1151, 0, {}}, {":30", 1152, 0, {}}, {":60", 1153, 0, {}},
+    {":05", cmd::kMinutes5, 0, {}}, {":10", cmd::kMinutes10, 0, {}}, {":15", cmd::kMinutes15, 0, {}},
+    {":20", cmd::kMinutes20, 0, {}}, {":30", cmd::kMinutes30, 0, {}}, {":60", cmd::kMinutes60, 0, {}},
 };
 
 constexpr MenuItem kTimes[] = {
@@ -79,33 +82,33 @@ constexpr MenuItem kTimes[] = {
 
 constexpr MenuItem kFile[] = {
     {"&Times", 0, 0, kTimes},
-    {"&Exit\tAlt+F4", 1154, 0, {}},
+    {"&Exit\tAlt+F4", cmd::kExit, 0, {}},
 };
 
 constexpr MenuItem kEdit[] = {
-    {"&Cut\tShift+Del", 1201, 0, {}},   {"&Copy\tCntrl+Ins", 1202, 0, {}},
-    {"&Paste\tShift+Ins", 1203, 0, {}}, {"&Delete\tDel", 1204, 0, {}},
-    {"", 0, kMenuSeparator, {}},        {"&Notes\tCtrl+N", 1205, 0, {}},
-    {"&Diary\tCtrl+D", 1206, 0, {}},    {"&People\tCtrl+P", 1155, 0, {}},
+    {"&Cut\tShift+Del", cmd::kCut, 0, {}},   {"&Copy\tCntrl+Ins", cmd::kCopy, 0, {}},
+    {"&Paste\tShift+Ins", cmd::kPaste, 0, {}}, {"&Delete\tDel", cmd::kDelete, 0, {}},
+    {"", 0, kMenuSeparator, {}},        {"&Notes\tCtrl+N", cmd::kNotes, 0, {}},
+    {"&Diary\tCtrl+D", cmd::kDiary, 0, {}},    {"&People\tCtrl+P", cmd::kPeople, 0, {}},
 };
 
-constexpr MenuItem kSelectTime[] = {{"&Prev\tShift+Tab", 1001, 0, {}}, {"&Next\tTab", 1000, 0, {}}};
-constexpr MenuItem kSelectDay[] = {{"&Prev\tPgUp", 1301, 0, {}}, {"&Next\tPgDn", 1302, 0, {}}};
-constexpr MenuItem kSelectMonth[] = {{"&Prev\tShift+PgUp", 1311, 0, {}},
-                                     {"&Next\tShift+PgDn", 1312, 0, {}}};
-constexpr MenuItem kSelectYear[] = {{"&Prev\tCtrl+PgUp", 1321, 0, {}},
-                                    {"&Next\tCtrl+PgDn", 1322, 0, {}}};
+constexpr MenuItem kSelectTime[] = {{"&Prev\tShift+Tab", cmd::kPrevTime, 0, {}}, {"&Next\tTab", cmd::kNextTime, 0, {}}};
+constexpr MenuItem kSelectDay[] = {{"&Prev\tPgUp", cmd::kPrevDay, 0, {}}, {"&Next\tPgDn", cmd::kNextDay, 0, {}}};
+constexpr MenuItem kSelectMonth[] = {{"&Prev\tShift+PgUp", cmd::kPrevMonth, 0, {}},
+                                     {"&Next\tShift+PgDn", cmd::kNextMonth, 0, {}}};
+constexpr MenuItem kSelectYear[] = {{"&Prev\tCtrl+PgUp", cmd::kPrevYear, 0, {}},
+                                    {"&Next\tCtrl+PgDn", cmd::kNextYear, 0, {}}};
 
 constexpr MenuItem kSelect[] = {
     {"&Time", 0, 0, kSelectTime}, {"&Day", 0, 0, kSelectDay},      {"&Month", 0, 0, kSelectMonth},
-    {"&Year", 0, 0, kSelectYear}, {"&Today\tCtrl+T", 1330, 0, {}},
+    {"&Year", 0, 0, kSelectYear}, {"&Today\tCtrl+T", cmd::kToday, 0, {}},
 };
 
 constexpr MenuItem kHelp[] = {
-    {"&Help\tF1", 1410, 0, {}},
-    {"&Using Help", 1420, 0, {}},
+    {"&Help\tF1", cmd::kHelp, 0, {}},
+    {"&Using Help", cmd::kUsingHelp, 0, {}},
     {"", 0, kMenuSeparator, {}},
-    {"&About", 1430, 0, {}},
+    {"&About", cmd::kAbout, 0, {}},
 };
 
 constexpr MenuItem kMenuBar[] = {
@@ -117,15 +120,15 @@ constexpr MenuItem kMenuBar[] = {
 
 // In this order: the first entry that matches a key wins.
 constexpr Accelerator kAccelerators[] = {
-    {Key::F4, 0, kAlt, 1154},        {Key::F1, 0, 0, 1410},
-    {Key::Letter, 'N', kCtrl, 1205}, {Key::Letter, 'D', kCtrl, 1206},
-    {Key::Letter, 'P', kCtrl, 1155}, {Key::Letter, 'T', kCtrl, 1330},
-    {Key::PageUp, 0, kShift, 1311},  {Key::PageDown, 0, kShift, 1312},
-    {Key::PageUp, 0, kCtrl, 1321},   {Key::PageDown, 0, kCtrl, 1322},
-    {Key::PageUp, 0, 0, 1301},       {Key::PageDown, 0, 0, 1302},
-    {Key::Tab, 0, 0, 1000},          {Key::Tab, 0, kShift, 1001},
-    {Key::Delete, 0, kShift, 1201},  {Key::Insert, 0, kShift, 1203},
-    {Key::Insert, 0, kCtrl, 1202},   {Key::Delete, 0, 0, 1204},
+    {Key::F4, 0, kAlt, cmd::kExit},        {Key::F1, 0, 0, cmd::kHelp},
+    {Key::Letter, 'N', kCtrl, cmd::kNotes}, {Key::Letter, 'D', kCtrl, cmd::kDiary},
+    {Key::Letter, 'P', kCtrl, cmd::kPeople}, {Key::Letter, 'T', kCtrl, cmd::kToday},
+    {Key::PageUp, 0, kShift, cmd::kPrevMonth},  {Key::PageDown, 0, kShift, cmd::kNextMonth},
+    {Key::PageUp, 0, kCtrl, cmd::kPrevYear},   {Key::PageDown, 0, kCtrl, cmd::kNextYear},
+    {Key::PageUp, 0, 0, cmd::kPrevDay},       {Key::PageDown, 0, 0, cmd::kNextDay},
+    {Key::Tab, 0, 0, cmd::kNextTime},          {Key::Tab, 0, kShift, cmd::kPrevTime},
+    {Key::Delete, 0, kShift, cmd::kCut},  {Key::Insert, 0, kShift, cmd::kPaste},
+    {Key::Insert, 0, kCtrl, cmd::kCopy},   {Key::Delete, 0, 0, cmd::kDelete},
 };
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "resources/menu.h"
 
 TCalApp::TCalApp() {
-  state_.calendar.cursor = CursorFromClock(ReadLocalClock());
+  state_.calendar.cursor = calendar::CursorFromClock(calendar::ReadLocalClock());
 }
 
 void TCalApp::InitMainWindow() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "calendar/calendar_moves.h"
+#include "notes/month_notes_file.h"
 #include "notes/schedule.h"
 #include "platform/dialog.h"
 #include "platform/list_box.h"
@@ -7,7 +8,7 @@
 
 // The main window: the month grid with its moon marks, the heading of the
 // selected day and the day's schedule. Handlers keep the names of the
-// commands and messages they answer.
+// commands and messages they answer, and are reached through the response table.
 class TCalWindow : public platform::Dialog {
   Q_OBJECT
  public:
@@ -15,9 +16,19 @@ class TCalWindow : public platform::Dialog {
 
   unsigned long helpContext() const { return helpContext_; }
 
+ protected:
+  void SetupWindow() override;
+  bool CanClose() override;
+  void WMTimer(int timerId) override;
+  void WMLButtonDown(int x, int y) override;
+  void WMActivateApp(bool active) override;
+
+ private:
+  void BuildResponseTable();
+
   // Dates and the month grid.
   void ShowMonth();
-  void SelectDay(int day, int cell);
+  void SelectDay(int day);
   void CMPrevDay();
   void CMNextDay();
   void CMPrevMonth();
@@ -26,6 +37,12 @@ class TCalWindow : public platform::Dialog {
   void CMNextYear();
   void CMToday();
   void DrawMoonMarks();
+  void ShowHeading();
+  // Moves the cursor to next, saving the month's changes first when it leaves
+  // the month; false (nothing moves) when they could not be saved.
+  bool MoveCursorTo(const calendar::CalendarCursor& next);
+  void MoveMonth(bool (*move)(calendar::CalendarCursor&));
+  void MoveDay(calendar::DayMove (*move)(calendar::CalendarCursor&));
 
   // The day's schedule.
   void ListDay();
@@ -37,6 +54,13 @@ class TCalWindow : public platform::Dialog {
   void CMPrevTime();
   void CMNotes();
   void DayListNotify(int code);
+  // Rebuilds the list after a note was filed and says so when the store is full.
+  void AfterStore(notes::StoreResult result);
+  // Opens the note dialog on the entry buffers; true when it ended with OK.
+  bool RunNoteDialog();
+  void MarkChanged();
+  // Sets one schedule setting, lists the day again and keeps the settings for the next run.
+  void ChangeSetting(int16_t& setting, int value);
 
   // Notes through the clipboard.
   void CMCut();
@@ -44,29 +68,14 @@ class TCalWindow : public platform::Dialog {
   void CMPaste();
   void CMDelete();
 
-  void CMExit();
-
- protected:
-  void SetupWindow() override;
-  bool CanClose() override;
-  void WMTimer(int timerId) override;
-  void WMLButtonDown(int x, int y) override;
-  void WMActivateApp(bool active) override;
-
- private:
-  void BuildResponseTable();
-  void SaveChangedNotes();
+  // The month's notes file.
   void LoadNotesOfMonth();
+  notes::FileResult WriteChangedNotes();
+  // Saves the changed notes; false, after telling the user, when they could not be.
+  bool SaveChangedNotes();
+
+  void CMExit();
   void SetRedrawTimer();
-  void ShowHeading();
-  void AfterDayMove(DayMove result);
-  // Rebuilds the list after a note was filed and says so when the store is full.
-  void AfterStore(StoreResult result);
-  // Opens the note dialog on the entry buffers; true when it ended with OK.
-  bool RunNoteDialog();
-  void MarkChanged();
-  // Sets one schedule setting, lists the day again and keeps the settings for the next run.
-  void ChangeSetting(int16_t& setting, int value);
 
   AppState& state_;
   platform::ListBox DayList;

@@ -7,35 +7,37 @@ void TCalWindow::CMCopy() {
   const int selected = DayList.Selected();
   const std::string line = selected >= 0 ? DayList.Text(selected) : std::string();
   DayList.Select(-1);
-  platform::SetClipboardText(NotePartOfLine(line));
+  platform::SetClipboardText(notes::NotePartOfLine(line));
 }
 
 void TCalWindow::CMCut() {
-  state_.entry = EntryBuffers{};
+  state_.entry = notes::EntryBuffers{};
   const int selected = DayList.Selected();
   const std::string line = selected >= 0 ? DayList.Text(selected) : std::string();
   DayList.Select(-1);
-  platform::SetClipboardText(NotePartOfLine(line));
+  platform::SetClipboardText(notes::NotePartOfLine(line));
   if (selected >= 0) {
-    AfterStore(RemoveNoteOfLine(state_.notes, state_.calendar, state_.entry, line));
+    AfterStore(notes::RemoveNoteOfLine(state_.notes, state_.calendar, state_.entry, line,
+                                        state_.dataDirectory));
   }
 }
 
 void TCalWindow::CMDelete() {
-  state_.entry = EntryBuffers{};
+  state_.entry = notes::EntryBuffers{};
   const int selected = DayList.Selected();
   if (selected < 0) return;
   const std::string line = DayList.Text(selected);
   DayList.Select(-1);
-  AfterStore(RemoveNoteOfLine(state_.notes, state_.calendar, state_.entry, line));
+  AfterStore(notes::RemoveNoteOfLine(state_.notes, state_.calendar, state_.entry, line,
+                                        state_.dataDirectory));
 }
 
 void TCalWindow::CMPaste() {
   const auto text = platform::ClipboardText();
   if (!text) return;
-  state_.entry = EntryBuffers{};
+  state_.entry = notes::EntryBuffers{};
   const int selected = DayList.Selected();
   if (selected < 0) return;
-  AfterStore(
-      PasteNoteOnLine(state_.notes, state_.calendar, state_.entry, DayList.Text(selected), *text));
+  AfterStore(notes::PasteNoteOnLine(state_.notes, state_.calendar, state_.entry,
+                                    DayList.Text(selected), *text, state_.dataDirectory));
 }

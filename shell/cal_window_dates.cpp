@@ -4,45 +4,57 @@
 #include "calendar/clock.h"
 #include "calendar/month_layout.h"
 #include "calendar/moon_marks.h"
+#include "resources/ids.h"
 #include "shell/cal_window.h"
-#include "shell/command_ids.h"
 
 void TCalWindow::ShowMonth() {
-  const CalendarCursor& cursor = state_.calendar.cursor;
-  ClearMoonMarks(state_.moonMarks);
-  SetControlText(ctl::kColumnHeading, kColumnHeading);
-  for (int cell = 1; cell <= kCellCount; ++cell) {
-    SetControlText(ctl::kFirstCell + cell, CellText(cursor, cell));
-    if (const int day = DayOfCell(cursor, cell)) {
-      AddMoonMark(state_.moonMarks, cursor.year, cursor.month, day, cell);
+  const calendar::CalendarCursor& cursor = state_.calendar.cursor;
+  calendar::ClearMoonMarks(state_.moonMarks);
+  SetControlText(id::cal::kColumnHeading, calendar::kColumnHeading);
+  for (int cell = 1; cell <= calendar::kCellCount; ++cell) {
+    SetControlText(id::cal::Cell(cell), calendar::CellText(cursor, cell));
+    if (const int day = calendar::DayOfCell(cursor, cell)) {
+      calendar::AddMoonMark(state_.moonMarks, cursor.year, cursor.month, day, cell);
     }
   }
-  SetCaption(MonthCaption(cursor));
-  SaveChangedNotes();
+  SetCaption(calendar::MonthCaption(cursor));
+  // The month's changes were saved before the cursor left it (MoveCursorTo).
   DayList.Clear();
-  SetControlText(ctl::kDayHeading, kMonthPrompt);
+  SetControlText(id::cal::kDayHeading, calendar::kMonthPrompt);
   state_.calendar.notesLoadPending = 1;
   DrawMoonMarks();
 }
 
 void TCalWindow::ShowHeading() {
-  SetControlText(ctl::kDayHeading, DayHeading(state_.calendar.cursor));
+  SetControlText(id::cal::kDayHeading, calendar::DayHeading(state_.calendar.cursor));
 }
 
-void TCalWindow::SelectDay(int day, int cell) {
-  CalendarCursor& cursor = state_.calendar.cursor;
-  cursor.day = static_cast<int16_t>(day);
-  cursor.weekday = static_cast<int16_t>((cell - 1) % 7 + 1);
+void TCalWindow::SelectDay(int day) {
+  calendar::SelectDayOfMonth(state_.calendar.cursor, day);
   ShowHeading();
   ListDay();
 }
 
+bool TCalWindow::MoveCursorTo(const calendar::CalendarCursor& next) {
+  calendar::CalendarCursor& cursor = state_.calendar.cursor;
+  const bool leavesMonth = next.year != cursor.year || next.month != cursor.month;
+  if (leavesMonth && !SaveChangedNotes()) return false;
+  cursor = next;
+  return true;
+}
+
+void TCalWindow::MoveMonth(bool (*move)(calendar::CalendarCursor&)) {
+  calendar::CalendarCursor next = state_.calendar.cursor;
+  if (move(next) && MoveCursorTo(next)) ShowMonth();
+}
+
 // A day move that crossed a month edge shows the new month and reads its notes at once.
-void TCalWindow::AfterDayMove(DayMove result) {
-  if (result == DayMove::Refused) return;
-  if (result == DayMove::OtherMonth) {
+void TCalWindow::MoveDay(calendar::DayMove (*move)(calendar::CalendarCursor&)) {
+  calendar::CalendarCursor next = state_.calendar.cursor;
+  const calendar::DayMove result = move(next);
+  if (result == calendar::DayMove::Refused || !MoveCursorTo(next)) return;
+  if (result == calendar::DayMove::OtherMonth) {
     ShowMonth();
-    state_.calendar.notesLoadPending = 1;
     LoadNotesOfMonth();
   }
   ListDay();
@@ -50,39 +62,38 @@ void TCalWindow::AfterDayMove(DayMove result) {
 }
 
 void TCalWindow::CMPrevDay() {
-  AfterDayMove(MovePrevDay(state_.calendar.cursor));
+  MoveDay(calendar::MovePrevDay);
 }
 
 void TCalWindow::CMNextDay() {
-  AfterDayMove(MoveNextDay(state_.calendar.cursor));
+  MoveDay(calendar::MoveNextDay);
 }
 
 void TCalWindow::CMPrevMonth() {
-  if (MovePrevMonth(state_.calendar.cursor)) ShowMonth();
+  MoveMonth(calendar::MovePrevMonth);
 }
 
 void TCalWindow::CMNextMonth() {
-  if (MoveNextMonth(state_.calendar.cursor)) ShowMonth();
+  MoveMonth(calendar::MoveNextMonth);
 }
 
 void TCalWindow::CMPrevYear() {
-  if (MovePrevYear(state_.calendar.cursor)) ShowMonth();
+  MoveMonth(calendar::MovePrevYear);
 }
 
 void TCalWindow::CMNextYear() {
-  if (MoveNextYear(state_.calendar.cursor)) ShowMonth();
+  MoveMonth(calendar::MoveNextYear);
 }
 
 void TCalWindow::CMToday() {
-  state_.calendar.cursor = CursorFromClock(ReadLocalClock());
+  if (!MoveCursorTo(calendar::CursorFromClock(calendar::ReadLocalClock()))) return;
   ShowMonth();
   ShowHeading();
-  state_.calendar.notesLoadPending = 1;
   ListDay();
 }
 
 void TCalWindow::WMLButtonDown(int x, int y) {
-  const int cell = CellAtPixel(x, y);
+  const int cell = calendar::CellAtPixel(x, y);
   if (cell == 0) return;
-  if (const int day = DayOfCell(state_.calendar.cursor, cell)) SelectDay(day, cell);
+  if (const int day = calendar::DayOfCell(state_.calendar.cursor, cell)) SelectDay(day);
 }

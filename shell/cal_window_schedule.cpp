@@ -1,7 +1,6 @@
 // The selected day's schedule: listing, the settings, the time selection and
 // the note dialog.
 #include "calendar/clock.h"
-#include "notes/month_notes_file.h"
 #include "platform/message_box.h"
 #include "shell/cal_window.h"
 #include "shell/note_dialog.h"
@@ -11,15 +10,15 @@ void TCalWindow::ListDay() {
   if (state_.calendar.notesLoadPending) LoadNotesOfMonth();
   DayList.Clear();
   for (const std::string& line :
-       DayLines(state_.notes, state_.calendar.cursor.day, state_.schedule)) {
+       notes::DayLines(state_.notes, state_.calendar.cursor.day, state_.schedule)) {
     DayList.Add(line);
   }
 }
 
-void TCalWindow::AfterStore(StoreResult result) {
+void TCalWindow::AfterStore(notes::StoreResult result) {
   DayList.Select(-1);
   DayList.Clear();
-  if (result == StoreResult::StoreFull) {
+  if (result == notes::StoreResult::StoreFull) {
     platform::MessageBox(this,
                          "This month already holds 1000 notes.\n"
                          "Delete a note of this month before adding another.",
@@ -29,12 +28,12 @@ void TCalWindow::AfterStore(StoreResult result) {
 }
 
 void TCalWindow::StoreNote() {
-  AfterStore(::StoreNote(state_.notes, state_.calendar, state_.entry));
+  AfterStore(notes::StoreNote(state_.notes, state_.calendar, state_.entry, state_.dataDirectory));
 }
 
 void TCalWindow::MarkChanged() {
-  const CalendarCursor& cursor = state_.calendar.cursor;
-  MarkNotesChanged(state_.notes, cursor.year, cursor.month);
+  const calendar::CalendarCursor& cursor = state_.calendar.cursor;
+  notes::MarkNotesChanged(state_.notes, cursor.year, cursor.month);
 }
 
 void TCalWindow::ChangeSetting(int16_t& setting, int value) {
@@ -73,13 +72,13 @@ bool TCalWindow::RunNoteDialog() {
 void TCalWindow::CMNotes() {
   const int selected = DayList.Selected();
   if (selected >= 0) {
-    if (ProposalFromLine(DayList.Text(selected), state_.entry) && RunNoteDialog()) {
+    if (notes::ProposalFromLine(DayList.Text(selected), state_.entry) && RunNoteDialog()) {
       MarkChanged();
       StoreNote();
     }
   } else {
-    const LocalClock now = ReadLocalClock();
-    ProposalFromClock(now.hour, now.minute, state_.entry);
+    const calendar::LocalClock now = calendar::ReadLocalClock();
+    notes::ProposalFromClock(now.hour, now.minute, state_.entry);
     if (RunNoteDialog()) {
       MarkChanged();
       StoreNote();
@@ -92,7 +91,7 @@ void TCalWindow::CMNotes() {
 void TCalWindow::DayListNotify(int code) {
   if (code != platform::kNotifyDoubleClick) return;
   const int selected = DayList.Selected();
-  if (selected >= 0 && ProposalFromLine(DayList.Text(selected), state_.entry) && RunNoteDialog()) {
+  if (selected >= 0 && notes::ProposalFromLine(DayList.Text(selected), state_.entry) && RunNoteDialog()) {
     MarkChanged();
     StoreNote();
   }

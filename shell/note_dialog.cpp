@@ -3,16 +3,10 @@
 #include "notes/note_time.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
+#include "resources/ids.h"
 #include "resources/templates.h"
 
 namespace {
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
-constexpr int kHelpButton = 998;
-constexpr int kTimeField = 201;
-constexpr int kNoteField = 202;
-constexpr unsigned long kNoteHelpContext = 40;
-
 // Buttons act on their click only.
 template <typename Handler>
 auto OnClick(Handler handler) {
@@ -22,26 +16,27 @@ auto OnClick(Handler handler) {
 }
 }  // namespace
 
-TNoteDialog::TNoteDialog(EntryBuffers& entry, QWidget* parent)
+TNoteDialog::TNoteDialog(notes::EntryBuffers& entry, QWidget* parent)
     : platform::Dialog(kNotesTemplate, parent), entry_(entry) {
-  OnNotify(kOk, OnClick([this] { Ok(); }));
-  OnNotify(kCancel, OnClick([this] { Cancel(); }));
-  OnNotify(kHelpButton, OnClick([this] { HandleHelp(); }));
+  OnNotify(id::kOk, OnClick([this] { Ok(); }));
+  OnNotify(id::kCancel, OnClick([this] { Cancel(); }));
+  OnNotify(id::kHelp, OnClick([this] { HandleHelp(); }));
 }
 
 void TNoteDialog::SetupWindow() {
-  SetControlText(kTimeField, entry_.time);
-  SetControlText(kNoteField, entry_.note);
+  SetControlText(id::notes::kTimeField, entry_.time);
+  SetControlText(id::notes::kNoteField, entry_.note);
 }
 
 void TNoteDialog::Ok() {
-  TimeOfDay time{};
-  if (!ReadTimeField(ControlText(kTimeField).substr(0, 9), time)) {
-    platform::MessageBox(this, kTimeSyntaxMessage, kTimeSyntaxCaption, platform::MessageIcon::Stop);
+  notes::TimeOfDay time{};
+  if (!notes::ReadTimeField(ControlText(id::notes::kTimeField).substr(0, 9), time)) {
+    platform::MessageBox(this, notes::kTimeSyntaxMessage, notes::kTimeSyntaxCaption,
+                         platform::MessageIcon::Stop);
     return;
   }
-  SetEntryTime(entry_, TimeText(time.hour, time.minute));
-  SetEntryNote(entry_, ControlText(kNoteField));
+  notes::SetEntryTime(entry_, notes::TimeText(time.hour, time.minute));
+  notes::SetEntryNote(entry_, ControlText(id::notes::kNoteField));
   EndDialog(platform::kResultOk);
 }
 
@@ -50,5 +45,5 @@ void TNoteDialog::Cancel() {
 }
 
 void TNoteDialog::HandleHelp() {
-  platform::ShowHelp(this, "VESPRIA.HLP", kNoteHelpContext);
+  platform::ShowHelp(this, "VESPRIA.HLP", id::help::kNotes);
 }

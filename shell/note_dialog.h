@@ -7,7 +7,7 @@
 class TNoteDialog : public platform::Dialog {
   Q_OBJECT
  public:
-  TNoteDialog(EntryBuffers& entry, QWidget* parent);
+  TNoteDialog(notes::EntryBuffers& entry, QWidget* parent);
 
  protected:
   void SetupWindow() override;
@@ -17,5 +17,5 @@ class TNoteDialog : public platform::Dialog {
   void Cancel();
   void HandleHelp();
 
-  EntryBuffers& entry_;
+  notes::EntryBuffers& entry_;
 };

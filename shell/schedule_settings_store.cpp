@@ -6,8 +6,8 @@ namespace {
 constexpr const char* kGroup = "Schedule";
 }
 
-ScheduleSettings LoadScheduleSettings() {
-  const ScheduleSettings defaults;
+notes::ScheduleSettings LoadScheduleSettings() {
+  const notes::ScheduleSettings defaults;
   QSettings settings;
   settings.beginGroup(kGroup);
   // A value that is not a number reads as -1, which no range holds.
@@ -16,12 +16,12 @@ ScheduleSettings LoadScheduleSettings() {
     const int value = settings.value(key, fallback).toInt(&ok);
     return ok ? value : -1;
   };
-  return SettingsFromStored(read("BeginHour", defaults.beginHour),
+  return notes::SettingsFromStored(read("BeginHour", defaults.beginHour),
                             read("EndHour", defaults.endHour),
                             read("MinuteStep", defaults.minuteStep));
 }
 
-void SaveScheduleSettings(const ScheduleSettings& schedule) {
+void SaveScheduleSettings(const notes::ScheduleSettings& schedule) {
   QSettings settings;
   settings.beginGroup(kGroup);
   settings.setValue("BeginHour", schedule.beginHour);

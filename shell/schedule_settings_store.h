@@ -3,5 +3,5 @@
 
 // The three schedule settings kept between runs (QSettings). A stored value
 // outside its range reads as its default.
-ScheduleSettings LoadScheduleSettings();
-void SaveScheduleSettings(const ScheduleSettings& settings);
+notes::ScheduleSettings LoadScheduleSettings();
+void SaveScheduleSettings(const notes::ScheduleSettings& settings);

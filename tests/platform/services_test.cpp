@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/clipboard.h"
@@ -43,6 +47,50 @@ TEST_F(MessageBoxes, ObserverSeesEveryBoxAndNoWindowOpens) {
   EXPECT_EQ(calls[2].text, "Caf\xE9");
   EXPECT_EQ(calls[2].icon, MessageIcon::None);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MessageBoxes, NextAnswerIsGivenOnceThenTheSafeDefault) {
+  SetNextAnswer(kAnswerYes);
+  EXPECT_EQ(MessageBox(nullptr, "Quit?", "Vespria", MessageIcon::Question, MessageButtons::YesNo),
+            kAnswerYes);
+  // Unanswered, a question gets No, the answer that drops nothing.
+  EXPECT_EQ(MessageBox(nullptr, "Quit?", "Vespria", MessageIcon::Question, MessageButtons::YesNo),
+            kAnswerNo);
+  EXPECT_EQ(MessageBox(nullptr, "Saved", "Vespria", MessageIcon::None), kAnswerOk);
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(calls[0].icon, MessageIcon::Question);
+  EXPECT_EQ(calls[2].buttons, MessageButtons::Ok);
+}
+
+// A real box, answered as a user would: a click on Yes or No, or Esc or Enter.
+TEST(RealMessageBox, YesNoReturnsTheButtonPressed) {
+  struct Case {
+    const char* how;
+    int answer;
+  };
+  for (const Case& c : {Case{"Yes", kAnswerYes}, Case{"No", kAnswerNo}, Case{"Esc", kAnswerNo},
+                        Case{"Enter", kAnswerNo}}) {
+    QTimer::singleShot(0, [how = std::string(c.how)] {
+      QMessageBox* box = nullptr;
+      for (int i = 0; i < 200 && box == nullptr; ++i) {
+        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) QTest::qWait(10);
+      }
+      ASSERT_NE(box, nullptr);
+      if (how == "Yes") {
+        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+      } else if (how == "No") {
+        QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+      } else {
+        QTest::keyClick(box, how == "Esc" ? Qt::Key_Escape : Qt::Key_Return);
+      }
+    });
+    EXPECT_EQ(MessageBox(nullptr, "Quit?", "Vespria", MessageIcon::Question,
+                         MessageButtons::YesNo),
+              c.answer)
+        << c.how;
+  }
 }
 
 TEST(Help, ObserverSeesTheCallAndWithoutItNothingOpens) {

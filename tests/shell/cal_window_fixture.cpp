@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,11 +14,24 @@
 #include <sstream>
 
 #include "calendar/cell_geometry.h"
+#include "platform/dialog.h"
 #include "platform/help.h"
 #include "platform/text_codec.h"
-#include "shell/command_ids.h"
+#include "resources/ids.h"
+
+using namespace calendar;
+
+namespace {
+// A window that asks for a control its template lacks has a wrong identifier.
+void FailOnUnknownControl(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtWarningMsg && message.contains(QLatin1String("no control"))) {
+    ADD_FAILURE() << message.toStdString();
+  }
+}
+}  // namespace
 
 void CalWindowTest::SetUp() {
+  qInstallMessageHandler(FailOnUnknownControl);
   oldDir_ = std::filesystem::current_path();
   std::string pattern = (std::filesystem::temp_directory_path() / "vespria-shell-XXXXXX").string();
   tempDir_ = mkdtemp(pattern.data());
@@ -30,6 +44,7 @@ void CalWindowTest::SetUp() {
 }
 
 void CalWindowTest::TearDown() {
+  qInstallMessageHandler(nullptr);
   app_.reset();
   platform::SetMessageBoxObserver(nullptr);
   platform::SetHelpObserver(nullptr);
@@ -51,7 +66,7 @@ void CalWindowTest::Start(int year, int month, int day, int weekday, int hour, i
 }
 
 void CalWindowTest::Close() {
-  window().Command(cmd::kExit);
+  window().Command(id::cmd::kExit);
   QApplication::processEvents();
   app_.reset();
 }
@@ -65,14 +80,14 @@ std::string CalWindowTest::Text(int controlId) {
 }
 
 std::vector<std::string> CalWindowTest::Lines() {
-  const platform::ListBox list = window().ListBoxControl(ctl::kDayList);
+  const platform::ListBox list = window().ListBoxControl(id::cal::kDayList);
   std::vector<std::string> lines;
   for (int i = 0; i < list.Count(); ++i) lines.push_back(list.Text(i));
   return lines;
 }
 
 int CalWindowTest::SelectedLine() {
-  return window().ListBoxControl(ctl::kDayList).Selected();
+  return window().ListBoxControl(id::cal::kDayList).Selected();
 }
 
 void CalWindowTest::Key(int qtKey, Qt::KeyboardModifiers modifiers) {
@@ -103,7 +118,7 @@ QPoint CalWindowTest::CellCentre(int cell) {
 }
 
 void CalWindowTest::ClickLine(int index, bool doubleClick) {
-  auto* list = qobject_cast<QListWidget*>(window().Control(ctl::kDayList));
+  auto* list = qobject_cast<QListWidget*>(window().Control(id::cal::kDayList));
   ASSERT_NE(list, nullptr);
   list->scrollToItem(list->item(index));
   const QRect rect = list->visualItemRect(list->item(index));
@@ -169,4 +184,23 @@ std::string CalWindowTest::ReadFile(const std::string& path) {
 void CalWindowTest::WriteFile(const std::string& path, const std::string& bytes) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+platform::Dialog* AsDialog(QWidget* widget) {
+  return qobject_cast<platform::Dialog*>(widget);
+}
+
+QLineEdit* Field(QWidget* dialog, int id) {
+  return qobject_cast<QLineEdit*>(AsDialog(dialog)->Control(id));
+}
+
+void SetField(QWidget* dialog, int id, const QString& text) {
+  QLineEdit* field = Field(dialog, id);
+  field->selectAll();
+  QTest::keyClick(field, Qt::Key_Delete);
+  QTest::keyClicks(field, text);
+}
+
+void Click(QWidget* dialog, int buttonId) {
+  QTest::mouseClick(AsDialog(dialog)->Control(buttonId), Qt::LeftButton);
 }

@@ -13,6 +13,18 @@
 #include "platform/message_box.h"
 #include "shell/cal_app.h"
 
+class QLineEdit;
+namespace platform {
+class Dialog;
+}
+
+// Reaching into a dialog opened over the window, as the user would.
+platform::Dialog* AsDialog(QWidget* widget);
+QLineEdit* Field(QWidget* dialog, int id);
+// Replaces the field's text by typing.
+void SetField(QWidget* dialog, int id, const QString& text);
+void Click(QWidget* dialog, int buttonId);
+
 // A calendar window started on a fixed date, in a temporary working
 // directory, with message boxes and help calls recorded instead of shown.
 class CalWindowTest : public ::testing::Test {

@@ -5,8 +5,10 @@
 #include "calendar/calendar_moves.h"
 #include "calendar/cell_geometry.h"
 #include "calendar/month_layout.h"
-#include "shell/command_ids.h"
+#include "resources/ids.h"
 #include "tests/shell/cal_window_fixture.h"
+
+using namespace calendar;
 
 namespace {
 constexpr const char* kPrompt = "Click on Day to view Notes";
@@ -27,7 +29,7 @@ int CountColour(const QImage& image, QRect area, QRgb colour) {
 TEST_F(CalWindowTest, StartsOnTodayWithItsMonthLaidOut) {
   Start(1995, 3, 15, 3);
   EXPECT_EQ(Caption(), "March, 1995");
-  EXPECT_EQ(Text(ctl::kColumnHeading), "Su Mo Tu We Th Fr Sa");
+  EXPECT_EQ(Text(id::cal::kColumnHeading), "Su Mo Tu We Th Fr Sa");
   // March 1995 begins on a Wednesday: three blank cells, then 1 to 31.
   EXPECT_EQ(Text(101), "  ");
   EXPECT_EQ(Text(103), "  ");
@@ -35,7 +37,7 @@ TEST_F(CalWindowTest, StartsOnTodayWithItsMonthLaidOut) {
   EXPECT_EQ(Text(134), "31");
   EXPECT_EQ(Text(135), "  ");
   EXPECT_EQ(Text(137), "  ");
-  EXPECT_EQ(Text(ctl::kDayHeading), "Wednesday, the Fifteenth");
+  EXPECT_EQ(Text(id::cal::kDayHeading), "Wednesday, the Fifteenth");
   const auto lines = Lines();
   ASSERT_EQ(lines.size(), 27u);
   EXPECT_EQ(lines.front(), "8:00 AM");
@@ -49,16 +51,16 @@ TEST_F(CalWindowTest, StartupTimerSelectsTodayOnceTheWindowIsUp) {
   app_->InitInstance();
   // Shown, but no day selected yet: the month's prompt and an empty schedule.
   EXPECT_EQ(Caption(), "March, 1995");
-  EXPECT_EQ(Text(ctl::kDayHeading), kPrompt);
+  EXPECT_EQ(Text(id::cal::kDayHeading), kPrompt);
   EXPECT_TRUE(Lines().empty());
-  QTRY_COMPARE(Text(ctl::kDayHeading), std::string("Wednesday, the Fifteenth"));
+  QTRY_COMPARE(Text(id::cal::kDayHeading), std::string("Wednesday, the Fifteenth"));
   EXPECT_EQ(Lines().size(), 27u);
 }
 
 TEST_F(CalWindowTest, JanuaryCaptionHasNoBlankBeforeTheYear) {
   Start(1996, 1, 1, 1);
   EXPECT_EQ(Caption(), "Janurary,1996");
-  EXPECT_EQ(Text(ctl::kDayHeading), "Monday, the First");
+  EXPECT_EQ(Text(id::cal::kDayHeading), "Monday, the First");
 }
 
 struct KeyCase {
@@ -76,7 +78,7 @@ TEST_P(CalWindowKeyTest, KeyRunsItsCommand) {
   Start(1995, 3, 15, 3);
   Key(c.key, c.modifiers);
   EXPECT_EQ(Caption(), c.caption);
-  EXPECT_EQ(Text(ctl::kDayHeading), c.heading);
+  EXPECT_EQ(Text(id::cal::kDayHeading), c.heading);
   if (std::string(c.heading) == kPrompt) {
     EXPECT_TRUE(Lines().empty());
   }
@@ -97,16 +99,16 @@ TEST_F(CalWindowTest, DayKeysCrossMonthAndYearEdges) {
   Start(1995, 3, 1, 3);
   Key(Qt::Key_PageUp);
   EXPECT_EQ(Caption(), "February, 1995");
-  EXPECT_EQ(Text(ctl::kDayHeading), "Tuesday, the Twenty Eighth");
+  EXPECT_EQ(Text(id::cal::kDayHeading), "Tuesday, the Twenty Eighth");
   EXPECT_EQ(Lines().size(), 27u);
   Key(Qt::Key_PageDown);
   EXPECT_EQ(Caption(), "March, 1995");
-  EXPECT_EQ(Text(ctl::kDayHeading), "Wednesday, the First");
+  EXPECT_EQ(Text(id::cal::kDayHeading), "Wednesday, the First");
 
   Start(1996, 1, 1, 1);
   Key(Qt::Key_PageUp);
   EXPECT_EQ(Caption(), "December, 1995");
-  EXPECT_EQ(Text(ctl::kDayHeading), "Sunday, the Thirty First");
+  EXPECT_EQ(Text(id::cal::kDayHeading), "Sunday, the Thirty First");
   Key(Qt::Key_PageDown);
   EXPECT_EQ(Caption(), "Janurary,1996");
 }
@@ -116,7 +118,7 @@ TEST_F(CalWindowTest, MonthMoveThenDayKeyNeverNamesAMissingDay) {
   Key(Qt::Key_PageDown, Qt::ShiftModifier);  // February has no 31st
   Key(Qt::Key_PageUp);
   EXPECT_EQ(Caption(), "February, 1995");
-  EXPECT_EQ(Text(ctl::kDayHeading), "Monday, the Twenty Seventh");
+  EXPECT_EQ(Text(id::cal::kDayHeading), "Monday, the Twenty Seventh");
 }
 
 TEST_F(CalWindowTest, TodayReturnsFromAnotherMonth) {
@@ -125,7 +127,7 @@ TEST_F(CalWindowTest, TodayReturnsFromAnotherMonth) {
   Key(Qt::Key_PageDown, Qt::ShiftModifier);
   Key(Qt::Key_T, Qt::ControlModifier);
   EXPECT_EQ(Caption(), "March, 1995");
-  EXPECT_EQ(Text(ctl::kDayHeading), "Wednesday, the Fifteenth");
+  EXPECT_EQ(Text(id::cal::kDayHeading), "Wednesday, the Fifteenth");
   EXPECT_EQ(Lines().size(), 27u);
 }
 
@@ -143,7 +145,7 @@ TEST_P(CalWindowMenuTest, MenuItemRunsItsCommand) {
   Start(1995, 3, 15, 3);
   TriggerMenu(c.path);
   EXPECT_EQ(Caption(), c.caption);
-  EXPECT_EQ(Text(ctl::kDayHeading), c.heading);
+  EXPECT_EQ(Text(id::cal::kDayHeading), c.heading);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,21 +173,21 @@ TEST_F(CalWindowTest, ClickOnEveryShownDaySelectsExactlyThatDay) {
   CalendarCursor march = state().calendar.cursor;
   for (int cell = 1; cell <= 37; ++cell) {
     const int day = DayOfCell(march, cell);
-    const std::string before = Text(ctl::kDayHeading);
+    const std::string before = Text(id::cal::kDayHeading);
     ClickAt(CellCentre(cell));
     if (day == 0) {
-      EXPECT_EQ(Text(ctl::kDayHeading), before) << "blank cell " << cell;
+      EXPECT_EQ(Text(id::cal::kDayHeading), before) << "blank cell " << cell;
       continue;
     }
     march.day = static_cast<int16_t>(day);
     march.weekday = static_cast<int16_t>((cell - 1) % 7 + 1);
-    EXPECT_EQ(Text(ctl::kDayHeading), DayHeading(march)) << "cell " << cell;
+    EXPECT_EQ(Text(id::cal::kDayHeading), DayHeading(march)) << "cell " << cell;
   }
 }
 
 TEST_F(CalWindowTest, ClicksBesideTheCellsChangeNothing) {
   Start(1995, 3, 15, 3);
-  const std::string before = Text(ctl::kDayHeading);
+  const std::string before = Text(id::cal::kDayHeading);
   const DialogRect first = CellRectUnits(4);  // the 1st
   const QPoint misses[] = {
       {5, 40},                                                     // left of the grid
@@ -195,7 +197,7 @@ TEST_F(CalWindowTest, ClicksBesideTheCellsChangeNothing) {
   };
   for (const QPoint& p : misses) {
     ClickAt(p);
-    EXPECT_EQ(Text(ctl::kDayHeading), before) << p.x() << "," << p.y();
+    EXPECT_EQ(Text(id::cal::kDayHeading), before) << p.x() << "," << p.y();
   }
 }
 
@@ -235,7 +237,7 @@ TEST_F(CalWindowTest, AltF4ClosesTheWindow) {
 TEST_F(CalWindowTest, RedrawTimerDrawsTheMarksAgain) {
   Start(1995, 1, 10, 2);
   window().SetDrawing({});
-  window().SetTimer(kRedrawTimer, 1);
+  window().SetTimer(id::timer::kRedraw, 1);
   QTest::qWait(20);
   EXPECT_FALSE(window().Drawing().empty());
 }

@@ -3,8 +3,10 @@
 #include <QClipboard>
 #include <QTest>
 
-#include "shell/command_ids.h"
+#include "resources/ids.h"
 #include "tests/shell/cal_window_fixture.h"
+
+using namespace calendar;
 
 namespace {
 // 15 March 1995 with two notes; with the default range their lines are 5 and 9.

@@ -4,29 +4,10 @@
 #include <QTest>
 
 #include "platform/dialog.h"
-#include "shell/command_ids.h"
+#include "resources/ids.h"
 #include "tests/shell/cal_window_fixture.h"
 
-namespace {
-platform::Dialog* AsDialog(QWidget* widget) {
-  return qobject_cast<platform::Dialog*>(widget);
-}
-
-QLineEdit* Field(QWidget* dialog, int id) {
-  return qobject_cast<QLineEdit*>(AsDialog(dialog)->Control(id));
-}
-
-void SetField(QWidget* dialog, int id, const QString& text) {
-  QLineEdit* field = Field(dialog, id);
-  field->selectAll();
-  QTest::keyClick(field, Qt::Key_Delete);
-  QTest::keyClicks(field, text);
-}
-
-void Click(QWidget* dialog, int buttonId) {
-  QTest::mouseClick(AsDialog(dialog)->Control(buttonId), Qt::LeftButton);
-}
-}  // namespace
+using namespace calendar;
 
 struct TimeCase {
   const char* typed;
@@ -42,9 +23,9 @@ class NoteDialogTimeTest : public CalWindowTest, public ::testing::WithParamInte
 TEST_P(NoteDialogTimeTest, TypedTimeIsFiledNormalised) {
   Start(1995, 3, 15, 3, 14, 7);
   WhenDialogOpens([&](QWidget* dialog) {
-    SetField(dialog, 201, GetParam().typed);
-    SetField(dialog, 202, "Lunch");
-    Click(dialog, 1);
+    SetField(dialog, id::notes::kTimeField, GetParam().typed);
+    SetField(dialog, id::notes::kNoteField, "Lunch");
+    Click(dialog, id::kOk);
   });
   Key(Qt::Key_N, Qt::ControlModifier);
   const auto lines = Lines();
@@ -65,12 +46,12 @@ TEST_F(CalWindowTest, UnreadableTimeShowsTheSyntaxBoxAndKeepsTheDialogOpen) {
   bool stillOpen = false;
   QString timeAfter;
   WhenDialogOpens([&](QWidget* dialog) {
-    SetField(dialog, 201, "25:00");
-    SetField(dialog, 202, "Late");
-    Click(dialog, 1);
+    SetField(dialog, id::notes::kTimeField, "25:00");
+    SetField(dialog, id::notes::kNoteField, "Late");
+    Click(dialog, id::kOk);
     stillOpen = dialog->isVisible();
-    timeAfter = Field(dialog, 201)->text();
-    Click(dialog, 2);
+    timeAfter = Field(dialog, id::notes::kTimeField)->text();
+    Click(dialog, id::kCancel);
   });
   Key(Qt::Key_N, Qt::ControlModifier);
   EXPECT_TRUE(stillOpen);
@@ -86,14 +67,14 @@ TEST_F(CalWindowTest, CancelAndEscapeLeaveTheScheduleAsItWas) {
   Start(1995, 3, 15, 3);
   const auto before = Lines();
   WhenDialogOpens([&](QWidget* dialog) {
-    SetField(dialog, 201, "10:00");
-    SetField(dialog, 202, "Never");
-    Click(dialog, 2);
+    SetField(dialog, id::notes::kTimeField, "10:00");
+    SetField(dialog, id::notes::kNoteField, "Never");
+    Click(dialog, id::kCancel);
   });
   Key(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(Lines(), before);
   WhenDialogOpens([&](QWidget* dialog) {
-    SetField(dialog, 202, "Never");
+    SetField(dialog, id::notes::kNoteField, "Never");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   });
   Key(Qt::Key_N, Qt::ControlModifier);
@@ -107,11 +88,11 @@ TEST_F(CalWindowTest, DialogFieldsTabOrderLengthAndHelp) {
   bool stillOpenAfterHelp = false;
   WhenDialogOpens([&](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), "Enter Time and Note");
-    noteFieldFirst = QApplication::focusWidget() == Field(dialog, 202);
-    Click(dialog, 998);
+    noteFieldFirst = QApplication::focusWidget() == Field(dialog, id::notes::kNoteField);
+    Click(dialog, id::kHelp);
     stillOpenAfterHelp = dialog->isVisible();
-    Field(dialog, 202)->setText("A note of thirty characters!!");
-    Click(dialog, 1);
+    Field(dialog, id::notes::kNoteField)->setText("A note of thirty characters!!");
+    Click(dialog, id::kOk);
   });
   Key(Qt::Key_N, Qt::ControlModifier);
   EXPECT_TRUE(noteFieldFirst);

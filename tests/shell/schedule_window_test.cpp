@@ -7,33 +7,24 @@
 #include <QTest>
 #include <algorithm>
 
+#include "notes/file_io.h"
 #include "platform/dialog.h"
-#include "shell/command_ids.h"
+#include "resources/ids.h"
 #include "tests/shell/cal_window_fixture.h"
 
+using namespace calendar;
+
 namespace {
-platform::Dialog* AsDialog(QWidget* widget) {
-  return qobject_cast<platform::Dialog*>(widget);
-}
-
-QLineEdit* Field(QWidget* dialog, int id) {
-  return qobject_cast<QLineEdit*>(AsDialog(dialog)->Control(id));
-}
-
-void Click(QWidget* dialog, int buttonId) {
-  QTest::mouseClick(AsDialog(dialog)->Control(buttonId), Qt::LeftButton);
-}
-
 // Types a note into the focused field (the note field comes first, its text
 // selected) and confirms.
 auto TypeNoteAndOk(std::string note, std::string* proposedTime = nullptr,
                    std::string* proposedNote = nullptr, bool append = false) {
   return [=](QWidget* dialog) {
-    if (proposedTime) *proposedTime = Field(dialog, 201)->text().toStdString();
-    if (proposedNote) *proposedNote = Field(dialog, 202)->text().toStdString();
+    if (proposedTime) *proposedTime = Field(dialog, id::notes::kTimeField)->text().toStdString();
+    if (proposedNote) *proposedNote = Field(dialog, id::notes::kNoteField)->text().toStdString();
     if (append) QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(note));
-    Click(dialog, 1);
+    Click(dialog, id::kOk);
   };
 }
 
@@ -238,15 +229,92 @@ TEST_F(CalWindowTest, FullMonthRefusesANewNoteAndKeepsEveryNote) {
   EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"), month);
 }
 
-TEST_F(CalWindowTest, FailedSaveIsReportedAndTheOldFileKept) {
-  WriteFile("VESPRDAT/MN19953.MDB", "019:30 AM Old\n");
-  Start(1995, 3, 15, 3, 14, 7);
-  WhenDialogOpens(TypeNoteAndOk("New"));
-  Key(Qt::Key_N, Qt::ControlModifier);
-  // Something standing where the save must write its temporary file.
-  std::filesystem::create_directories("VESPRDAT/MN19953.MDB.tmp/blocker");
+// A disk that refuses the save: the month stays on screen with its notes,
+// and they are written once the disk takes them.
+class FailedSaveTest : public CalWindowTest {
+ protected:
+  void SetUp() override {
+    CalWindowTest::SetUp();
+    WriteFile(kMarch, "019:30 AM Old\n");
+    Start(1995, 3, 15, 3, 14, 7);
+    WhenDialogOpens(TypeNoteAndOk("New"));
+    Key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(Contains(Lines(), "2:07 PM New"));
+    notes::SetFileFaultHook([](notes::FileOp op) { return op == notes::FileOp::Rename ? ENOSPC : 0; });
+  }
+  void TearDown() override {
+    notes::SetFileFaultHook(nullptr);
+    CalWindowTest::TearDown();
+  }
+  const std::string kMarch = "VESPRDAT/MN19953.MDB";
+};
+
+TEST_F(FailedSaveTest, MonthMoveIsRefusedAndTheNoteKept) {
   Key(Qt::Key_PageDown, Qt::ShiftModifier);
   ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_NE(boxes_[0].text.find("VESPRDAT/MN19953.MDB"), std::string::npos);
-  EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"), "019:30 AM Old\n");
+  EXPECT_NE(boxes_[0].text.find(kMarch), std::string::npos) << boxes_[0].text;
+  EXPECT_NE(boxes_[0].text.find("No space left on device"), std::string::npos) << boxes_[0].text;
+  EXPECT_EQ(ReadFile(kMarch), "019:30 AM Old\n");
+  // Still March, the note still listed and still to be saved.
+  EXPECT_EQ(Caption(), "March, 1995");
+  EXPECT_TRUE(Contains(Lines(), "2:07 PM New"));
+  EXPECT_EQ(state().notes.notesChangedMonth, 199503);
+  // A day move out of the month is refused the same way.
+  Key(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  for (int i = 0; i < 20; ++i) Key(Qt::Key_PageDown);
+  EXPECT_EQ(Caption(), "March, 1995");
+  EXPECT_EQ(Text(id::cal::kDayHeading), "Friday, the Thirty First");
+
+  notes::SetFileFaultHook(nullptr);
+  Key(Qt::Key_PageDown, Qt::ShiftModifier);
+  EXPECT_EQ(Caption(), "April, 1995");
+  EXPECT_EQ(ReadFile(kMarch), "019:30 AM Old\n152:07 PM New\n");
+}
+
+TEST_F(FailedSaveTest, ClosingAsksAndNoKeepsTheProgramOpen) {
+  window().Command(id::cmd::kExit);
+  QApplication::processEvents();
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].buttons, platform::MessageButtons::YesNo);
+  EXPECT_NE(boxes_[0].text.find(kMarch), std::string::npos) << boxes_[0].text;
+  EXPECT_NE(boxes_[0].text.find("Quit without saving"), std::string::npos) << boxes_[0].text;
+  EXPECT_TRUE(window().isVisible());
+  EXPECT_TRUE(Contains(Lines(), "2:07 PM New"));
+
+  notes::SetFileFaultHook(nullptr);
+  Close();
+  EXPECT_EQ(ReadFile(kMarch), "019:30 AM Old\n152:07 PM New\n");
+}
+
+TEST_F(FailedSaveTest, YesQuitsWithoutSaving) {
+  platform::SetNextAnswer(platform::kAnswerYes);
+  window().Command(id::cmd::kExit);
+  QApplication::processEvents();
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_EQ(ReadFile(kMarch), "019:30 AM Old\n");
+}
+
+// Root reads any file, so a directory stands for a month file that cannot be read.
+TEST_F(CalWindowTest, UnreadableMonthIsToldAndNeverSavedOver) {
+  std::filesystem::create_directories("VESPRDAT/MN19953.MDB");
+  Start(1995, 3, 15, 3, 14, 7);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].text.find("could not be read from VESPRDAT/MN19953.MDB"), std::string::npos)
+      << boxes_[0].text;
+  WhenDialogOpens(TypeNoteAndOk("New"));
+  Key(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(boxes_.size(), 1u) << "told once, not on every note";
+  Key(Qt::Key_PageDown, Qt::ShiftModifier);
+  ASSERT_EQ(boxes_.size(), 2u);
+  EXPECT_NE(boxes_[1].text.find("not saved over"), std::string::npos) << boxes_[1].text;
+  EXPECT_EQ(Caption(), "March, 1995");
+  EXPECT_TRUE(std::filesystem::is_directory("VESPRDAT/MN19953.MDB"));
+
+  // Once the file can be read, its notes and the typed one are saved together.
+  std::filesystem::remove("VESPRDAT/MN19953.MDB");
+  WriteFile("VESPRDAT/MN19953.MDB", "019:30 AM Old\n");
+  Key(Qt::Key_PageDown, Qt::ShiftModifier);
+  EXPECT_EQ(Caption(), "April, 1995");
+  EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"), "019:30 AM Old\n152:07 PM New\n");
 }
