@@ -11,7 +11,7 @@ namespace diary {
 namespace {
 
 // Reads until count bytes are in or the file ends; -1 on an error.
-int64_t ReadUpTo(int fd, char* out, int64_t count) {
+int64_t ReadUpTo(int fd, char* out, int64_t count, FileEnd end) {
   int64_t got = 0;
   while (got < count) {
     const ssize_t n = ::read(fd, out + got, static_cast<size_t>(count - got));
@@ -21,19 +21,20 @@ int64_t ReadUpTo(int fd, char* out, int64_t count) {
     }
     if (n == 0) break;
     got += n;
+    if (end == FileEnd::AtShortRead) break;
   }
   return got;
 }
 
 }  // namespace
 
-bool ReadDiaryBlock(int fd, DiaryTextBlock& block, BlockFacts& facts) {
+bool ReadDiaryBlock(int fd, DiaryTextBlock& block, BlockFacts& facts, FileEnd end) {
   facts = BlockFacts{};
-  const int64_t first = ReadUpTo(fd, block.text, kDiaryReadChunk);
+  const int64_t first = ReadUpTo(fd, block.text, kDiaryReadChunk, end);
   if (first < 0) return false;
   int64_t total = first;
   if (first == kDiaryReadChunk) {
-    const int64_t second = ReadUpTo(fd, block.text + first, kDiaryReadChunk);
+    const int64_t second = ReadUpTo(fd, block.text + first, kDiaryReadChunk, end);
     if (second < 0) return false;
     total += second;
   }
@@ -54,6 +55,14 @@ bool ReadDiaryBlock(int fd, DiaryTextBlock& block, BlockFacts& facts) {
   facts.length = static_cast<int32_t>(total);
   block.text[total] = '\0';
   return true;
+}
+
+bool CheckedAfterShortRead(int fd, DiaryTextBlock& block, BlockFacts& facts) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return false;
+  if (info.st_size <= facts.fileSize) return true;
+  if (::lseek(fd, 0, SEEK_SET) != 0) return false;
+  return ReadDiaryBlock(fd, block, facts, FileEnd::Confirmed);
 }
 
 }  // namespace diary

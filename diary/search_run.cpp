@@ -97,7 +97,14 @@ SearchResult RunSearch(SearchState& state, const SearchOptions& options,
           return ResultAt(SearchOutcome::NoBlock, state, dataDirectory, nullptr, 0);
         }
         BlockFacts facts;
-        const bool read = ReadDiaryBlock(fd, *block, facts);
+        bool read = ReadDiaryBlock(fd, *block, facts, FileEnd::AtShortRead);
+        bool hit = read && DayMatches(options, std::string_view(block->text, facts.length));
+        // The hit goes to the window, which must learn the whole truth about
+        // the file before it may save over it.
+        if (hit) {
+          read = CheckedAfterShortRead(fd, *block, facts);
+          hit = read && DayMatches(options, std::string_view(block->text, facts.length));
+        }
         const int error = errno;
         ::close(fd);
         if (!read) {
@@ -107,7 +114,7 @@ SearchResult RunSearch(SearchState& state, const SearchOptions& options,
           return failure;
         }
         const std::string_view text(block->text, static_cast<std::size_t>(facts.length));
-        if (DayMatches(options, text)) {
+        if (hit) {
           SearchResult hit = ResultAt(SearchOutcome::Hit, state, dataDirectory, nullptr, 0);
           hit.text = text;
           hit.shortened = facts.shortened;

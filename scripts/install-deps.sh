@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev hyperfine
   xvfb xauth xdotool x11-utils openbox imagemagick faketime libfaketime fonts-dejavu-core
 )
 
