@@ -57,6 +57,9 @@ struct SearchResult {
 // text. A file that is there but cannot be opened or read ends the run with
 // ReadFailed, stepped past like any other date: the window tells the user and
 // "Again" goes on with the next date, so one bad file cannot stall a search.
+// A data directory that is there but cannot be opened ends the run with
+// ReadFailed before any date is examined, so "Again" tries the same date.
+// A missing data directory holds no days: the period simply runs out.
 // A block of nullptr ends the run with NoBlock at the first existing file,
 // which stays the next date to examine. Once over, every run gives PeriodEnded.
 SearchResult RunSearch(SearchState& state, const SearchOptions& options,

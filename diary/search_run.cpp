@@ -115,12 +115,12 @@ SearchResult RunSearch(SearchState& state, const SearchOptions& options,
         }
         const std::string_view text(block->text, static_cast<std::size_t>(facts.length));
         if (hit) {
-          SearchResult hit = ResultAt(SearchOutcome::Hit, state, dataDirectory, nullptr, 0);
-          hit.text = text;
-          hit.shortened = facts.shortened;
-          hit.fileSize = facts.fileSize;
+          SearchResult found = ResultAt(SearchOutcome::Hit, state, dataDirectory, nullptr, 0);
+          found.text = text;
+          found.shortened = facts.shortened;
+          found.fileSize = facts.fileSize;
           StepPast(state);
-          return hit;
+          return found;
         }
       }
     }
