@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
 #include "diary_test_support.h"
+#include "notes/file_io.h"
 
 using namespace diary;
 
@@ -153,17 +155,64 @@ TEST_F(SaveDiaryTextTest, FailedWriteOrRemovalIsToldAndLeavesTheOldOneWhole) {
   EXPECT_EQ(FilesInData(), 1);
 }
 
-// Without write permission on the directory no temporary file can be made;
-// root ignores permissions, so the check is skipped there.
-TEST_F(SaveDiaryTextTest, ReadOnlyDirectoryKeepsTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+struct FaultCase {
+  const char* name;
+  notes::FileOp failing;
+  bool emptyText;  // a removal rather than a write
+};
+
+class SaveFaultTest : public DiaryTest, public ::testing::WithParamInterface<FaultCase> {
+ protected:
+  void TearDown() override {
+    notes::SetFileFaultHook(nullptr);
+    DiaryTest::TearDown();
+  }
+};
+
+// A full or failing disk at any step of a save: told, with the file's name,
+// and the day file still holds its old bytes (or, when only the directory
+// flush after the rename failed, the new ones) whole; no temporary file stays.
+TEST_P(SaveFaultTest, IsToldAndLeavesAWholeFile) {
+  const FaultCase& c = GetParam();
   const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
-  WriteFile(path, "old text");
-  ASSERT_EQ(chmod(Data().c_str(), 0500), 0);
-  EXPECT_FALSE(SaveDiaryText(path, "new").ok);
-  EXPECT_FALSE(SaveDiaryText(path, "").ok);
-  ASSERT_EQ(chmod(Data().c_str(), 0700), 0);
-  EXPECT_EQ(ReadFile(path), "old text");
+  const std::string old = Text(5000, 'o');
+  const std::string text = Text(40000, 'n');
+  WriteFile(path, old);
+  notes::SetFileFaultHook([&c](notes::FileOp op) { return op == c.failing ? ENOSPC : 0; });
+  const DiarySave save = SaveDiaryText(path, c.emptyText ? std::string() : text);
+  notes::SetFileFaultHook(nullptr);
+  EXPECT_FALSE(save.ok);
+  EXPECT_EQ(save.fileName, path);
+  EXPECT_NE(save.error.find(path), std::string::npos) << save.error;
+  const std::string now = ReadFile(path);
+  if (c.failing == notes::FileOp::SyncDirectory) {
+    EXPECT_TRUE(now == text);
+  } else {
+    EXPECT_TRUE(now == old);
+  }
+  EXPECT_EQ(FilesInData(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SaveFaultTest,
+    ::testing::Values(FaultCase{"CreateTemporary", notes::FileOp::CreateTemporary, false},
+                      FaultCase{"Write", notes::FileOp::Write, false},
+                      FaultCase{"Sync", notes::FileOp::Sync, false},
+                      FaultCase{"Close", notes::FileOp::Close, false},
+                      FaultCase{"Rename", notes::FileOp::Rename, false},
+                      FaultCase{"SyncDirectory", notes::FileOp::SyncDirectory, false},
+                      FaultCase{"Remove", notes::FileOp::Remove, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveDiaryTextTest, DataDirectoryThatCannotBeMadeIsTold) {
+  notes::SetFileFaultHook(
+      [](notes::FileOp op) { return op == notes::FileOp::CreateDirectory ? EACCES : 0; });
+  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  const DiarySave save = SaveDiaryText(path, "text");
+  notes::SetFileFaultHook(nullptr);
+  EXPECT_FALSE(save.ok);
+  EXPECT_NE(save.error.find(path), std::string::npos) << save.error;
+  EXPECT_FALSE(Exists(path));
 }
 
 }  // namespace
