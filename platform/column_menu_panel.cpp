@@ -10,6 +10,7 @@
 #include <QStyleOptionMenuItem>
 #include <algorithm>
 
+#include "platform/column_menu_accessible.h"
 #include "platform/text_codec.h"
 
 namespace platform {
@@ -164,6 +165,25 @@ void ColumnMenuPanel::SetCurrent(int index) {
   if (index == current_) return;
   current_ = index;
   update();
+  if (index >= 0) TellScreenReaderOfFocus(entries_[static_cast<size_t>(index)].action);
+}
+
+QRect ColumnMenuPanel::ItemRect(const QAction* action) const {
+  Layout();
+  for (const Entry& entry : entries_) {
+    if (entry.action == action) return entry.rect;
+  }
+  return {};
+}
+
+bool ColumnMenuPanel::IsCurrent(const QAction* action) const {
+  return current_ >= 0 && entries_[static_cast<size_t>(current_)].action == action;
+}
+
+void ColumnMenuPanel::Choose(QAction* action) {
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].action == action) return Activate(static_cast<int>(i));
+  }
 }
 
 void ColumnMenuPanel::mouseMoveEvent(QMouseEvent* event) {

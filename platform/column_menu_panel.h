@@ -26,6 +26,11 @@ class ColumnMenuPanel : public QWidget {
   QSize sizeHint() const override;
   // The items' actions in template order, separators left out.
   const std::vector<QAction*>& Actions() const { return actions_; }
+  // For screen readers: where an item is, whether it is the marked one, and
+  // choosing it as a click would.
+  QRect ItemRect(const QAction* action) const;
+  bool IsCurrent(const QAction* action) const;
+  void Choose(QAction* action);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

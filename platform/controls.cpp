@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/column_label.h"
+#include "platform/control_names.h"
 #include "platform/dialog_ids.h"
 #include "platform/dialog_look.h"
 #include "platform/fitting_line_edit.h"
@@ -130,6 +131,7 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* client) {
   widget->setGeometry(UnitRect(control.x, control.y, control.width, control.height));
   widget->setFocusPolicy(FocusPolicyOf(control));
   if (control.text != nullptr) SetControlTextOf(widget, FromAnsi(control.text));
+  NameFromTemplate(control, widget);
   if (control.kind == ControlKind::Radio) {
     // Our face is wider than the one the templates were laid out for; a
     // radio label may run on to the right rather than be cut off.

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/arc_overlay.h"
+#include "platform/control_names.h"
 #include "platform/controls.h"
 #include "platform/dialog_look.h"
 #include "platform/menu_builder.h"
@@ -68,8 +69,10 @@ Dialog::~Dialog() {
 
 void Dialog::BuildControls(const DialogTemplate& tmpl) {
   QButtonGroup* group = nullptr;
+  std::vector<QWidget*> widgets;
   for (const ControlTemplate& control : tmpl.controls) {
     QWidget* widget = MakeControl(control, client_);
+    widgets.push_back(widget);
     // A group runs from one Group-styled control to the next, whatever their kinds.
     if ((control.style & kGroup) != 0) group = nullptr;
     if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
@@ -88,6 +91,7 @@ void Dialog::BuildControls(const DialogTemplate& tmpl) {
     WireControl(control.id, widget);
     if (firstTabStop_ == nullptr && (control.style & kTabStop) != 0) firstTabStop_ = widget;
   }
+  NameFromLabels(tmpl.controls, widgets);
 }
 
 void Dialog::WireControl(int id, QWidget* control) {
@@ -114,6 +118,9 @@ void Dialog::Create() {
 int Dialog::Execute() {
   Create();
   executing_ = true;
+  // Modal to its owner's windows only, so the help window stays usable
+  // beside a dialog that opened it.
+  if (parentWidget() != nullptr) setWindowModality(Qt::WindowModal);
   // A modal dialog takes the keyboard at once, window manager or not.
   QTimer::singleShot(0, this, [this] { activateWindow(); });
   const int result = exec();

@@ -13,4 +13,8 @@ inline constexpr int kIdNone = -1;  // a control nothing refers to
 inline constexpr int kResultOk = 1;
 inline constexpr int kResultCancel = 2;
 
+// The help call's data for the help system's own instructions, asked for
+// with no help file named.
+inline constexpr unsigned long kHelpOnHelp = 4;
+
 }  // namespace platform

@@ -31,6 +31,9 @@ struct ControlTemplate {
   const char* text;  // Windows-1252
   int x, y, width, height;
   unsigned style;
+  // What a screen reader calls the control when neither its text nor a label
+  // beside it names it; nullptr for none.
+  const char* name = nullptr;
 };
 
 // Dialog style flags.

@@ -7,6 +7,7 @@
 #include <QWidgetAction>
 #include <algorithm>
 
+#include "platform/column_menu_accessible.h"
 #include "platform/column_menu_panel.h"
 #include "platform/text_codec.h"
 
@@ -47,6 +48,7 @@ QMenu* BuildPopup(const MenuItem& item, QWidget* parent, const Runner& run) {
   // Popups are windows of their own; let them take the bar's look.
   menu->setAttribute(Qt::WA_WindowPropagation);
   if (HasColumns(item.children)) {
+    InstallColumnMenuAccessibility();
     auto* body = new QWidgetAction(menu);
     body->setDefaultWidget(new ColumnMenuPanel(menu, item.children, run));
     menu->addAction(body);

@@ -37,7 +37,10 @@ ButtonGlyph GlyphOf(PictureButton::Picture picture) {
 }  // namespace
 
 PictureButton::PictureButton(Picture picture, QWidget* parent)
-    : QPushButton(parent), picture_(picture) {}
+    : QPushButton(parent), picture_(picture) {
+  // The template's text ("Button") is not what the face shows.
+  if (picture_ != Picture::None) setAccessibleName(PictureLabel(picture_));
+}
 
 void PictureButton::setBitmaps(const QPixmap& rest, const QPixmap& pressed) {
   rest_ = rest;

@@ -13,6 +13,8 @@ ShadeFrame::ShadeFrame(Shape shape, QWidget* parent) : QWidget(parent), shape_(s
 
 void ShadeFrame::setText(const QString& text) {
   text_ = text;
+  // A frame's words name the group it holds; the blanks only place them.
+  setAccessibleName(text.trimmed());
   update();
 }
 

@@ -129,6 +129,8 @@ inline constexpr unsigned long kCalendar = 1;
 inline constexpr unsigned long kNotes = 40;
 inline constexpr unsigned long kDiary = 50;
 inline constexpr unsigned long kSearch = 60;
+// Not a topic of the book: the help window's own instructions.
+inline constexpr unsigned long kUsingHelp = platform::kHelpOnHelp;
 }  // namespace help
 
 // Pictures of the About box's button.

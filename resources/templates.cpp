@@ -24,7 +24,8 @@ constexpr auto kCalControls = [] {
   std::array<ControlTemplate, kCellControls + 4> controls{};
   for (int cell = 1; cell <= kCellControls; ++cell) controls[cell - 1] = DayCell(cell);
   const ControlTemplate rest[] = {
-      {id::cal::kDayList, ControlKind::ListBox, "", 91, 18, 144, 58, kBorder | kTabStop},
+      {id::cal::kDayList, ControlKind::ListBox, "", 91, 18, 144, 58, kBorder | kTabStop,
+       "Schedule"},
       {id::cal::kColumnHeading, ControlKind::StaticColumns, "Su Mo Tu We Th Fr Sa", 10, 9, 77,
        10, kGroup},
       {id::cal::kGridFrame, ControlKind::ShadeBox, "", 7, 8, 233, 72, 0},

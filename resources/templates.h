@@ -5,3 +5,5 @@
 extern const platform::DialogTemplate kCalTemplate;
 // "Enter Time and Note".
 extern const platform::DialogTemplate kNotesTemplate;
+// "About Vespria".
+extern const platform::DialogTemplate kAboutTemplate;

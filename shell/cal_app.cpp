@@ -4,10 +4,13 @@
 
 #include "calendar/calendar_moves.h"
 #include "calendar/clock.h"
+#include "platform/help.h"
+#include "resources/help_book.h"
 #include "resources/menu.h"
 
 TCalApp::TCalApp() {
   state_.calendar.cursor = calendar::CursorFromClock(calendar::ReadLocalClock());
+  platform::SetHelpBook(kHelpBook);
 }
 
 void TCalApp::InitMainWindow() {

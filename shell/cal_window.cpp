@@ -46,10 +46,11 @@ void TCalWindow::BuildResponseTable() {
   OnCommand(kPrevYear, [this] { CMPrevYear(); });
   OnCommand(kNextYear, [this] { CMNextYear(); });
   OnCommand(kToday, [this] { CMToday(); });
-  // The diary, the address book, help and About arrive with their own windows.
-  for (int later : {kDiary, kPeople, kHelp, kUsingHelp, kAbout}) {
+  // The diary arrives with its own window.
+  for (int later : {kDiary}) {
     OnCommand(later, [] {});
   }
+  BuildHelpCommands();
   OnNotify(id::cal::kDayList, [this](int code) { DayListNotify(code); });
 }
 

@@ -77,6 +77,13 @@ class TCalWindow : public platform::Dialog {
   void CMExit();
   void SetRedrawTimer();
 
+  // Help, About and the address book.
+  void BuildHelpCommands();
+  void CMHelp();
+  void CMUsingHelp();
+  void CMAbout();
+  void CMPeople();
+
   AppState& state_;
   platform::ListBox DayList;
   unsigned long helpContext_ = 1;

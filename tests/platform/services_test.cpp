@@ -93,20 +93,19 @@ TEST(RealMessageBox, YesNoReturnsTheButtonPressed) {
   }
 }
 
-TEST(Help, ObserverSeesTheCallAndWithoutItNothingOpens) {
+TEST(Help, ObserverSeesEveryCallInsteadOfTheWindow) {
   QWidget owner;
   std::vector<std::tuple<QWidget*, std::string, unsigned long>> calls;
   SetHelpObserver([&](QWidget* w, const char* file, unsigned long context) {
     calls.emplace_back(w, file == nullptr ? "" : file, context);
   });
+  const auto before = QApplication::topLevelWidgets().size();
   ShowHelp(&owner, "VESPRIA.HLP", 40);
-  ShowHelp(&owner, nullptr, 4);
+  ShowHelpOnHelp(&owner);
   SetHelpObserver(nullptr);
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0], std::make_tuple(&owner, std::string("VESPRIA.HLP"), 40ul));
-  EXPECT_EQ(calls[1], std::make_tuple(&owner, std::string(), 4ul));
-  const auto before = QApplication::topLevelWidgets().size();
-  ShowHelp(&owner, "VESPRIA.HLP", 1);
+  EXPECT_EQ(calls[1], std::make_tuple(&owner, std::string(), kHelpOnHelp));
   EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -142,9 +141,16 @@ TEST(WaitCursor, ShowsTheHourglassWhileItLives) {
 }
 
 TEST(StartProgram, ReportsAProgramThatCannotBeFound) {
-  EXPECT_EQ(StartProgram("vespria-no-such-program \\VESPRDAT"), kStartNotFound);
-  EXPECT_EQ(StartProgram(""), kStartNotFound);
-  EXPECT_EQ(StartProgram("true ignored-argument"), kStartOk);
+  EXPECT_EQ(StartProgram("vespria-no-such-program", {"VESPRDAT"}), kStartNotFound);
+  EXPECT_EQ(StartProgram("", {}), kStartNotFound);
+  // A path is no program name: only our directory and PATH are searched.
+  EXPECT_EQ(StartProgram("/bin/true", {}), kStartNotFound);
+  EXPECT_EQ(StartProgram("true", {"an argument"}), kStartOk);
+}
+
+TEST(StartProgram, FindsProgramsOnPath) {
+  EXPECT_NE(FindProgram("true"), "");
+  EXPECT_EQ(FindProgram("vespria-no-such-program"), "");
 }
 
 }  // namespace

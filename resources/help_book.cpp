@@ -1,0 +1,19 @@
+#include "resources/help_book.h"
+
+#include "resources/ids.h"
+
+namespace {
+// The pages live in resources/help/ and are compiled in under qrc:/help/.
+constexpr platform::HelpTopic kTopics[] = {
+    {id::help::kCalendar, "qrc:/help/calendar.html"},
+    {id::help::kNotes, "qrc:/help/notes.html"},
+    {id::help::kDiary, "qrc:/help/diary.html"},
+    {id::help::kSearch, "qrc:/help/search.html"},
+};
+}  // namespace
+
+const platform::HelpBook kHelpBook = {
+    .contents = "qrc:/help/index.html",
+    .usingHelp = "qrc:/help/using_help.html",
+    .topics = kTopics,
+};
