@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "platform/column_label.h"
@@ -142,11 +143,24 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* client) {
   return widget;
 }
 
+bool ControlModified(const QWidget* control) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(control)) return line->isModified();
+  if (const auto* edit = qobject_cast<const QPlainTextEdit*>(control)) {
+    return edit->document()->isModified();
+  }
+  return false;
+}
+
 QString ControlTextOf(const QWidget* control) {
   if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
   if (const auto* line = qobject_cast<const QLineEdit*>(control)) return line->text();
   if (const auto* edit = qobject_cast<const QPlainTextEdit*>(control)) {
-    return edit->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    // The raw text keeps every character as typed (toPlainText would turn a
+    // no-break space into a blank); its line ends become CR LF.
+    QString text = edit->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+    return text;
   }
   if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
   if (const auto* shade = qobject_cast<const ShadeFrame*>(control)) return shade->text();
@@ -160,6 +174,7 @@ void SetControlTextOf(QWidget* control, const QString& text) {
     line->setText(text);
   } else if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
     edit->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    edit->document()->setModified(false);
   } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
     button->setText(text);
   } else if (auto* shade = qobject_cast<ShadeFrame*>(control)) {

@@ -18,5 +18,7 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* client);
 // use "\r\n" line ends.
 QString ControlTextOf(const QWidget* control);
 void SetControlTextOf(QWidget* control, const QString& text);
+// Whether the user changed an edit's text since it was last set.
+bool ControlModified(const QWidget* control);
 
 }  // namespace platform

@@ -185,6 +185,20 @@ std::string Dialog::ControlText(int id) const {
   return control == nullptr ? std::string() : ToAnsi(ControlTextOf(control));
 }
 
+bool Dialog::ControlModified(int id) const {
+  const QWidget* control = KnownControl(id);
+  return control != nullptr && platform::ControlModified(control);
+}
+
+void Dialog::EnableControl(int id, bool enable) {
+  if (QWidget* control = KnownControl(id)) control->setEnabled(enable);
+}
+
+bool Dialog::ControlEnabled(int id) const {
+  const QWidget* control = KnownControl(id);
+  return control != nullptr && control->isEnabled();
+}
+
 void Dialog::SetCaption(std::string_view ansiText) {
   setWindowTitle(FromAnsi(ansiText));
 }

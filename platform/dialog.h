@@ -49,6 +49,10 @@ class Dialog : public QDialog {
   ListBox ListBoxControl(int id) const;
   void SetControlText(int id, std::string_view ansiText);
   std::string ControlText(int id) const;
+  // Whether the user changed the edit's text since it was last set.
+  bool ControlModified(int id) const;
+  void EnableControl(int id, bool enable);
+  bool ControlEnabled(int id) const;
   void SetCaption(std::string_view ansiText);
   // Radio buttons: checks checkId and clears the others of firstId..lastId.
   void CheckRadioButton(int firstId, int lastId, int checkId);

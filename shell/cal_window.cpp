@@ -12,6 +12,7 @@
 #include "resources/ids.h"
 #include "resources/menu.h"
 #include "resources/templates.h"
+#include "shell/diary_dialog.h"
 #include "shell/schedule_settings_store.h"
 
 TCalWindow::TCalWindow(AppState& state, QWidget* parent)
@@ -46,10 +47,7 @@ void TCalWindow::BuildResponseTable() {
   OnCommand(kPrevYear, [this] { CMPrevYear(); });
   OnCommand(kNextYear, [this] { CMNextYear(); });
   OnCommand(kToday, [this] { CMToday(); });
-  // The diary arrives with its own window.
-  for (int later : {kDiary}) {
-    OnCommand(later, [] {});
-  }
+  OnCommand(kDiary, [this] { CMDiary(); });
   BuildHelpCommands();
   OnNotify(id::cal::kDayList, [this](int code) { DayListNotify(code); });
 }
@@ -105,6 +103,12 @@ bool TCalWindow::CanClose() {
           "\n\nQuit without saving them?",
       "Vespria", platform::MessageIcon::Question, platform::MessageButtons::YesNo);
   return answer == platform::kAnswerYes;
+}
+
+void TCalWindow::CMDiary() {
+  TDiaryDialog dialog(state_, this);
+  dialog.Execute();
+  SetRedrawTimer();
 }
 
 void TCalWindow::CMExit() {

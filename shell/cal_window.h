@@ -74,6 +74,7 @@ class TCalWindow : public platform::Dialog {
   // Saves the changed notes; false, after telling the user, when they could not be.
   bool SaveChangedNotes();
 
+  void CMDiary();
   void CMExit();
   void SetRedrawTimer();
 

@@ -5,16 +5,7 @@
 #include "platform/message_box.h"
 #include "resources/ids.h"
 #include "resources/templates.h"
-
-namespace {
-// Buttons act on their click only.
-template <typename Handler>
-auto OnClick(Handler handler) {
-  return [handler](int code) {
-    if (code == platform::kNotifyClick) handler();
-  };
-}
-}  // namespace
+#include "shell/click_handler.h"
 
 TNoteDialog::TNoteDialog(notes::EntryBuffers& entry, QWidget* parent)
     : platform::Dialog(kNotesTemplate, parent), entry_(entry) {

@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "diary/diary_date.h"
+#include "diary/diary_text.h"
+#include "platform/dialog.h"
+#include "shell/app_state.h"
+
+// "Diary Entry": the text of one day, opened on the calendar's selected day.
+// OK saves the day shown; the search shows each day it finds, and "<<", ">>"
+// and Origin walk the found days and return to the opening day.
+class TDiaryDialog : public platform::Dialog {
+  Q_OBJECT
+ public:
+  TDiaryDialog(AppState& state, QWidget* parent);
+
+ protected:
+  void SetupWindow() override;
+  void WMTimer(int timerId) override;
+
+ private:
+  void HandleOrigin();
+  void ShowPreviousHit();  // ">>": the day found before the one shown
+  void ShowNextHit();      // "<<": the day found after it
+  void ShowFoundDay(int slot);
+  void ShowSearchHit(const diary::DiaryDate& date, const std::string& fileName,
+                     std::string_view text, bool shortened, int64_t fileSize);
+  void HandleSearch();
+  void HandleAgain();
+  void RunSearch();
+  void Ok();
+  void Cancel();
+  void HandleHelp();
+
+  // Puts a day's text into the window and remembers it as the one OK saves into.
+  void ShowText(const std::string& fileName, std::string_view text, const diary::DiaryLoad& load);
+  // "<<" and ">>" follow the found-day list: back while an earlier hit is
+  // there, forward while a later one is.
+  void EnableWalkButtons();
+  // The text OK saves: the day's bytes as read when nothing was typed, so an
+  // unedited day is written back exactly; the typed text otherwise.
+  std::string TextToSave() const;
+
+  AppState& state_;
+  DiaryState& diary_;
+};
