@@ -15,6 +15,33 @@ stop_session() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 
+# openbox announces itself before it manages windows, and a window mapped in
+# that moment may stay unmapped; so wait until a probe window of our own is
+# managed (has WM_STATE), starting a fresh probe when one was missed.
+wait_for_window_manager() {
+  local probe id
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+  for _ in $(seq 20); do
+    xmessage -name vespria-wm-probe -geometry 10x10+0+0 probe >/dev/null 2>&1 &
+    probe=$!
+    for _ in $(seq 10); do
+      id=$(xdotool search --name '^vespria-wm-probe$' 2>/dev/null | head -n 1 || true)
+      if [ -n "$id" ] && xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state'; then
+        kill "$probe" 2>/dev/null || true
+        wait "$probe" 2>/dev/null || true
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+  done
+  fail "the window manager never managed a window"
+}
+
 start_display() {
   local display=""
   for n in $(seq 91 140); do
@@ -29,7 +56,7 @@ start_display() {
   # A window manager gives focus to new windows, as on any desktop.
   openbox >/dev/null 2>&1 &
   wm_pid=$!
-  sleep 0.5
+  wait_for_window_manager
   # Settings and data stay inside the work directory.
   export HOME=$work XDG_CONFIG_HOME=$work/config TZ=UTC QT_QPA_PLATFORM=xcb
 }
