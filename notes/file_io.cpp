@@ -1,5 +1,6 @@
 #include "notes/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,6 +139,36 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     return false;
   }
   return true;
+}
+
+bool IsTemporaryName(std::string_view name) {
+  // "<data file name>.tmp-" and the six characters mkostemp chose.
+  constexpr std::string_view kMark = ".tmp-";
+  constexpr std::size_t kUnique = 6;
+  if (name.size() < kMark.size() + kUnique + 1) return false;
+  const std::size_t mark = name.size() - kUnique - kMark.size();
+  if (name.substr(mark, kMark.size()) != kMark) return false;
+  for (const char c : name.substr(mark + kMark.size())) {
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!alnum) return false;
+  }
+  const std::string_view base = name.substr(0, mark);
+  return base.ends_with(".MDB") || base.ends_with(".DIA");
+}
+
+int RemoveStaleTemporaries(const std::string& directory) {
+  DIR* dir = ::opendir(directory.c_str());
+  if (dir == nullptr) return 0;
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTemporaryName(entry->d_name)) continue;
+    const std::string path = PathIn(directory, entry->d_name);
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::unlink(path.c_str()) == 0) ++removed;
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 void SetFileFaultHook(std::function<int(FileOp)> hook) {

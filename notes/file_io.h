@@ -34,6 +34,16 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
 // Removes path; a file that is not there counts as removed.
 bool RemoveFile(const std::string& path, std::string& error);
 
+// Removes the temporary files that saves in directory left behind when they
+// were cut short (a kill, a power cut): regular files named like
+// "MN19953.MDB.tmp-a1B2c3" or "19950105.DIA.tmp-a1B2c3". Only safe while no
+// other copy of the program can be saving there, that is with the data
+// directory's lock held. Returns how many were removed.
+int RemoveStaleTemporaries(const std::string& directory);
+
+// True for a name WriteFileAtomically gives its temporary files.
+bool IsTemporaryName(std::string_view name);
+
 // Every operation a save makes on the disk, in the order a save makes them.
 enum class FileOp {
   CreateDirectory,
