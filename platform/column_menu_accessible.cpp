@@ -14,7 +14,13 @@ namespace platform {
 namespace {
 
 ColumnMenuPanel* PanelOf(const QMenu* menu) {
-  return menu == nullptr ? nullptr : menu->findChild<ColumnMenuPanel*>();
+  if (menu == nullptr) return nullptr;
+  // Its own panel only, not one of a popup below it: the panel's items
+  // belong to the popup they stand in.
+  for (ColumnMenuPanel* panel : menu->findChildren<ColumnMenuPanel*>()) {
+    if (!panel->Actions().empty() && panel->Actions().front()->parent() == menu) return panel;
+  }
+  return nullptr;
 }
 
 ColumnMenuPanel* PanelHolding(QAction* action) {
@@ -138,11 +144,19 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
 
 }  // namespace
 
-void InstallColumnMenuAccessibility() {
+void InstallColumnMenuAccessibility(QMenu* menu) {
   static bool installed = false;
-  if (installed) return;
-  installed = true;
-  QAccessible::installFactory(Factory);
+  if (!installed) {
+    installed = true;
+    QAccessible::installFactory(Factory);
+  }
+  // A reader may have been given the plain menu's view before the panel was
+  // there (any change of a name asks for it); drop it so ours is made.
+  if (QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(menu)) {
+    if (dynamic_cast<ColumnMenuAccessible*>(cached) == nullptr) {
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+    }
+  }
 }
 
 void TellScreenReaderOfFocus(QAction* item) {

@@ -1,13 +1,14 @@
 #pragma once
 
 class QAction;
+class QMenu;
 
 namespace platform {
 
-// Makes the items of popups laid out in columns visible to screen readers:
-// such a popup reads as a menu of its items, each named by its text. Safe to
-// call more than once.
-void InstallColumnMenuAccessibility();
+// Makes the items of a popup laid out in columns visible to screen readers:
+// the popup reads as a menu of its items, each named by its text. Call once
+// its panel is in place.
+void InstallColumnMenuAccessibility(QMenu* menu);
 
 // Tells a screen reader that this item of a column popup is now the marked one.
 void TellScreenReaderOfFocus(QAction* item);

@@ -45,13 +45,15 @@ bool HasColumns(std::span<const MenuItem> items) {
 
 QMenu* BuildPopup(const MenuItem& item, QWidget* parent, const Runner& run) {
   auto* menu = new QMenu(FromAnsi(item.text), parent);
+  // A screen reader names the popup as its item reads.
+  menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
   // Popups are windows of their own; let them take the bar's look.
   menu->setAttribute(Qt::WA_WindowPropagation);
   if (HasColumns(item.children)) {
-    InstallColumnMenuAccessibility();
     auto* body = new QWidgetAction(menu);
     body->setDefaultWidget(new ColumnMenuPanel(menu, item.children, run));
     menu->addAction(body);
+    InstallColumnMenuAccessibility(menu);
     return menu;
   }
   for (const MenuItem& child : item.children) AddItem(menu, child, run);
