@@ -71,7 +71,8 @@ class TCalWindow : public platform::Dialog {
   // The month's notes file.
   void LoadNotesOfMonth();
   notes::FileResult WriteChangedNotes();
-  // Saves the changed notes; false, after telling the user, when they could not be.
+  // Saves the changed notes; false when they could not be. A failure is told
+  // once per cause: the same failure again (a held Shift+PgDn) only beeps.
   bool SaveChangedNotes();
 
   void CMDiary();
@@ -88,4 +89,6 @@ class TCalWindow : public platform::Dialog {
   AppState& state_;
   platform::ListBox DayList;
   unsigned long helpContext_ = 1;
+  // The cause of the last save failure told, until a save succeeds.
+  std::string toldSaveFailure_;
 };

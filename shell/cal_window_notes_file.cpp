@@ -1,5 +1,7 @@
 // The displayed month's notes file: reading it, and saving the changes so
 // that nothing typed is dropped when a write fails.
+#include <QApplication>
+
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
 #include "shell/cal_window.h"
@@ -22,15 +24,36 @@ notes::FileResult TCalWindow::WriteChangedNotes() {
   return notes::SaveMonthNotes(state_.notes, state_.dataDirectory);
 }
 
+namespace {
+
+// What a failure comes down to: the file and the system's reason (the text
+// after the last ": "), not the temporary file's name, which differs each time.
+std::string FailureCause(const notes::FileResult& result) {
+  const std::size_t colon = result.error.rfind(": ");
+  return result.fileName + "|" +
+         (colon == std::string::npos ? result.error : result.error.substr(colon + 2));
+}
+
+}  // namespace
+
 bool TCalWindow::SaveChangedNotes() {
   const notes::FileResult result = WriteChangedNotes();
-  if (!result.ok) {
-    platform::MessageBox(this,
-                         "The notes could not be saved to " + result.fileName + ":\n" +
-                             result.error +
-                             "\n\nThey are kept here, and the month stays on screen until "
-                             "they can be saved.",
-                         "Vespria", platform::MessageIcon::Exclamation);
+  if (result.ok) {
+    toldSaveFailure_.clear();
+    return true;
   }
-  return result.ok;
+  const std::string cause = FailureCause(result);
+  if (cause == toldSaveFailure_) {
+    // Told already; the month staying on screen says the rest.
+    QApplication::beep();
+    return false;
+  }
+  toldSaveFailure_ = cause;
+  platform::MessageBox(this,
+                       "The notes could not be saved to " + result.fileName + ":\n" +
+                           result.error +
+                           "\n\nThey are kept here, and the month stays on screen until "
+                           "they can be saved.",
+                       "Vespria", platform::MessageIcon::Exclamation);
+  return false;
 }

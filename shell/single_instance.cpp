@@ -1,0 +1,79 @@
+#include "shell/single_instance.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include "notes/file_io.h"
+
+namespace {
+
+std::string Absolute(const std::string& directory) {
+  return QFileInfo(QString::fromStdString(directory)).absoluteFilePath().toStdString();
+}
+
+std::string CannotSaveMessage(const std::string& directory, const std::string& why) {
+  return "Vespria cannot write in its data directory " + Absolute(directory) + ":\n" + why +
+         "\n\nYour notes and diary can be read, but nothing you change can be saved until "
+         "the directory can be written.";
+}
+
+// QLockFile does not say why a lock file could not be made; a file of our own
+// made the same way does.
+std::string WhyNoFileIn(const std::string& directory) {
+  std::string probe = notes::PathIn(directory, ".vespria-probe-XXXXXX");
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) return std::strerror(errno);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return "the lock file cannot be created";
+}
+
+}  // namespace
+
+DataDirectoryLock::DataDirectoryLock(const std::string& dataDirectory) {
+  std::string why;
+  if (!notes::EnsureDirectory(dataDirectory, why)) {
+    message_ = CannotSaveMessage(dataDirectory, why);
+    return;
+  }
+  const QString path =
+      QDir(QString::fromStdString(dataDirectory)).filePath(QString::fromLatin1(kFileName));
+  lock_ = std::make_unique<QLockFile>(path);
+  // Held for the whole run, so never stale by age; only a lock whose process
+  // is gone (or is another program by now) is stale.
+  lock_->setStaleLockTime(0);
+  if (lock_->tryLock(100)) {
+    outcome_ = Outcome::Held;
+    removedTemporaries_ = notes::RemoveStaleTemporaries(dataDirectory);
+    return;
+  }
+  switch (lock_->error()) {
+    case QLockFile::LockFailedError: {
+      outcome_ = Outcome::OtherCopy;
+      qint64 pid = 0;
+      QString host;
+      QString application;
+      std::string who;
+      if (lock_->getLockInfo(&pid, &host, &application)) {
+        who = " (process " + std::to_string(pid) + " on " + host.toStdString() + ")";
+      }
+      message_ = "Vespria is already running on the data in " + Absolute(dataDirectory) + who +
+                 ".\n\nTwo copies would save over each other's notes. Use the window that is "
+                 "open, or close it and start Vespria again.";
+      break;
+    }
+    default:
+      message_ = CannotSaveMessage(dataDirectory, WhyNoFileIn(dataDirectory));
+      break;
+  }
+  lock_.reset();
+}
+
+DataDirectoryLock::~DataDirectoryLock() = default;

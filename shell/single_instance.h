@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+
+class QLockFile;
+
+// One running copy per data directory: two copies would each save their own
+// view of a month over the other's. The lock is a QLockFile in the data
+// directory, held for the whole run; a copy that crashed leaves a lock whose
+// process is gone, and the next start takes it over.
+class DataDirectoryLock {
+ public:
+  enum class Outcome {
+    Held,       // this copy holds the lock: saving is safe
+    OtherCopy,  // another running copy holds it: this one must not start
+    NoLock,     // the directory cannot be written: no lock, nothing can be saved
+  };
+
+  // Where the lock lives inside the data directory.
+  static constexpr const char* kFileName = ".vespria.lock";
+
+  // Creates the data directory when it is missing (readable by its owner
+  // only), so the lock has a place, then takes the lock. Once held, the
+  // temporary files of saves cut short by an earlier run are removed: no
+  // other copy can be in the middle of a save.
+  explicit DataDirectoryLock(const std::string& dataDirectory);
+  ~DataDirectoryLock();
+  DataDirectoryLock(const DataDirectoryLock&) = delete;
+  DataDirectoryLock& operator=(const DataDirectoryLock&) = delete;
+
+  Outcome outcome() const { return outcome_; }
+  // What to tell the user on OtherCopy and NoLock (which directory and why);
+  // empty on Held.
+  const std::string& message() const { return message_; }
+  // Temporary files removed when the lock was taken.
+  int removedTemporaries() const { return removedTemporaries_; }
+
+ private:
+  std::unique_ptr<QLockFile> lock_;
+  Outcome outcome_ = Outcome::NoLock;
+  std::string message_;
+  int removedTemporaries_ = 0;
+};
