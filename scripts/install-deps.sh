@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev hyperfine
   xvfb xauth xdotool x11-utils openbox imagemagick faketime libfaketime fonts-dejavu-core
+  desktop-file-utils appstream
 )
 
 missing=()
