@@ -9,12 +9,11 @@
 
 namespace {
 constexpr const char* kAboutText =
-    "Vespria is a month calendar that marks the new moon, the first quarter, "
-    "the full moon and the last quarter on their days.\n\n"
-    "Beside the month it keeps a schedule of notes for each day, and a diary "
-    "with a text for every day that you can search.\n\n"
-    "Notes and diary live in the folder VESPRDAT of the folder Vespria was "
-    "started from. F1 opens the help.";
+    "Vespria marks the new moon, the quarters and the full moon on a month "
+    "calendar, and keeps a schedule of notes for each day and a diary you "
+    "can search.\n\n"
+    "Your files live in the folder VESPRDAT of the folder Vespria was "
+    "started from. Press F1 for help.";
 constexpr const char* kNotice = "Your notes stay on this computer.";
 }  // namespace
 

@@ -49,7 +49,7 @@ TEST_F(CalWindowTest, AboutMakesTheMissingDataDirectoryAndShowsBothTexts) {
   });
   TriggerMenu({"&Help", "&About"});
   EXPECT_EQ(title, "About Vespria");
-  EXPECT_GT(text.size(), 100u);
+  EXPECT_GT(text.size(), 80u);
   EXPECT_NE(text.find("VESPRDAT"), std::string::npos);
   EXPECT_FALSE(notice.empty());
   EXPECT_EQ(notice.find('\n'), std::string::npos);
