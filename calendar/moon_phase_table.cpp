@@ -2,7 +2,7 @@
 // kept exactly as the program has always shown them; a year uses the row of
 // year mod 19.
 #include "calendar/calendar_rules.h"
-#include "calendar/moon_phases.h"
+#include "calendar/moon_phase_table.h"
 
 namespace calendar {
 

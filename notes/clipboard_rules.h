@@ -4,7 +4,7 @@
 
 #include "calendar/calendar_cursor.h"
 #include "notes/notes_store.h"
-#include "notes/schedule.h"
+#include "notes/store_note.h"
 
 namespace notes {
 

@@ -1,6 +1,6 @@
 #include "notes/note_text.h"
 #include "notes/note_time.h"
-#include "notes/schedule.h"
+#include "notes/day_lines.h"
 
 namespace notes {
 

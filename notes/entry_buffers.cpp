@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "notes/note_time.h"
-#include "notes/schedule.h"
+#include "notes/entry_buffers.h"
 #include "notes/schedule_line.h"
 
 namespace notes {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "notes/schedule.h"
+#include "notes/entry_buffers.h"
 
 namespace notes {
 

@@ -1,4 +1,4 @@
-#include "notes/schedule.h"
+#include "notes/schedule_settings.h"
 
 namespace notes {
 

@@ -4,7 +4,7 @@
 #include "notes/month_notes_file.h"
 #include "notes/note_text.h"
 #include "notes/note_time.h"
-#include "notes/schedule.h"
+#include "notes/store_note.h"
 
 namespace notes {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "notes/schedule.h"
+#include "notes/entry_buffers.h"
 #include "platform/dialog.h"
 
 // "Enter Time and Note": shows the entry buffers, and on OK writes back the

@@ -1,5 +1,5 @@
 #pragma once
-#include "notes/schedule.h"
+#include "notes/schedule_settings.h"
 
 // The three schedule settings kept between runs (QSettings). A stored value
 // outside its range reads as its default.

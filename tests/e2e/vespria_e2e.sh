@@ -46,6 +46,41 @@ wait_for_title "Janurary,1995"
 sleep 0.3
 [ -n "$shots" ] && import -window "$win" "$shots/january-1995-note.png"
 
+# Ctrl+D: the diary of the selected day; typed, then OK (the next tab stop).
+xdotool key ctrl+d
+wait_for_title "Diary Entry"
+sleep 0.3
+xdotool type --delay 20 "Moon walk by the lake"
+xdotool key Tab space
+wait_for_title "Janurary,1995"
+sleep 0.3
+diary=$(cat "$work/VESPRDAT/19950110.DIA" 2>/dev/null || true)
+[ "$diary" = "Moon walk by the lake" ] || fail "diary file holds '$diary'"
+
+# The next day's diary finds it with a search one month back.
+xdotool key Next ctrl+d
+wait_for_title "Diary Entry"
+diary_win=$(window_id "Diary Entry")
+sleep 0.3
+xdotool key Tab Tab Tab Tab space
+wait_for_title "Search Diary"
+sleep 0.3
+xdotool type --delay 20 "lake"
+[ -n "$shots" ] && import -window "$(window_id "Search Diary")" "$shots/search-diary.png"
+xdotool key Return
+sleep 0.8
+[ -n "$shots" ] && import -window "$diary_win" "$shots/diary-hit.png"
+# Edited on the found day and saved there, not on the day it was opened on.
+xdotool mousemove --window "$diary_win" 200 120 click 1
+xdotool key ctrl+End
+xdotool type --delay 20 ", found again"
+xdotool key Tab space
+wait_for_title "Janurary,1995"
+sleep 0.3
+diary=$(cat "$work/VESPRDAT/19950110.DIA" 2>/dev/null || true)
+[ "$diary" = "Moon walk by the lake, found again" ] || fail "found day's file holds '$diary'"
+[ ! -e "$work/VESPRDAT/19950111.DIA" ] || fail "the opening day got a file"
+
 # Alt+F4 closes the program, which saves the note.
 xdotool key alt+F4
 for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done

@@ -1,0 +1,21 @@
+#pragma once
+#include <string_view>
+
+namespace notes {
+
+// Text buffers passed between the schedule, the note dialog and the clipboard commands.
+struct EntryBuffers {
+  char time[9] = {};   // at most 8 characters
+  char note[25] = {};  // at most 24 characters
+};
+
+void SetEntryTime(EntryBuffers& entry, std::string_view text);  // cut to 8
+void SetEntryNote(EntryBuffers& entry, std::string_view text);  // cut to 24
+
+// What the note dialog is opened with for a schedule line. false for a line
+// longer than 40 characters.
+bool ProposalFromLine(std::string_view line, EntryBuffers& entry);
+// The time and note proposed with nothing selected: the clock's time, empty note.
+void ProposalFromClock(int hour, int minute, EntryBuffers& entry);
+
+}  // namespace notes
