@@ -9,19 +9,21 @@ namespace search = id::search;
 
 // The bar of small buttons across the top, then the text; template order is tab order.
 constexpr ControlTemplate kEntriesControls[] = {
-    {entries::kText, ControlKind::MultiLineEdit, "", 12, 35, 257, 96, kBorder | kTabStop},
+    {entries::kText, ControlKind::MultiLineEdit, "", 12, 35, 257, 96, kBorder | kTabStop,
+     "Diary text"},
     {id::kOk, ControlKind::Button, "Button", 68, 152, 32, 20, kTabStop | kDefault},
     {id::kCancel, ControlKind::Button, "Button", 122, 152, 32, 20, kTabStop},
     {id::kHelp, ControlKind::Button, "Button", 178, 152, 36, 24, kTabStop},
     {id::kNone, ControlKind::ShadeBox, "", 0, 0, 284, 13, 0},
     {entries::kSearch, ControlKind::Button, "  Search...", 0, 0, 37, 12, kTabStop},
     {entries::kAgain, ControlKind::Button, "Again", 37, 0, 37, 12, kTabStop},
-    {entries::kNextHit, ControlKind::Button, "<<", 210, 0, 17, 12, kTabStop},
-    {entries::kPreviousHit, ControlKind::Button, ">>", 227, 0, 17, 12, kTabStop},
+    {entries::kNextHit, ControlKind::Button, "<<", 210, 0, 17, 12, kTabStop, "Later found day"},
+    {entries::kPreviousHit, ControlKind::Button, ">>", 227, 0, 17, 12, kTabStop,
+     "Earlier found day"},
     {entries::kOrigin, ControlKind::Button, "Origin", 244, 0, 37, 12, kTabStop},
     {id::kNone, ControlKind::ShadeLine, "", -1, 144, 283, 2, 0},
     {id::kNone, ControlKind::ShadeBox, "", 8, 22, 266, 113, 0},
-    {entries::kHeading, ControlKind::StaticLeft, "", 15, 24, 244, 8, kGroup},
+    {entries::kHeading, ControlKind::StaticLeft, "", 15, 24, 244, 8, kGroup, "Day"},
 };
 
 // Three groups of radio buttons (period, direction, phrase mode); the radio
@@ -42,8 +44,9 @@ constexpr ControlTemplate kSearchControls[] = {
     {search::kForward, ControlKind::Radio, "Forward", 116, 66, 37, 10, 0},
     {id::kNone, ControlKind::ShadeBox, "                Phrase or Phrases to look for", 10, 88, 167,
      68, 0},
-    {search::kPhrase1, ControlKind::Edit, "", 15, 101, 154, 12, kBorder | kTabStop},
-    {search::kPhrase2, ControlKind::Edit, "", 15, 117, 154, 12, kBorder | kTabStop},
+    {search::kPhrase1, ControlKind::Edit, "", 15, 101, 154, 12, kBorder | kTabStop, "First phrase"},
+    {search::kPhrase2, ControlKind::Edit, "", 15, 117, 154, 12, kBorder | kTabStop,
+     "Second phrase"},
     {search::kBothPhrases, ControlKind::Radio, "Both phrases same day", 46, 142, 91, 10, kGroup},
     {search::kEitherPhrase, ControlKind::Radio, "Either phrase any day", 46, 132, 84, 10, 0},
     {id::kOk, ControlKind::Button, "Button", 18, 176, 36, 24, kTabStop | kDefault},

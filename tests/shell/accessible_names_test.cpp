@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 
@@ -132,6 +133,38 @@ TEST_F(CalWindowTest, EveryControlOfTheAboutBoxHasAName) {
   TriggerMenu({"&Help", "&About"});
   EXPECT_EQ(unnamed, Names{});
   EXPECT_EQ(button, "OK");
+}
+
+TEST_F(CalWindowTest, EveryControlOfTheDiaryAndSearchDialogsHasAName) {
+  Start(1995, 3, 15, 3);
+  Names unnamedDiary, unnamedSearch;
+  std::vector<QString> names;
+  WhenDialogOpens([&](QWidget* diary) {
+    unnamedDiary = UnnamedControls(AsDialog(diary)->Client());
+    names.push_back(NameOf(AsDialog(diary)->Control(id::entries::kText)));
+    names.push_back(NameOf(AsDialog(diary)->Control(id::entries::kPreviousHit)));
+    QTimer::singleShot(0, [&, diary] {
+      QWidget* search = nullptr;
+      for (int i = 0; i < 200 && search == nullptr; ++i) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal != diary) search = modal;
+        if (search == nullptr) QTest::qWait(10);
+      }
+      ASSERT_NE(search, nullptr);
+      unnamedSearch = UnnamedControls(AsDialog(search)->Client());
+      names.push_back(NameOf(AsDialog(search)->Control(id::search::kPhrase1)));
+      names.push_back(NameOf(AsDialog(search)->Control(id::search::kPhrase2)));
+      names.push_back(NameOf(AsDialog(search)->Control(id::search::kPeriodAll)));
+      Click(search, id::kCancel);
+    });
+    Click(diary, id::entries::kSearch);
+    Click(diary, id::kCancel);
+  });
+  Key(Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(unnamedDiary, Names{});
+  EXPECT_EQ(unnamedSearch, Names{});
+  EXPECT_EQ(names, (std::vector<QString>{"Diary text", "Earlier found day", "First phrase",
+                                          "Second phrase", "All"}));
 }
 
 TEST_F(CalWindowTest, EveryControlOfTheHelpWindowHasAName) {
