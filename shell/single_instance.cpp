@@ -30,9 +30,12 @@ std::string WhyNoFileIn(const std::string& directory) {
   std::string probe = notes::PathIn(directory, ".vespria-probe-XXXXXX");
   const int fd = ::mkstemp(probe.data());
   if (fd < 0) return std::strerror(errno);
+  // A full disk still makes empty files; the bytes are what it refuses.
+  const bool wrote = ::write(fd, "probe\n", 6) == 6;
+  const int error = errno;
   ::close(fd);
   ::unlink(probe.c_str());
-  return "the lock file cannot be created";
+  return wrote ? "the lock file cannot be created" : std::strerror(error);
 }
 
 }  // namespace

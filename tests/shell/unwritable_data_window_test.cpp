@@ -1,0 +1,248 @@
+// The calendar window over a data directory that cannot be written: every
+// failing operation of a month move's save told, the month kept on screen
+// with its notes, a repeated failure told once, and the lock that keeps a
+// second copy off the same data.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLockFile>
+#include <QTest>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "notes/file_io.h"
+#include "resources/ids.h"
+#include "shell/single_instance.h"
+#include "tests/shell/cal_window_fixture.h"
+
+namespace {
+
+const std::string kMarch = "VESPRDAT/MN19953.MDB";
+const std::string kOld = "019:30 AM Old\n";
+const std::string kNew = "019:30 AM Old\n152:07 PM New\n";
+
+bool Listed(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class UnwritableWindowTest : public CalWindowTest {
+ protected:
+  void TearDown() override {
+    notes::SetFileFaultHook(nullptr);
+    CalWindowTest::TearDown();
+  }
+
+  // March 1995 on screen, its file read, one note typed at 2:07 PM.
+  void StartWithTypedNote() {
+    app_.reset();
+    boxes_.clear();
+    WriteFile(kMarch, kOld);
+    Start(1995, 3, 15, 3, 14, 7);
+    WhenDialogOpens([](QWidget* dialog) {
+      QTest::keyClicks(QApplication::focusWidget(), "New");
+      Click(dialog, id::kOk);
+    });
+    Key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(Listed(Lines(), "2:07 PM New"));
+  }
+
+  void Fail(notes::FileOp failing, int error) {
+    notes::SetFileFaultHook([=](notes::FileOp op) { return op == failing ? error : 0; });
+  }
+};
+
+TEST_F(UnwritableWindowTest, EveryFailingOperationOfAMonthMoveIsToldAndKeepsTheMonth) {
+  StartWithTypedNote();
+  int operations = 0;
+  notes::SetFileFaultHook([&operations](notes::FileOp) {
+    ++operations;
+    return 0;
+  });
+  Key(Qt::Key_PageDown, Qt::ShiftModifier);
+  notes::SetFileFaultHook(nullptr);
+  ASSERT_EQ(Caption(), "April, 1995");
+  ASSERT_GE(operations, 7);
+
+  for (int n = 0; n < operations; ++n) {
+    for (const int error : {ENOSPC, EIO, EACCES, EROFS}) {
+      SCOPED_TRACE("operation " + std::to_string(n + 1) + " fails with " + std::strerror(error));
+      StartWithTypedNote();
+      int seen = 0;
+      notes::SetFileFaultHook([&seen, n, error](notes::FileOp) {
+        return seen++ == n ? error : 0;
+      });
+      Key(Qt::Key_PageDown, Qt::ShiftModifier);
+      notes::SetFileFaultHook(nullptr);
+      ASSERT_EQ(boxes_.size(), 1u);
+      EXPECT_NE(boxes_[0].text.find(kMarch), std::string::npos) << boxes_[0].text;
+      EXPECT_NE(boxes_[0].text.find(std::strerror(error)), std::string::npos) << boxes_[0].text;
+      EXPECT_EQ(Caption(), "March, 1995");
+      EXPECT_TRUE(Listed(Lines(), "2:07 PM New"));
+      const std::string onDisk = ReadFile(kMarch);
+      EXPECT_TRUE(onDisk == kOld || (n == operations - 1 && onDisk == kNew)) << onDisk;
+
+      Key(Qt::Key_PageDown, Qt::ShiftModifier);
+      EXPECT_EQ(Caption(), "April, 1995");
+      EXPECT_EQ(ReadFile(kMarch), kNew);
+      EXPECT_EQ(boxes_.size(), 1u);
+    }
+  }
+}
+
+// Holding Shift+PgDn on a full disk must not bury the user in boxes.
+TEST_F(UnwritableWindowTest, ARepeatedFailureIsToldOnceAndANewCauseAgain) {
+  StartWithTypedNote();
+  Fail(notes::FileOp::Write, ENOSPC);
+  for (int i = 0; i < 5; ++i) Key(Qt::Key_PageDown, Qt::ShiftModifier);
+  for (int i = 0; i < 5; ++i) Key(Qt::Key_PageDown);  // day moves out of the month too
+  EXPECT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(Caption(), "March, 1995");
+
+  Fail(notes::FileOp::CreateTemporary, EROFS);
+  Key(Qt::Key_PageDown, Qt::ShiftModifier);
+  Key(Qt::Key_PageDown, Qt::ShiftModifier);
+  ASSERT_EQ(boxes_.size(), 2u);
+  EXPECT_NE(boxes_[1].text.find(std::strerror(EROFS)), std::string::npos) << boxes_[1].text;
+
+  // Closing still asks every time: it is a question, not a report.
+  window().Command(id::cmd::kExit);
+  QApplication::processEvents();
+  ASSERT_EQ(boxes_.size(), 3u);
+  EXPECT_EQ(boxes_[2].buttons, platform::MessageButtons::YesNo);
+  EXPECT_TRUE(window().isVisible());
+
+  // Once a save went through, the same fault later is news again.
+  notes::SetFileFaultHook(nullptr);
+  Key(Qt::Key_PageDown, Qt::ShiftModifier);
+  EXPECT_EQ(Caption(), "April, 1995");
+  EXPECT_EQ(ReadFile(kMarch), kNew);
+  Key(Qt::Key_PageUp, Qt::ShiftModifier);
+  WhenDialogOpens([](QWidget* dialog) {
+    QTest::keyClicks(QApplication::focusWidget(), "Again");
+    Click(dialog, id::kOk);
+  });
+  Key(Qt::Key_N, Qt::ControlModifier);
+  Fail(notes::FileOp::Write, ENOSPC);
+  Key(Qt::Key_PageDown, Qt::ShiftModifier);
+  EXPECT_EQ(boxes_.size(), 4u);
+}
+
+// A plain file where the data directory should be: reading carries on (the
+// months are empty), saving is told with the path, the file is never touched.
+TEST_F(UnwritableWindowTest, PlainFileInPlaceOfTheDataDirectory) {
+  std::ofstream("VESPRDAT") << "someone's file";
+  Start(1995, 3, 15, 3, 14, 7);
+  EXPECT_TRUE(boxes_.empty());
+  WhenDialogOpens([](QWidget* dialog) {
+    QTest::keyClicks(QApplication::focusWidget(), "New");
+    Click(dialog, id::kOk);
+  });
+  Key(Qt::Key_N, Qt::ControlModifier);
+  Key(Qt::Key_PageDown, Qt::ShiftModifier);
+  Key(Qt::Key_PageDown, Qt::ShiftModifier);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].text.find("VESPRDAT"), std::string::npos) << boxes_[0].text;
+  EXPECT_NE(boxes_[0].text.find("in the way"), std::string::npos) << boxes_[0].text;
+  EXPECT_EQ(Caption(), "March, 1995");
+  EXPECT_EQ(ReadFile("VESPRDAT"), "someone's file");
+
+  std::filesystem::remove("VESPRDAT");
+  Key(Qt::Key_PageDown, Qt::ShiftModifier);
+  EXPECT_EQ(Caption(), "April, 1995");
+  EXPECT_EQ(ReadFile(kMarch), "152:07 PM New\n");
+}
+
+// The lock, in the test's own working directory.
+class DataLockTest : public CalWindowTest {};
+
+TEST_F(DataLockTest, MakesAMissingDirectoryTheOwnersAndHoldsTheLock) {
+  const mode_t old = ::umask(0);
+  {
+    const DataDirectoryLock lock("VESPRDAT");
+    ::umask(old);
+    EXPECT_EQ(lock.outcome(), DataDirectoryLock::Outcome::Held) << lock.message();
+    EXPECT_EQ(std::filesystem::status("VESPRDAT").permissions(), std::filesystem::perms::owner_all);
+    EXPECT_TRUE(std::filesystem::exists("VESPRDAT/.vespria.lock"));
+  }
+  EXPECT_FALSE(std::filesystem::exists("VESPRDAT/.vespria.lock")) << "released at exit";
+}
+
+TEST_F(DataLockTest, ASecondCopyIsRefusedWithTheDirectoryNamed) {
+  const DataDirectoryLock first("VESPRDAT");
+  ASSERT_EQ(first.outcome(), DataDirectoryLock::Outcome::Held);
+  const DataDirectoryLock second("VESPRDAT");
+  EXPECT_EQ(second.outcome(), DataDirectoryLock::Outcome::OtherCopy);
+  EXPECT_NE(second.message().find("already running"), std::string::npos) << second.message();
+  EXPECT_NE(second.message().find((tempDir_ / "VESPRDAT").string()), std::string::npos)
+      << second.message();
+  EXPECT_NE(second.message().find(std::to_string(::getpid())), std::string::npos)
+      << second.message();
+}
+
+// A copy that crashed left its lock file; its process is gone, so the next
+// start takes the lock over.
+TEST_F(DataLockTest, TheLockOfACrashedCopyIsTakenOver) {
+  QByteArray contents;
+  {
+    QLockFile probe("VESPRDAT/.vespria.lock");
+    std::filesystem::create_directory("VESPRDAT");
+    ASSERT_TRUE(probe.tryLock());
+    QFile file("VESPRDAT/.vespria.lock");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    contents = file.readAll();
+  }
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);  // a process id that no longer runs
+  contents.replace(0, contents.indexOf('\n'), QByteArray::number(child));
+  QFile file("VESPRDAT/.vespria.lock");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(contents);
+  file.close();
+
+  const DataDirectoryLock lock("VESPRDAT");
+  EXPECT_EQ(lock.outcome(), DataDirectoryLock::Outcome::Held) << lock.message();
+}
+
+TEST_F(DataLockTest, LeftoversOfSavesCutShortAreRemovedOnceTheLockIsHeld) {
+  WriteFile("VESPRDAT/MN19953.MDB", "019:30 AM Old\n");
+  WriteFile("VESPRDAT/MN19953.MDB.tmp-a1b2c3", "019:30 AM Ha");
+  WriteFile("VESPRDAT/19950105.DIA.tmp-Zz9Yy8", "half a day");
+  const DataDirectoryLock lock("VESPRDAT");
+  ASSERT_EQ(lock.outcome(), DataDirectoryLock::Outcome::Held);
+  EXPECT_EQ(lock.removedTemporaries(), 2);
+  EXPECT_FALSE(std::filesystem::exists("VESPRDAT/MN19953.MDB.tmp-a1b2c3"));
+  EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"), "019:30 AM Old\n");
+
+  // A second copy, refused, removes nothing: the first may be saving.
+  WriteFile("VESPRDAT/MN19954.MDB.tmp-q1w2e3", "being written");
+  const DataDirectoryLock second("VESPRDAT");
+  EXPECT_EQ(second.removedTemporaries(), 0);
+  EXPECT_TRUE(std::filesystem::exists("VESPRDAT/MN19954.MDB.tmp-q1w2e3"));
+}
+
+TEST_F(DataLockTest, ADirectoryThatCannotBeWrittenIsToldAndNotRefused) {
+  std::ofstream("VESPRDAT") << "someone's file";
+  const DataDirectoryLock inTheWay("VESPRDAT");
+  EXPECT_EQ(inTheWay.outcome(), DataDirectoryLock::Outcome::NoLock);
+  EXPECT_NE(inTheWay.message().find("in the way"), std::string::npos) << inTheWay.message();
+  EXPECT_NE(inTheWay.message().find("can be read"), std::string::npos) << inTheWay.message();
+  std::filesystem::remove("VESPRDAT");
+
+  notes::SetFileFaultHook(
+      [](notes::FileOp op) { return op == notes::FileOp::CreateDirectory ? EROFS : 0; });
+  const DataDirectoryLock readOnly("VESPRDAT");
+  notes::SetFileFaultHook(nullptr);
+  EXPECT_EQ(readOnly.outcome(), DataDirectoryLock::Outcome::NoLock);
+  EXPECT_NE(readOnly.message().find(std::strerror(EROFS)), std::string::npos)
+      << readOnly.message();
+}
+
+}  // namespace
