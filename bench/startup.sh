@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Start-up time and memory of vespria beside a minimal Qt 6 Widgets program
+# (bench/minimal_qt: a dialog with a menu bar, a label and a list), in the
+# same run under Xvfb with openbox. Time is from exec to the window mapped on
+# the screen; memory is the peak resident set (VmHWM) one second after.
+# vespria runs twice: on an empty directory, and on a month of 1000 notes
+# (this month, so it is read at start) beside 20 years of day files.
+# Prints the median of RUNS runs (default 15) of each and the ratios.
+# Usage: bench/startup.sh [BUILD_DIR=build] [RUNS=15]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build}")
+runs=${2:-15}
+cmake --build "$build" --target vespria minimal_qt launch_until_mapped >/dev/null
+vespria=$build/shell/vespria
+minimal=$build/bench/minimal_qt
+launch=$build/bench/launch_until_mapped
+work=$(mktemp -d)
+source tests/e2e/xvfb_session.sh
+trap 'stop_session; rm -rf "$work"' EXIT
+
+mkdir -p "$work/empty" "$work/full/VESPRDAT" "$work/minimal"
+month_file="$work/full/VESPRDAT/MN$(date +%Y)$(date +%-m).MDB"
+awk 'BEGIN { n = 0
+  for (d = 1; d <= 28 && n < 1000; d++)
+    for (h = 8; h < 20 && n < 1000; h++)
+      for (m = 0; m < 60 && n < 1000; m += 20) {
+        hh = h % 12; if (hh == 0) hh = 12
+        printf "%02d%d:%02d %s Meeting number %d\n", d, hh, m, (h < 12 ? "AM" : "PM"), n++
+      }
+}' >"$month_file"
+bash scripts/make-diary-data.sh "$work/full/VESPRDAT" 1995 20 >/dev/null
+echo "data: $(wc -l <"$month_file") notes in $(basename "$month_file"), $(find "$work/full/VESPRDAT" -name '*.DIA' | wc -l) day files"
+
+start_display
+cases="minimal vespria_empty vespria_full"
+for i in $(seq "$runs"); do
+  for c in $cases; do
+    case $c in
+      minimal) dir=$work/minimal; program=$minimal ;;
+      vespria_empty) dir=$work/empty; program=$vespria ;;
+      vespria_full) dir=$work/full; program=$vespria ;;
+    esac
+    (cd "$dir" && "$launch" 1000 "$program") >>"$work/$c.txt" 2>/dev/null
+  done
+done
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+printf '%-14s %12s %14s\n' program "map (ms)" "peak RSS (KB)"
+for c in $cases; do
+  t=$(awk '{print $1}' "$work/$c.txt" | median)
+  m=$(awk '{print $2}' "$work/$c.txt" | median)
+  printf '%-14s %12s %14s\n' "$c" "$t" "$m"
+  eval "time_$c=$t mem_$c=$m"
+done
+for c in vespria_empty vespria_full; do
+  eval "t=\$time_$c m=\$mem_$c"
+  awk -v c="$c" -v t="$t" -v m="$m" -v bt="$time_minimal" -v bm="$mem_minimal" \
+    'BEGIN { printf "%-14s time %.2fx, memory %.2fx of the minimal program (goal: at most 1.10x)\n", c, t / bt, m / bm }'
+done
+echo "($runs runs each, interleaved; medians)"
