@@ -201,6 +201,21 @@ TEST_F(CalWindowTest, ClicksBesideTheCellsChangeNothing) {
   }
 }
 
+// July 2000 begins on a Saturday: its 31st stands alone in the last row's
+// Monday column, and the rest of that row is blank.
+TEST_F(CalWindowTest, BlankCellsOfTheLastRowSelectNothing) {
+  Start(2000, 7, 4, 2);
+  const DialogRect wide = CellRectUnits(37);
+  const int y = int((wide.y + 5.5) * kPixelsPerUnitY);
+  for (int column = 2; column <= 6; ++column) {
+    const int x = int((kGridLeft + kColumnStep * column + 5) * kPixelsPerUnitX);
+    ClickAt({x, y});
+    EXPECT_EQ(Text(id::cal::kDayHeading), "Tuesday, the Fourth") << "column " << column;
+  }
+  ClickAt(CellCentre(37));
+  EXPECT_EQ(Text(id::cal::kDayHeading), "Monday, the Thirty First");
+}
+
 TEST_F(CalWindowTest, MoonMarksArePaintedOnTheirDays) {
   // January 1995: new moon on the 30th (blue ring), full moon on the 16th (white ring).
   Start(1995, 1, 10, 2);
