@@ -14,8 +14,7 @@ enum class ReadStatus {
 };
 
 // On Failed, error (when given) says why.
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes,
-                         std::string* error = nullptr);
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::string* error = nullptr);
 
 // "dir/name".
 std::string PathIn(const std::string& directory, std::string_view name);

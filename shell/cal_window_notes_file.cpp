@@ -11,8 +11,8 @@ void TCalWindow::LoadNotesOfMonth() {
       notes::LoadMonthNotes(state_.notes, state_.calendar, state_.dataDirectory);
   if (result.ok) return;
   platform::MessageBox(this,
-                       "The notes of this month could not be read from " + result.fileName +
-                           ":\n" + result.error +
+                       "The notes of this month could not be read from " + result.fileName + ":\n" +
+                           result.error +
                            "\n\nThe file is left as it is. Notes you add to this month are "
                            "saved only once the file can be read again.",
                        "Vespria", platform::MessageIcon::Exclamation);
@@ -50,8 +50,7 @@ bool TCalWindow::SaveChangedNotes() {
   }
   toldSaveFailure_ = cause;
   platform::MessageBox(this,
-                       "The notes could not be saved to " + result.fileName + ":\n" +
-                           result.error +
+                       "The notes could not be saved to " + result.fileName + ":\n" + result.error +
                            "\n\nThey are kept here, and the month stays on screen until "
                            "they can be saved.",
                        "Vespria", platform::MessageIcon::Exclamation);

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-
 #include <cerrno>
 #include <cstring>
 

@@ -6,11 +6,11 @@
  * Only the measured program should be mapping windows on that display. */
 
 #include <X11/Xlib.h>
-#include <sys/select.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/select.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>

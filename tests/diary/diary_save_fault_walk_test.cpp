@@ -48,9 +48,8 @@ class DiarySaveFaultWalkTest : public DiaryTest {
     ASSERT_FALSE(ops.empty());
     for (std::size_t n = 0; n < ops.size(); ++n) {
       for (const int error : kErrors) {
-        SCOPED_TRACE("operation " + std::to_string(n + 1) + " of " +
-                     std::to_string(ops.size()) + " (FileOp " +
-                     std::to_string(static_cast<int>(ops[n])) + ") fails with " +
+        SCOPED_TRACE("operation " + std::to_string(n + 1) + " of " + std::to_string(ops.size()) +
+                     " (FileOp " + std::to_string(static_cast<int>(ops[n])) + ") fails with " +
                      std::strerror(error));
         std::filesystem::remove_all(Data());
         if (!old.empty()) WriteFile(path, old);
@@ -105,10 +104,9 @@ TEST_F(DiarySaveFaultWalkTest, EveryOperationOfTheRemovalOfAnEmptiedDay) {
 TEST_F(DiarySaveFaultWalkTest, ASaveMakesTheOperationsInTheirOrder) {
   using notes::FileOp;
   const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
-  const std::vector<FileOp> expected = {FileOp::CreateDirectory, FileOp::CreateTemporary,
-                                        FileOp::Write,           FileOp::Sync,
-                                        FileOp::Close,           FileOp::Rename,
-                                        FileOp::SyncDirectory};
+  const std::vector<FileOp> expected = {
+      FileOp::CreateDirectory, FileOp::CreateTemporary, FileOp::Write,        FileOp::Sync,
+      FileOp::Close,           FileOp::Rename,          FileOp::SyncDirectory};
   EXPECT_EQ(OperationsOfASave(path, Text(10), Text(20)), expected);
   EXPECT_EQ(OperationsOfASave(path, Text(10), ""), std::vector<FileOp>{FileOp::Remove});
 }

@@ -69,9 +69,8 @@ class SaveFaultWalkTest : public NotesTest {
                                  "closes and renames a temporary file and syncs the directory";
     for (std::size_t n = 0; n < ops.size(); ++n) {
       for (const int error : kErrors) {
-        SCOPED_TRACE("operation " + std::to_string(n + 1) + " of " +
-                     std::to_string(ops.size()) + " (FileOp " +
-                     std::to_string(static_cast<int>(ops[n])) + ") fails with " +
+        SCOPED_TRACE("operation " + std::to_string(n + 1) + " of " + std::to_string(ops.size()) +
+                     " (FileOp " + std::to_string(static_cast<int>(ops[n])) + ") fails with " +
                      std::strerror(error));
         Prepare(withOldFile);
         std::size_t seen = 0;
@@ -120,10 +119,9 @@ TEST_F(SaveFaultWalkTest, EveryOperationOfTheFirstSaveIntoANewDirectory) {
 
 TEST_F(SaveFaultWalkTest, ASaveMakesTheOperationsInTheirOrder) {
   const std::vector<FileOp> ops = OperationsOfASave(true);
-  const std::vector<FileOp> expected = {FileOp::CreateDirectory, FileOp::CreateTemporary,
-                                        FileOp::Write,           FileOp::Sync,
-                                        FileOp::Close,           FileOp::Rename,
-                                        FileOp::SyncDirectory};
+  const std::vector<FileOp> expected = {
+      FileOp::CreateDirectory, FileOp::CreateTemporary, FileOp::Write,        FileOp::Sync,
+      FileOp::Close,           FileOp::Rename,          FileOp::SyncDirectory};
   EXPECT_EQ(ops, expected);
 }
 

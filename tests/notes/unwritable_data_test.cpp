@@ -88,9 +88,8 @@ TEST_F(UnwritableDataTest, NoPermission) {
 }
 
 TEST_F(UnwritableDataTest, ReadOnlyMount) {
-  SetFileFaultHook([](FileOp op) {
-    return op == FileOp::CreateTemporary || op == FileOp::Remove ? EROFS : 0;
-  });
+  SetFileFaultHook(
+      [](FileOp op) { return op == FileOp::CreateTemporary || op == FileOp::Remove ? EROFS : 0; });
   ExpectToldKeptAndReadable(SaveMonthNotes(store(), kDefaultDataDirectory), EROFS);
   ExpectSavedOnceWritable();
 }
@@ -156,11 +155,9 @@ TEST(StaleTemporariesTest, OnlyTheSavesOwnLeftoversAreRemoved) {
       std::filesystem::temp_directory_path() / ("vespria-stale-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "MN19955.MDB.tmp-dir123");
-  const auto touch = [&dir](const std::string& name) {
-    std::ofstream(dir / name) << "x";
-  };
+  const auto touch = [&dir](const std::string& name) { std::ofstream(dir / name) << "x"; };
   for (const char* name : {"MN19953.MDB.tmp-a1B2c3", "19950105.DIA.tmp-XyZ789"}) touch(name);
-  const char* kept[] = {"MN19953.MDB",         "19950105.DIA",         "MN19953.MDB.tmp",
+  const char* kept[] = {"MN19953.MDB",           "19950105.DIA",         "MN19953.MDB.tmp",
                         "MN19953.MDB.tmp-abc12", "notes.txt.tmp-abc123", "MN19953.MDB.tmp-ab_123",
                         ".vespria.lock"};
   for (const char* name : kept) touch(name);

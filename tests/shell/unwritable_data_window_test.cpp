@@ -74,9 +74,7 @@ TEST_F(UnwritableWindowTest, EveryFailingOperationOfAMonthMoveIsToldAndKeepsTheM
       SCOPED_TRACE("operation " + std::to_string(n + 1) + " fails with " + std::strerror(error));
       StartWithTypedNote();
       int seen = 0;
-      notes::SetFileFaultHook([&seen, n, error](notes::FileOp) {
-        return seen++ == n ? error : 0;
-      });
+      notes::SetFileFaultHook([&seen, n, error](notes::FileOp) { return seen++ == n ? error : 0; });
       Key(Qt::Key_PageDown, Qt::ShiftModifier);
       notes::SetFileFaultHook(nullptr);
       ASSERT_EQ(boxes_.size(), 1u);
@@ -241,8 +239,7 @@ TEST_F(DataLockTest, ADirectoryThatCannotBeWrittenIsToldAndNotRefused) {
   const DataDirectoryLock readOnly("VESPRDAT");
   notes::SetFileFaultHook(nullptr);
   EXPECT_EQ(readOnly.outcome(), DataDirectoryLock::Outcome::NoLock);
-  EXPECT_NE(readOnly.message().find(std::strerror(EROFS)), std::string::npos)
-      << readOnly.message();
+  EXPECT_NE(readOnly.message().find(std::strerror(EROFS)), std::string::npos) << readOnly.message();
 }
 
 }  // namespace
