@@ -20,8 +20,11 @@ class HelpCommandsTest : public CalWindowTest {
     if (platform::HelpWindow* help = platform::HelpWindow::Existing()) help->close();
     CalWindowTest::TearDown();
   }
-  // Help calls open the real window from here on.
-  static void UseTheRealWindow() { platform::SetHelpObserver(nullptr); }
+  // Help calls open the real window, on the program's book, from here on.
+  static void UseTheRealWindow() {
+    platform::SetHelpObserver(nullptr);
+    platform::SetHelpBook(kHelpBook);
+  }
   static platform::HelpWindow* Help() { return platform::HelpWindow::Existing(); }
   static QString Page() { return Help()->Page().toString(); }
   // The marks are wiped, so only the redraw timer can bring them back.
