@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include "tests/support/test_files.h"
 
 // Every test gets a fresh temporary directory whose "VESPRDAT" it passes as
 // the data directory, so no test touches the current directory or a real
@@ -46,18 +47,6 @@ class DiaryTest : public ::testing::Test {
 
   // The data directory of this test (not created until a file is written).
   const std::string& Data() const { return data_; }
-
-  static void WriteFile(const std::string& path, const std::string& bytes) {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-  }
-
-  static std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
 
   static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 

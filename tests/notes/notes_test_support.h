@@ -12,6 +12,7 @@
 #include "calendar/calendar_cursor.h"
 #include "notes/month_notes_file.h"
 #include "notes/notes_store.h"
+#include "tests/support/test_files.h"
 
 using namespace calendar;
 using namespace notes;
@@ -43,18 +44,6 @@ class NotesTest : public ::testing::Test {
   }
 
   NotesStore& store() { return *store_; }
-
-  static void WriteFile(const std::string& path, const std::string& bytes) {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-  }
-
-  static std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
 
   static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 

@@ -174,18 +174,6 @@ QImage CalWindowTest::GrabClient() {
   return window().Client()->grab().toImage();
 }
 
-std::string CalWindowTest::ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void CalWindowTest::WriteFile(const std::string& path, const std::string& bytes) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 platform::Dialog* AsDialog(QWidget* widget) {
   return qobject_cast<platform::Dialog*>(widget);
 }

@@ -12,6 +12,7 @@
 #include "calendar/clock.h"
 #include "platform/message_box.h"
 #include "shell/cal_app.h"
+#include "tests/support/test_files.h"
 
 class QLineEdit;
 namespace platform {
@@ -57,8 +58,6 @@ class CalWindowTest : public ::testing::Test {
   void WhenDialogOpens(std::function<void(QWidget* dialog)> answer);
   QImage GrabClient();
 
-  std::string ReadFile(const std::string& path);
-  void WriteFile(const std::string& path, const std::string& bytes);
 
   std::vector<platform::MessageBoxCall> boxes_;
   std::vector<unsigned long> helpContexts_;
