@@ -38,9 +38,6 @@ class TCalWindow : public platform::Dialog {
   void CMToday();
   void DrawMoonMarks();
   void ShowHeading();
-  // Moves the cursor to next, saving the month's changes first when it leaves
-  // the month; false (nothing moves) when they could not be saved.
-  bool MoveCursorTo(const calendar::CalendarCursor& next);
   void MoveMonth(bool (*move)(calendar::CalendarCursor&));
   void MoveDay(calendar::DayMove (*move)(calendar::CalendarCursor&));
 

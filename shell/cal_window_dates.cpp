@@ -18,7 +18,8 @@ void TCalWindow::ShowMonth() {
     }
   }
   SetCaption(calendar::MonthCaption(cursor));
-  // The month's changes were saved before the cursor left it (MoveCursorTo).
+  // The month's changes were saved before the cursor moved (MoveMonth,
+  // MoveDay, CMToday), so a failed save leaves the month on screen.
   DayList.Clear();
   SetControlText(id::cal::kDayHeading, calendar::kMonthPrompt);
   state_.calendar.notesLoadPending = 1;
@@ -35,24 +36,22 @@ void TCalWindow::SelectDay(int day) {
   ListDay();
 }
 
-bool TCalWindow::MoveCursorTo(const calendar::CalendarCursor& next) {
-  calendar::CalendarCursor& cursor = state_.calendar.cursor;
-  const bool leavesMonth = next.year != cursor.year || next.month != cursor.month;
-  if (leavesMonth && !SaveChangedNotes()) return false;
-  cursor = next;
-  return true;
-}
-
+// Every move that shows a month saves the month's changes first, before the
+// cursor moves: when they cannot be written, nothing moves and they stay here.
 void TCalWindow::MoveMonth(bool (*move)(calendar::CalendarCursor&)) {
   calendar::CalendarCursor next = state_.calendar.cursor;
-  if (move(next) && MoveCursorTo(next)) ShowMonth();
+  if (!move(next) || !SaveChangedNotes()) return;
+  state_.calendar.cursor = next;
+  ShowMonth();
 }
 
 // A day move that crossed a month edge shows the new month and reads its notes at once.
 void TCalWindow::MoveDay(calendar::DayMove (*move)(calendar::CalendarCursor&)) {
   calendar::CalendarCursor next = state_.calendar.cursor;
   const calendar::DayMove result = move(next);
-  if (result == calendar::DayMove::Refused || !MoveCursorTo(next)) return;
+  if (result == calendar::DayMove::Refused) return;
+  if (result == calendar::DayMove::OtherMonth && !SaveChangedNotes()) return;
+  state_.calendar.cursor = next;
   if (result == calendar::DayMove::OtherMonth) {
     ShowMonth();
     LoadNotesOfMonth();
@@ -86,7 +85,10 @@ void TCalWindow::CMNextYear() {
 }
 
 void TCalWindow::CMToday() {
-  if (!MoveCursorTo(calendar::CursorFromClock(calendar::ReadLocalClock()))) return;
+  // Today's month is read again, so changes to the shown one are saved first,
+  // even when it is today's.
+  if (!SaveChangedNotes()) return;
+  state_.calendar.cursor = calendar::CursorFromClock(calendar::ReadLocalClock());
   ShowMonth();
   ShowHeading();
   ListDay();

@@ -196,6 +196,19 @@ TEST_F(CalWindowTest, NotesAreSavedToTheirMonthOnAMonthMoveAndOnClose) {
   EXPECT_TRUE(Contains(Lines(), "2:07 PM Taxes"));
 }
 
+// Today reads today's month again; a note just typed into it is saved first,
+// not dropped by that reading.
+TEST_F(CalWindowTest, TodayInTheSameMonthKeepsTheNoteJustTyped) {
+  Start(1995, 3, 15, 3, 14, 7);
+  WhenDialogOpens(TypeNoteAndOk("Dentist"));
+  Key(Qt::Key_N, Qt::ControlModifier);
+  Key(Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"), "152:07 PM Dentist\n");
+  EXPECT_TRUE(Contains(Lines(), "2:07 PM Dentist"));
+  Close();
+  EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"), "152:07 PM Dentist\n");
+}
+
 TEST_F(CalWindowTest, DayMoveAcrossAMonthReadsTheNewMonthAtOnce) {
   WriteFile("VESPRDAT/MN19952.MDB", "289:30 AM Dentist\n");
   Start(1995, 3, 1, 3);
