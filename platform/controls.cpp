@@ -13,6 +13,7 @@
 #include "platform/dialog_look.h"
 #include "platform/fitting_line_edit.h"
 #include "platform/picture_button.h"
+#include "platform/radio_button.h"
 #include "platform/shade_frame.h"
 #include "platform/text_codec.h"
 
@@ -102,7 +103,7 @@ QWidget* MakeWidget(const ControlTemplate& control, QWidget* client) {
     case ControlKind::Button:
       return MakeButton(control, client);
     case ControlKind::Radio:
-      return new QRadioButton(client);
+      return new RadioButton(client);
     case ControlKind::ShadeBox:
       return new ShadeFrame(ShadeFrame::Shape::Box, client);
     case ControlKind::ShadeLine:

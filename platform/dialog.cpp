@@ -77,7 +77,6 @@ void Dialog::BuildControls(const DialogTemplate& tmpl) {
     if ((control.style & kGroup) != 0) group = nullptr;
     if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
       if (group == nullptr) group = new QButtonGroup(this);
-      radio->setAutoExclusive(false);
       group->addButton(radio);
     }
     // Frames lie under everything, whatever their place in the template.

@@ -23,7 +23,7 @@ constexpr ControlTemplate kEntriesControls[] = {
     {entries::kOrigin, ControlKind::Button, "Origin", 244, 0, 37, 12, kTabStop},
     {id::kNone, ControlKind::ShadeLine, "", -1, 144, 283, 2, 0},
     {id::kNone, ControlKind::ShadeBox, "", 8, 22, 266, 113, 0},
-    {entries::kHeading, ControlKind::StaticLeft, "", 15, 24, 244, 8, kGroup, "Day"},
+    {entries::kHeading, ControlKind::StaticLeft, "", 15, 24, 244, 8, kGroup},
 };
 
 // Three groups of radio buttons (period, direction, phrase mode); the radio

@@ -143,6 +143,8 @@ TEST_F(CalWindowTest, EveryControlOfTheDiaryAndSearchDialogsHasAName) {
     unnamedDiary = UnnamedControls(AsDialog(diary)->Client());
     names.push_back(NameOf(AsDialog(diary)->Control(id::entries::kText)));
     names.push_back(NameOf(AsDialog(diary)->Control(id::entries::kPreviousHit)));
+    // The heading reads as the day it shows.
+    names.push_back(NameOf(AsDialog(diary)->Control(id::entries::kHeading)));
     QTimer::singleShot(0, [&, diary] {
       QWidget* search = nullptr;
       for (int i = 0; i < 200 && search == nullptr; ++i) {
@@ -155,6 +157,15 @@ TEST_F(CalWindowTest, EveryControlOfTheDiaryAndSearchDialogsHasAName) {
       names.push_back(NameOf(AsDialog(search)->Control(id::search::kPhrase1)));
       names.push_back(NameOf(AsDialog(search)->Control(id::search::kPhrase2)));
       names.push_back(NameOf(AsDialog(search)->Control(id::search::kPeriodAll)));
+      // The option buttons read as radio buttons, checked as shown.
+      QAccessibleInterface* month =
+          QAccessible::queryAccessibleInterface(AsDialog(search)->Control(id::search::kPeriod1Month));
+      EXPECT_EQ(month->role(), QAccessible::RadioButton);
+      EXPECT_TRUE(month->state().checked);
+      EXPECT_FALSE(QAccessible::queryAccessibleInterface(
+                       AsDialog(search)->Control(id::search::kPeriodAll))
+                       ->state()
+                       .checked);
       Click(search, id::kCancel);
     });
     Click(diary, id::entries::kSearch);
@@ -163,8 +174,9 @@ TEST_F(CalWindowTest, EveryControlOfTheDiaryAndSearchDialogsHasAName) {
   Key(Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(unnamedDiary, Names{});
   EXPECT_EQ(unnamedSearch, Names{});
-  EXPECT_EQ(names, (std::vector<QString>{"Diary text", "Earlier found day", "First phrase",
-                                          "Second phrase", "All"}));
+  EXPECT_EQ(names, (std::vector<QString>{"Diary text", "Earlier found day",
+                                          "Wednesday, the Fifteenth day of March, 1995",
+                                          "First phrase", "Second phrase", "All"}));
 }
 
 TEST_F(CalWindowTest, EveryControlOfTheHelpWindowHasAName) {
