@@ -243,6 +243,27 @@ TEST_F(DiarySearchTest, HitsAreWalkedWithAgainBackForwardAndOrigin) {
   });
 }
 
+// A hit while an earlier found day is shown takes the place after it; the
+// later found days are dropped, so "<<" never shows a day no hit gave.
+TEST_F(DiarySearchTest, HitAfterGoingBackReplacesTheLaterFoundDays) {
+  InDiary([&](platform::Dialog* diary) {
+    Search(diary, {}, "Paris");
+    Again(diary);
+    ASSERT_EQ(Heading(diary), "Twentieth day of February, 1995");
+    Click(diary, entries::kPreviousHit);
+    ASSERT_EQ(Heading(diary), "Tenth day of March, 1995");
+    WriteFile(Day(1995, 2, 18), "Paris, written since.");
+    Again(diary);
+    EXPECT_EQ(Heading(diary), "Eighteenth day of February, 1995");
+    EXPECT_EQ(Bar(diary), "-+-++");
+    Click(diary, entries::kPreviousHit);
+    EXPECT_EQ(Heading(diary), "Tenth day of March, 1995");
+    Click(diary, entries::kNextHit);
+    EXPECT_EQ(Heading(diary), "Eighteenth day of February, 1995");
+    EXPECT_EQ(Bar(diary), "-+-++");
+  });
+}
+
 TEST_F(DiarySearchTest, OkAfterGoingBackSavesIntoThatDayOnly) {
   InDiary([&](platform::Dialog* diary) {
     Search(diary, {}, "Paris");
