@@ -24,14 +24,6 @@ class SaveFailureTest : public NotesTest {
     TypeNote();
   }
 
-  void TypeNote() {
-    EntryBuffers entry;
-    SetEntryTime(entry, "11:00 AM");
-    SetEntryNote(entry, "New note");
-    ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
-    MarkNotesChanged(store(), 1995, 3);
-  }
-
   // The save was refused and told, and every note is still in memory, marked
   // as changed, so that the next save can write it.
   void ExpectFailedAndKept(const FileResult& result) {

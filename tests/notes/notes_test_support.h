@@ -12,6 +12,7 @@
 #include "calendar/calendar_cursor.h"
 #include "notes/month_notes_file.h"
 #include "notes/notes_store.h"
+#include "notes/store_note.h"
 #include "tests/support/test_files.h"
 
 using namespace calendar;
@@ -44,6 +45,16 @@ class NotesTest : public ::testing::Test {
   }
 
   NotesStore& store() { return *store_; }
+
+  // The note a user types at 11:00 AM on the cursor's day of March 1995.
+  void TypeNote() {
+    notes::EntryBuffers entry;
+    notes::SetEntryTime(entry, "11:00 AM");
+    notes::SetEntryNote(entry, "New note");
+    ASSERT_EQ(notes::StoreNote(store(), state_, entry, notes::kDefaultDataDirectory),
+              notes::StoreResult::Stored);
+    notes::MarkNotesChanged(store(), 1995, 3);
+  }
 
   static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 

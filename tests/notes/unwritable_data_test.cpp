@@ -40,14 +40,6 @@ class UnwritableDataTest : public NotesTest {
     NotesTest::TearDown();
   }
 
-  void TypeNote() {
-    EntryBuffers entry;
-    SetEntryTime(entry, "11:00 AM");
-    SetEntryNote(entry, "New note");
-    ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
-    MarkNotesChanged(store(), 1995, 3);
-  }
-
   // Saving is refused with the file and the reason, nothing on the disk
   // changed, the note kept; the other months can still be read.
   void ExpectToldKeptAndReadable(const FileResult& result, int error) {
