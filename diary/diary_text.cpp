@@ -47,11 +47,9 @@ DiaryLoad LoadDiaryText(const std::string& path, DiaryTextBuffer& buffer) {
     }
     return load;
   }
-  int64_t stored = 0;
-  int c = 0;
-  while (stored < kLongestDiaryText && (c = std::getc(file)) != EOF) {
-    buffer.text[stored++] = static_cast<char>(c);
-  }
+  // One read of at most a text's length; a byte past it means the file is longer.
+  const int64_t stored =
+      static_cast<int64_t>(std::fread(buffer.text, 1, kLongestDiaryText, file));
   int64_t size = stored;
   if (stored == kLongestDiaryText && std::getc(file) != EOF) {
     // More than a text can hold; the rest is left unread, only counted.

@@ -49,9 +49,14 @@ const std::string& DataDirectory() {
 }
 
 std::string ReadBack(const std::string& path, bool& exists) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   exists = static_cast<bool>(in);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!exists) return {};
+  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  Check(static_cast<bool>(in));
+  return bytes;
 }
 
 void CheckDayFile(std::string_view file) {
@@ -104,9 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static constexpr std::size_t kLengths[] = {31999, 32000, 32001, 63998,
                                              63999, 64000, 64001, 70000};
   const std::size_t length = kLengths[data[0] % std::size(kLengths)];
-  std::string stretched;
-  stretched.reserve(length);
-  while (stretched.size() < length) stretched.append(bytes.substr(0, length - stretched.size()));
+  // Doubling, so a one-byte input does not take 70,000 appends.
+  std::string stretched(bytes);
+  stretched.reserve(2 * length);
+  while (stretched.size() < length) stretched.append(stretched);
+  stretched.resize(length);
   CheckDayFile(stretched);
   return 0;
 }
