@@ -36,6 +36,8 @@ struct AppState {
   calendar::MoonMarks moonMarks;
   notes::NotesStore notes;
   notes::ScheduleSettings schedule;
+  // The settings' last save failed: tried again on the next change and at close.
+  bool scheduleUnsaved = false;
   notes::EntryBuffers entry;
   // Where the notes and the diary live; tests and tools give their own.
   std::string dataDirectory = notes::kDefaultDataDirectory;

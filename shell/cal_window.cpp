@@ -94,15 +94,24 @@ void TCalWindow::DrawMoonMarks() {
 }
 
 bool TCalWindow::CanClose() {
-  const notes::FileResult result = WriteChangedNotes();
-  if (result.ok) return true;
-  // Closing must not drop what could not be written without asking.
-  const int answer = platform::MessageBox(
-      this,
-      "The notes could not be saved to " + result.fileName + ":\n" + result.error +
-          "\n\nQuit without saving them?",
-      "Vespria", platform::MessageIcon::Question, platform::MessageButtons::YesNo);
-  return answer == platform::kAnswerYes;
+  const notes::FileResult notesSaved = WriteChangedNotes();
+  if (!notesSaved.ok &&
+      !AskQuitWithout("The notes could not be saved to " + notesSaved.fileName + ":\n" +
+                      notesSaved.error)) {
+    return false;
+  }
+  if (!state_.scheduleUnsaved) return true;
+  const SettingsSave settingsSaved = SaveScheduleSettings(state_.schedule);
+  state_.scheduleUnsaved = !settingsSaved.ok;
+  return settingsSaved.ok ||
+         AskQuitWithout("The schedule settings could not be saved to " + settingsSaved.fileName +
+                        ":\n" + settingsSaved.reason);
+}
+
+bool TCalWindow::AskQuitWithout(const std::string& failure) {
+  return platform::MessageBox(this, failure + "\n\nQuit without saving them?", "Vespria",
+                              platform::MessageIcon::Question,
+                              platform::MessageButtons::YesNo) == platform::kAnswerYes;
 }
 
 void TCalWindow::CMDiary() {

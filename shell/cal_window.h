@@ -58,6 +58,8 @@ class TCalWindow : public platform::Dialog {
   void MarkChanged();
   // Sets one schedule setting, lists the day again and keeps the settings for the next run.
   void ChangeSetting(int16_t& setting, int value);
+  // Writes the settings; a failure is told once per file and reason, then only beeps.
+  void SaveSettings();
 
   // Notes through the clipboard.
   void CMCut();
@@ -71,6 +73,8 @@ class TCalWindow : public platform::Dialog {
   // Saves the changed notes; false when they could not be. A failure is told
   // once per cause: the same failure again (a held Shift+PgDn) only beeps.
   bool SaveChangedNotes();
+  // Closing asks before it drops what could not be written.
+  bool AskQuitWithout(const std::string& failure);
 
   void CMDiary();
   void CMExit();
@@ -88,4 +92,5 @@ class TCalWindow : public platform::Dialog {
   unsigned long helpContext_ = 1;
   // The cause of the last save failure told, until a save succeeds.
   std::string toldSaveFailure_;
+  std::string toldSettingsFailure_;
 };

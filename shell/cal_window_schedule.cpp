@@ -1,5 +1,7 @@
 // The selected day's schedule: listing, the settings, the time selection and
 // the note dialog.
+#include <QApplication>
+
 #include "calendar/clock.h"
 #include "platform/message_box.h"
 #include "shell/cal_window.h"
@@ -39,7 +41,28 @@ void TCalWindow::MarkChanged() {
 void TCalWindow::ChangeSetting(int16_t& setting, int value) {
   setting = static_cast<int16_t>(value);
   ListDay();
-  SaveScheduleSettings(state_.schedule);
+  SaveSettings();
+}
+
+void TCalWindow::SaveSettings() {
+  const SettingsSave result = SaveScheduleSettings(state_.schedule);
+  state_.scheduleUnsaved = !result.ok;
+  if (result.ok) {
+    toldSettingsFailure_.clear();
+    return;
+  }
+  const std::string cause = result.fileName + "|" + result.reason;
+  if (cause == toldSettingsFailure_) {
+    QApplication::beep();
+    return;
+  }
+  toldSettingsFailure_ = cause;
+  platform::MessageBox(this,
+                       "The schedule settings could not be saved to " + result.fileName + ":\n" +
+                           result.reason +
+                           "\n\nThey stay in use, and are saved with the next change or when "
+                           "Vespria closes, once the file can be written.",
+                       "Vespria", platform::MessageIcon::Exclamation);
 }
 
 void TCalWindow::CMBeginHour(int hour) {

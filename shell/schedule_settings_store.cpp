@@ -21,10 +21,29 @@ notes::ScheduleSettings LoadScheduleSettings() {
                             read("MinuteStep", defaults.minuteStep));
 }
 
-void SaveScheduleSettings(const notes::ScheduleSettings& schedule) {
+SettingsSave SaveScheduleSettings(const notes::ScheduleSettings& schedule) {
   QSettings settings;
   settings.beginGroup(kGroup);
   settings.setValue("BeginHour", schedule.beginHour);
   settings.setValue("EndHour", schedule.endHour);
   settings.setValue("MinuteStep", schedule.minuteStep);
+  settings.endGroup();
+  // Qt writes through a temporary file renamed over the old one, and leaves a
+  // file it cannot parse as it is rather than writing over it.
+  settings.sync();
+  SettingsSave result;
+  result.fileName = settings.fileName().toStdString();
+  switch (settings.status()) {
+    case QSettings::NoError:
+      break;
+    case QSettings::AccessError:
+      result.ok = false;
+      result.reason = "the file or its folder cannot be written";
+      break;
+    case QSettings::FormatError:
+      result.ok = false;
+      result.reason = "the file holds something other than settings and is left as it is";
+      break;
+  }
+  return result;
 }

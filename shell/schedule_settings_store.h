@@ -1,7 +1,17 @@
 #pragma once
+#include <string>
+
 #include "notes/schedule_settings.h"
 
 // The three schedule settings kept between runs (QSettings). A stored value
 // outside its range reads as its default.
 notes::ScheduleSettings LoadScheduleSettings();
-void SaveScheduleSettings(const notes::ScheduleSettings& settings);
+
+struct SettingsSave {
+  bool ok = true;
+  std::string fileName;  // where the settings are kept
+  std::string reason;    // why they could not be written there
+};
+
+// Writes the settings at once, so a failure is known while the user is there.
+SettingsSave SaveScheduleSettings(const notes::ScheduleSettings& settings);

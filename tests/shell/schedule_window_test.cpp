@@ -331,3 +331,66 @@ TEST_F(CalWindowTest, UnreadableMonthIsToldAndNeverSavedOver) {
   EXPECT_EQ(Caption(), "April, 1995");
   EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"), "019:30 AM Old\n152:07 PM New\n");
 }
+
+// A directory standing where the settings file goes: Qt cannot write the file,
+// whoever runs the test.
+class SettingsSaveFailureTest : public CalWindowTest {
+ protected:
+  void SetUp() override {
+    CalWindowTest::SetUp();
+    settingsFile_ = QSettings().fileName().toStdString();
+    std::filesystem::remove(settingsFile_);  // an earlier test's settings
+    std::filesystem::create_directories(settingsFile_);
+    Start(1995, 3, 15, 3);
+  }
+  void TearDown() override {
+    Unblock();
+    CalWindowTest::TearDown();
+  }
+  void Unblock() { std::filesystem::remove_all(settingsFile_); }
+  std::string settingsFile_;
+};
+
+TEST_F(SettingsSaveFailureTest, ToldOnceKeptInUseAndSavedAtClose) {
+  TriggerMenu({"&File", "&Times", "Minutes", ":30"});
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].text.find(settingsFile_), std::string::npos) << boxes_[0].text;
+  EXPECT_EQ(state().schedule.minuteStep, 30);
+  EXPECT_TRUE(Contains(Lines(), "8:30 AM"));
+  // The same failure again only beeps.
+  TriggerMenu({"&File", "&Times", "Begin", "&AM", "&9:00"});
+  EXPECT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(state().schedule.beginHour, 9);
+
+  Unblock();
+  Close();
+  EXPECT_EQ(boxes_.size(), 1u) << "nothing to ask once the file can be written";
+  Start(1995, 3, 15, 3);
+  EXPECT_EQ(state().schedule.beginHour, 9);
+  EXPECT_EQ(state().schedule.minuteStep, 30);
+}
+
+TEST_F(SettingsSaveFailureTest, ClosingAsksAndNoKeepsTheProgramOpen) {
+  TriggerMenu({"&File", "&Times", "Minutes", ":30"});
+  window().Command(id::cmd::kExit);
+  QApplication::processEvents();
+  ASSERT_EQ(boxes_.size(), 2u);
+  EXPECT_EQ(boxes_[1].buttons, platform::MessageButtons::YesNo);
+  EXPECT_NE(boxes_[1].text.find("Quit without saving"), std::string::npos) << boxes_[1].text;
+  EXPECT_TRUE(window().isVisible());
+
+  platform::SetNextAnswer(platform::kAnswerYes);
+  window().Command(id::cmd::kExit);
+  QApplication::processEvents();
+  EXPECT_FALSE(window().isVisible());
+}
+
+// The next change after the disk came back saves, and says nothing.
+TEST_F(SettingsSaveFailureTest, TheNextChangeSavesOnceTheFileCanBeWritten) {
+  TriggerMenu({"&File", "&Times", "Minutes", ":30"});
+  Unblock();
+  TriggerMenu({"&File", "&Times", "Minutes", ":15"});
+  EXPECT_EQ(boxes_.size(), 1u);
+  EXPECT_FALSE(state().scheduleUnsaved);
+  EXPECT_EQ(QSettings().value("Schedule/MinuteStep").toInt(), 15);
+}
