@@ -38,7 +38,7 @@ SettingsSave SaveScheduleSettings(const notes::ScheduleSettings& schedule) {
       break;
     case QSettings::AccessError:
       result.ok = false;
-      result.reason = "the file or its folder cannot be written";
+      result.reason = "the file or its folder cannot be read or written";
       break;
     case QSettings::FormatError:
       result.ok = false;
