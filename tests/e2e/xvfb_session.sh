@@ -24,10 +24,14 @@ wait_for_window_manager() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
   done
-  for _ in $(seq 20); do
+  # Each probe gets three seconds: on a busy machine managing one can take
+  # more than a second, and a probe replaced too soon would never be managed.
+  for _ in $(seq 15); do
+    # An openbox that died while starting (a busy machine) is started again.
+    kill -0 "$wm_pid" 2>/dev/null || start_window_manager
     xmessage -name vespria-wm-probe -geometry 10x10+0+0 probe >/dev/null 2>&1 &
     probe=$!
-    for _ in $(seq 10); do
+    for _ in $(seq 30); do
       id=$(xdotool search --name '^vespria-wm-probe$' 2>/dev/null | head -n 1 || true)
       if [ -n "$id" ] && xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state'; then
         kill "$probe" 2>/dev/null || true
@@ -39,7 +43,13 @@ wait_for_window_manager() {
     kill "$probe" 2>/dev/null || true
     wait "$probe" 2>/dev/null || true
   done
-  fail "the window manager never managed a window"
+  fail "the window manager never managed a window (openbox $(kill -0 "$wm_pid" 2>/dev/null &&
+    echo running || echo gone); its log: $(tail -n 5 "$work/openbox.log" 2>/dev/null))"
+}
+
+start_window_manager() {
+  openbox >>"$work/openbox.log" 2>&1 &
+  wm_pid=$!
 }
 
 start_display() {
@@ -54,8 +64,7 @@ start_display() {
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
   # A window manager gives focus to new windows, as on any desktop.
-  openbox >/dev/null 2>&1 &
-  wm_pid=$!
+  start_window_manager
   wait_for_window_manager
   # Settings and data stay inside the work directory.
   export HOME=$work XDG_CONFIG_HOME=$work/config TZ=UTC QT_QPA_PLATFORM=xcb
