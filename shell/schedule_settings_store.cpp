@@ -28,8 +28,8 @@ SettingsSave SaveScheduleSettings(const notes::ScheduleSettings& schedule) {
   settings.setValue("EndHour", schedule.endHour);
   settings.setValue("MinuteStep", schedule.minuteStep);
   settings.endGroup();
-  // Qt writes through a temporary file renamed over the old one, and leaves a
-  // file it cannot parse as it is rather than writing over it.
+  // Qt writes through a temporary file renamed over the old one, and does not
+  // write over a settings file it could not read.
   settings.sync();
   SettingsSave result;
   result.fileName = settings.fileName().toStdString();
@@ -42,7 +42,7 @@ SettingsSave SaveScheduleSettings(const notes::ScheduleSettings& schedule) {
       break;
     case QSettings::FormatError:
       result.ok = false;
-      result.reason = "the file holds something other than settings and is left as it is";
+      result.reason = "the file could not be understood as a settings file";
       break;
   }
   return result;
