@@ -73,6 +73,9 @@ class TCalWindow : public platform::Dialog {
   // Saves the changed notes; false when they could not be. A failure is told
   // once per cause: the same failure again (a held Shift+PgDn) only beeps.
   bool SaveChangedNotes();
+  // Shows a save failure, or only beeps when the same cause was told last
+  // (a held Shift+PgDn); `told` keeps that cause until a save succeeds.
+  void TellOncePerCause(std::string& told, const std::string& cause, const std::string& message);
   // Closing asks before it drops what could not be written.
   bool AskQuitWithout(const std::string& failure);
 

@@ -42,17 +42,20 @@ bool TCalWindow::SaveChangedNotes() {
     toldSaveFailure_.clear();
     return true;
   }
-  const std::string cause = FailureCause(result);
-  if (cause == toldSaveFailure_) {
-    // Told already; the month staying on screen says the rest.
-    QApplication::beep();
-    return false;
-  }
-  toldSaveFailure_ = cause;
-  platform::MessageBox(this,
-                       "The notes could not be saved to " + result.fileName + ":\n" + result.error +
-                           "\n\nThey are kept here, and the month stays on screen until "
-                           "they can be saved.",
-                       "Vespria", platform::MessageIcon::Exclamation);
+  TellOncePerCause(toldSaveFailure_, FailureCause(result),
+                   "The notes could not be saved to " + result.fileName + ":\n" + result.error +
+                       "\n\nThey are kept here, and the month stays on screen until "
+                       "they can be saved.");
   return false;
+}
+
+void TCalWindow::TellOncePerCause(std::string& told, const std::string& cause,
+                                  const std::string& message) {
+  if (cause == told) {
+    // Told already; what stays on screen says the rest.
+    QApplication::beep();
+    return;
+  }
+  told = cause;
+  platform::MessageBox(this, message, "Vespria", platform::MessageIcon::Exclamation);
 }

@@ -1,7 +1,5 @@
 // The selected day's schedule: listing, the settings, the time selection and
 // the note dialog.
-#include <QApplication>
-
 #include "calendar/clock.h"
 #include "platform/message_box.h"
 #include "shell/cal_window.h"
@@ -51,18 +49,11 @@ void TCalWindow::SaveSettings() {
     toldSettingsFailure_.clear();
     return;
   }
-  const std::string cause = result.fileName + "|" + result.reason;
-  if (cause == toldSettingsFailure_) {
-    QApplication::beep();
-    return;
-  }
-  toldSettingsFailure_ = cause;
-  platform::MessageBox(this,
-                       "The schedule settings could not be saved to " + result.fileName + ":\n" +
-                           result.reason +
-                           "\n\nThey stay in use, and are saved with the next change or when "
-                           "Vespria closes, once the file can be written.",
-                       "Vespria", platform::MessageIcon::Exclamation);
+  TellOncePerCause(toldSettingsFailure_, result.fileName + "|" + result.reason,
+                   "The schedule settings could not be saved to " + result.fileName + ":\n" +
+                       result.reason +
+                       "\n\nThey stay in use, and are saved with the next change or when "
+                       "Vespria closes, once the file can be written.");
 }
 
 void TCalWindow::CMBeginHour(int hour) {
