@@ -16,6 +16,7 @@
 #include "notes/note_time.h"
 #include "notes/notes_store.h"
 #include "notes/schedule.h"
+#include "storage/data_directory.h"
 
 using namespace calendar;
 using namespace notes;
@@ -60,7 +61,7 @@ void FillMonth(NotesStore& store, CalendarState& state) {
     const int slotOfDay = 7 * 12 + (n / 31) * 5 % 170;  // from 7:00 AM on
     SetEntryTime(entry, TimeText(slotOfDay / 12, slotOfDay % 12 * 5 + n % 5));
     SetEntryNote(entry, "Meeting about item " + std::to_string(n) + " room B");
-    if (StoreNote(store, state, entry, kDefaultDataDirectory) != StoreResult::Stored) std::abort();
+    if (StoreNote(store, state, entry) != StoreResult::Stored) std::abort();
   }
   MarkNotesChanged(store, state.cursor.year, state.cursor.month);
 }
@@ -89,8 +90,8 @@ void WriteBytes(const std::string& path, const std::string& bytes, bool sync) {
 std::string PrepareMonthFile(NotesStore& store) {
   CalendarState state = March1995();
   FillMonth(store, state);
-  if (!SaveMonthNotes(store, kDefaultDataDirectory).ok) std::abort();
-  return ReadBytes(MonthNotesFileName(kDefaultDataDirectory, 1995, 3));
+  if (!SaveMonthNotes(store, storage::kDefaultDataDirectory).ok) std::abort();
+  return ReadBytes(MonthNotesFileName(storage::kDefaultDataDirectory, 1995, 3));
 }
 
 void BM_LoadMonthNotes(benchmark::State& bench) {
@@ -100,7 +101,7 @@ void BM_LoadMonthNotes(benchmark::State& bench) {
   CalendarState state = March1995();
   for (auto _ : bench) {
     state.notesLoadPending = 1;
-    LoadMonthNotes(*store, state, kDefaultDataDirectory);
+    if (!LoadMonthNotes(*store, state, storage::kDefaultDataDirectory).ok) std::abort();
     benchmark::DoNotOptimize(store->lastTextIndex);
   }
   if (store->lastTextIndex != kBenchNotes - 1) bench.SkipWithError("notes lost");
@@ -112,7 +113,7 @@ void BM_PlainReadOfTheSameBytes(benchmark::State& bench) {
   TempDirectory directory;
   auto store = std::make_unique<NotesStore>();
   const std::string bytes = PrepareMonthFile(*store);
-  const std::string path = MonthNotesFileName(kDefaultDataDirectory, 1995, 3);
+  const std::string path = MonthNotesFileName(storage::kDefaultDataDirectory, 1995, 3);
   for (auto _ : bench) {
     std::string read = ReadBytes(path);
     benchmark::DoNotOptimize(read.data());
@@ -132,7 +133,8 @@ void BM_SaveMonthNotes(benchmark::State& bench) {
     bench.PauseTiming();
     *store = *filled;  // a save empties the store
     bench.ResumeTiming();
-    if (!SaveMonthNotes(*store, kDefaultDataDirectory).ok) bench.SkipWithError("save failed");
+    if (!SaveMonthNotes(*store, storage::kDefaultDataDirectory).ok)
+      bench.SkipWithError("save failed");
   }
   bench.SetBytesProcessed(bench.iterations() * static_cast<int64_t>(bytes.size()));
 }
@@ -142,7 +144,7 @@ void PlainWrite(benchmark::State& bench, bool sync) {
   TempDirectory directory;
   auto store = std::make_unique<NotesStore>();
   const std::string bytes = PrepareMonthFile(*store);
-  const std::string path = MonthNotesFileName(kDefaultDataDirectory, 1995, 3);
+  const std::string path = MonthNotesFileName(storage::kDefaultDataDirectory, 1995, 3);
   for (auto _ : bench) WriteBytes(path, bytes, sync);
   bench.SetBytesProcessed(bench.iterations() * static_cast<int64_t>(bytes.size()));
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "notes/file_io.h"
+#include "storage/data_directory.h"
 
 namespace diary {
 
@@ -52,7 +52,7 @@ void MakeDiaryBareName(int year, int month, int day, char (&name)[kDiaryNameSize
 std::string MakeDiaryFileName(const std::string& dataDirectory, int year, int month, int day) {
   char name[kDiaryNameSize];
   MakeDiaryBareName(year, month, day, name);
-  return notes::PathIn(dataDirectory, name);
+  return storage::PathIn(dataDirectory, name);
 }
 
 }  // namespace diary

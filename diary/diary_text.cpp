@@ -4,34 +4,54 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "diary/block_read.h"
-#include "notes/file_io.h"
+#include "storage/atomic_write.h"
+#include "storage/data_directory.h"
+#include "storage/whole_file.h"
 
 namespace diary {
 
 namespace {
 
-std::string Reason(const std::string& what, int error) {
-  return what + ": " + std::strerror(error);
-}
-
-// A missing data directory, or a plain file in its place, holds no days either.
-bool IsMissing(int error) {
-  return error == ENOENT || error == ENOTDIR;
-}
-
-std::string DirectoryOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string_view TextUpToZero(const char* text) {
   return std::string_view(text, strnlen(text, kLongestDiaryText));
+}
+
+// Opens path as a regular file; on Missing and Failed the load says so.
+storage::OpenedFile OpenDay(const std::string& path, DiaryLoad& load) {
+  storage::OpenedFile opened = storage::OpenRegularFile(AT_FDCWD, path.c_str());
+  if (opened.status == storage::ReadStatus::Failed) {
+    load.status = DiaryReadStatus::Failed;
+    load.failure = storage::Failure{storage::FileOp::Open, path, opened.cause};
+    load.error = storage::Describe(*load.failure);
+  }
+  return opened;
+}
+
+void ReadFailed(const std::string& path, int error, DiaryLoad& load) {
+  load = DiaryLoad{};
+  load.status = DiaryReadStatus::Failed;
+  load.failure = storage::Failure{storage::FileOp::Read, path, error};
+  load.error = storage::Describe(*load.failure);
+}
+
+// Reads until count bytes are in or the file ends; -1 on an error.
+int64_t ReadUpTo(int fd, char* out, int64_t count) {
+  int64_t got = 0;
+  while (got < count) {
+    const ssize_t n = ::read(fd, out + got, static_cast<size_t>(count - got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (n == 0) break;
+    got += n;
+  }
+  return got;
 }
 
 }  // namespace
@@ -39,33 +59,23 @@ std::string_view TextUpToZero(const char* text) {
 DiaryLoad LoadDiaryText(const std::string& path, DiaryTextBuffer& buffer) {
   std::memset(buffer.text, 0, sizeof buffer.text);
   DiaryLoad load;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    if (!IsMissing(errno)) {
-      load.status = DiaryReadStatus::Failed;
-      load.error = Reason("cannot open " + path, errno);
-    }
-    return load;
-  }
+  const storage::OpenedFile opened = OpenDay(path, load);
+  if (opened.status != storage::ReadStatus::Read) return load;
   // One read of at most a text's length; a byte past it means the file is longer.
-  const int64_t stored =
-      static_cast<int64_t>(std::fread(buffer.text, 1, kLongestDiaryText, file));
-  int64_t size = stored;
-  if (stored == kLongestDiaryText && std::getc(file) != EOF) {
-    // More than a text can hold; the rest is left unread, only counted.
-    struct stat info {};
-    size = ::fstat(fileno(file), &info) == 0 && info.st_size > stored ? info.st_size : stored + 1;
-  }
-  const bool failed = std::ferror(file) != 0;
+  const int64_t stored = ReadUpTo(opened.fd, buffer.text, kLongestDiaryText);
+  char past = 0;
+  const int64_t more = stored == kLongestDiaryText ? ReadUpTo(opened.fd, &past, 1) : 0;
   const int saved = errno;
-  std::fclose(file);
-  if (failed) {
+  ::close(opened.fd);
+  if (stored < 0 || more < 0) {
     std::memset(buffer.text, 0, sizeof buffer.text);
-    load.status = DiaryReadStatus::Failed;
-    load.error = Reason("cannot read " + path, saved);
+    ReadFailed(path, saved, load);
     return load;
   }
+  // More than a text can hold; the rest is left unread, only counted.
+  const int64_t size = more > 0 ? std::max(opened.stamp.size, stored + 1) : stored;
   load.status = DiaryReadStatus::Read;
+  load.stamp = opened.stamp;
   load.fileSize = size;
   load.length = static_cast<int32_t>(strnlen(buffer.text, static_cast<size_t>(stored)));
   load.shortened = size > kLongestDiaryText || load.length < stored;
@@ -75,25 +85,19 @@ DiaryLoad LoadDiaryText(const std::string& path, DiaryTextBuffer& buffer) {
 DiaryLoad LoadDiaryText(const std::string& path, DiaryTextBlock& block) {
   block.text[0] = '\0';
   DiaryLoad load;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (!IsMissing(errno)) {
-      load.status = DiaryReadStatus::Failed;
-      load.error = Reason("cannot open " + path, errno);
-    }
-    return load;
-  }
+  const storage::OpenedFile opened = OpenDay(path, load);
+  if (opened.status != storage::ReadStatus::Read) return load;
   BlockFacts facts;
-  const bool ok = ReadDiaryBlock(fd, block, facts);
+  const bool ok = ReadDiaryBlock(opened.fd, block, facts);
   const int saved = errno;
-  ::close(fd);
+  ::close(opened.fd);
   if (!ok) {
     block.text[0] = '\0';
-    load.status = DiaryReadStatus::Failed;
-    load.error = Reason("cannot read " + path, saved);
+    ReadFailed(path, saved, load);
     return load;
   }
   load.status = DiaryReadStatus::Read;
+  load.stamp = opened.stamp;
   load.fileSize = facts.fileSize;
   load.length = facts.length;
   load.shortened = facts.shortened;
@@ -124,18 +128,24 @@ DiarySave SaveDiaryText(const std::string& path, std::string_view text) {
         "cannot save " + path + ": the text holds a zero byte; the file is left as it is";
     return result;
   }
+  auto failed = [&](const storage::Failure& failure, const std::string& prefix = {}) {
+    result.ok = false;
+    result.failure = failure;
+    result.error = prefix + storage::Describe(failure);
+    return result;
+  };
   if (text.empty()) {
     // A day without text has no file.
-    result.ok = notes::RemoveFile(path, result.error);
-    return result;
+    const storage::Status removed = storage::RemoveFile(path);
+    return removed.ok() ? result : failed(*removed.failure);
   }
-  std::string why;
-  if (!notes::EnsureDirectory(DirectoryOf(path), why)) {
-    result.ok = false;
-    result.error = "cannot save " + path + ": " + why;
-    return result;
+  if (const storage::Status made = storage::EnsureDirectory(storage::DirectoryOf(path));
+      !made.ok()) {
+    return failed(*made.failure, "cannot save " + path + ": ");
   }
-  result.ok = notes::WriteFileAtomically(path, text, result.error);
+  const storage::FileWrite written = storage::WriteFileAtomically(path, text);
+  if (!written.ok()) return failed(*written.failure);
+  result.stamp = written.stamp;
   return result;
 }
 

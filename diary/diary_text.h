@@ -1,7 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "storage/failure.h"
+#include "storage/file_stamp.h"
 
 namespace diary {
 
@@ -25,7 +29,8 @@ struct DiaryTextBlock {
 enum class DiaryReadStatus {
   Missing,  // no file (or no data directory): the day has no text
   Read,     // the text holds the file's bytes, see shortened
-  Failed,   // the file is there but could not be read; error says why
+  Failed,   // something is there but could not be read, or is not a regular
+            // file (a pipe, a socket, a device, a directory); error says why
 };
 
 // What a read found. A shortened day must not be saved over without asking:
@@ -35,13 +40,15 @@ struct DiaryLoad {
   // The file is longer than 63,999 bytes or holds a zero byte, so the text
   // (up to the first zero byte, at most 63,999 bytes) is not the whole file.
   bool shortened = false;
-  int64_t fileSize = 0;  // bytes in the file; 0 when Missing
-  int32_t length = 0;    // [0, 63999], bytes of the text before its zero byte
-  std::string error;     // on Failed: which file and why
+  int64_t fileSize = 0;                     // bytes in the file; 0 when Missing
+  int32_t length = 0;                       // [0, 63999], bytes of the text before its zero byte
+  storage::FileStamp stamp;                 // on Read: the file as read, to tell a later change
+  std::optional<storage::Failure> failure;  // on Failed
+  std::string error;                        // on Failed: which file and why, in words
 };
 
 // The opening day's way: fills the buffer with zero bytes and copies the
-// file in, one character at a time, up to 63,999 bytes. On Missing and Failed
+// file in, up to 63,999 bytes. On Missing and Failed
 // the buffer holds the empty text.
 DiaryLoad LoadDiaryText(const std::string& path, DiaryTextBuffer& buffer);
 
@@ -54,10 +61,12 @@ DiaryLoad LoadDiaryText(const std::string& path, DiaryTextBlock& block);
 std::string_view DiaryText(const DiaryTextBuffer& buffer);
 std::string_view DiaryText(const DiaryTextBlock& block);
 
-struct DiarySave {
+struct [[nodiscard]] DiarySave {
   bool ok = true;
-  std::string fileName;  // the file written or removed (or that could not be)
-  std::string error;     // why not; empty when ok
+  std::string fileName;                     // the file written or removed (or that could not be)
+  std::optional<storage::Failure> failure;  // the disk's failure; none for a refused text
+  std::string error;                        // why not; empty when ok
+  storage::FileStamp stamp;                 // when ok: the file as written (missing once removed)
 };
 
 // Stores text as the file path, byte for byte (no line ends translated),

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "notes/file_io.h"
+#include "storage/data_directory.h"
 
 namespace diary {
 

@@ -1,7 +1,6 @@
 #include "notes/clipboard_rules.h"
 
 #include "notes/entry_text.h"
-#include "notes/month_notes_file.h"
 #include "notes/note_time.h"
 #include "notes/schedule_line.h"
 
@@ -27,8 +26,8 @@ std::string PastedNote(std::string_view clipboardText) {
   return std::string(clipboardText.substr(0, 24));
 }
 
-StoreResult RemoveNoteOfLine(NotesStore& store, calendar::CalendarState& state, EntryBuffers& entry,
-                             std::string_view line, const std::string& dataDirectory) {
+StoreResult RemoveNoteOfLine(NotesStore& store, const calendar::CalendarState& state,
+                             EntryBuffers& entry, std::string_view line) {
   SetEntryTime(entry, {});
   SetEntryNote(entry, {});
   if (line.empty()) return StoreResult::BadTime;  // no line selected: nothing changes
@@ -40,19 +39,21 @@ StoreResult RemoveNoteOfLine(NotesStore& store, calendar::CalendarState& state, 
     SetEntryTime(entry, {});
     return StoreResult::BadTime;
   }
-  // A selected line belongs to a loaded month; read it should it not be, so
-  // the slot cleared here is the one the note is filed into.
-  if (state.notesLoadPending != 0) LoadMonthNotes(store, state, dataDirectory);
+  // The slot cleared here must be the one the note is filed into.
+  if (state.notesLoadPending != 0) {
+    SetEntryTime(entry, {});
+    return StoreResult::NotLoaded;
+  }
 
   ClearSlot(store, day, time.hour, time.slot);
   MarkNotesChanged(store, state.cursor.year, state.cursor.month);
   // The slot is empty now, so a text entry is free: this files the time alone.
-  return StoreNote(store, state, entry, dataDirectory);
+  return StoreNote(store, state, entry);
 }
 
-StoreResult PasteNoteOnLine(NotesStore& store, calendar::CalendarState& state, EntryBuffers& entry,
-                            std::string_view line, std::string_view clipboardText,
-                            const std::string& dataDirectory) {
+StoreResult PasteNoteOnLine(NotesStore& store, const calendar::CalendarState& state,
+                            EntryBuffers& entry, std::string_view line,
+                            std::string_view clipboardText) {
   SetEntryTime(entry, {});
   if (line.empty()) return StoreResult::BadTime;  // no line selected: nothing changes
 
@@ -60,7 +61,7 @@ StoreResult PasteNoteOnLine(NotesStore& store, calendar::CalendarState& state, E
   SetEntryNote(entry, PastedNote(clipboardText));
   const int32_t changedBefore = store.notesChangedMonth;
   MarkNotesChanged(store, state.cursor.year, state.cursor.month);
-  const StoreResult result = StoreNote(store, state, entry, dataDirectory);
+  const StoreResult result = StoreNote(store, state, entry);
   if (result != StoreResult::Stored) store.notesChangedMonth = changedBefore;
   return result;
 }

@@ -22,17 +22,17 @@ std::string CutTimeOfLine(std::string_view line);
 // The note a pasted text becomes: its first 24 characters, unchanged.
 std::string PastedNote(std::string_view clipboardText);
 
-
 // Cut and Delete of the selected schedule line: the line's note is cleared and
 // a note with an empty note part is filed at the same time (so the time stays
 // listed until the month is saved and read again); the month is marked changed.
-StoreResult RemoveNoteOfLine(NotesStore& store, calendar::CalendarState& state, EntryBuffers& entry,
-                             std::string_view line, const std::string& dataDirectory);
+// NotLoaded, with nothing changed, while the displayed month is not read yet.
+StoreResult RemoveNoteOfLine(NotesStore& store, const calendar::CalendarState& state,
+                             EntryBuffers& entry, std::string_view line);
 
 // Paste onto the selected schedule line: the pasted note becomes the note of
 // the line's time; the month is marked changed.
-StoreResult PasteNoteOnLine(NotesStore& store, calendar::CalendarState& state, EntryBuffers& entry,
-                            std::string_view line, std::string_view clipboardText,
-                            const std::string& dataDirectory);
+StoreResult PasteNoteOnLine(NotesStore& store, const calendar::CalendarState& state,
+                            EntryBuffers& entry, std::string_view line,
+                            std::string_view clipboardText);
 
 }  // namespace notes

@@ -1,7 +1,13 @@
 #include "notes/month_notes_file.h"
 
-#include "notes/file_io.h"
+#include <sys/stat.h>
+
+#include <memory>
+
 #include "notes/month_notes_records.h"
+#include "storage/atomic_write.h"
+#include "storage/data_directory.h"
+#include "storage/whole_file.h"
 
 namespace notes {
 
@@ -11,61 +17,109 @@ int32_t MonthKey(int year, int month) {
   return year * 100 + month;
 }
 
+FileResult Failed(const std::string& fileName, const storage::Failure& failure,
+                  const std::string& more = {}) {
+  FileResult result;
+  result.ok = false;
+  result.fileName = fileName;
+  result.failure = failure;
+  result.error = storage::Describe(failure) + more;
+  return result;
+}
+
+constexpr const char* kLeftAsItIs = "; the file is left as it is and not saved over";
+
 // Files the notes of a month that could not be read at load under the ones
-// typed since; false while its file still cannot be read.
-bool TakeInUnreadMonth(NotesStore& store, const std::string& fileName, std::string& error) {
+// typed since; a failure while its file still cannot be read.
+std::optional<storage::Failure> TakeInUnreadMonth(NotesStore& store, const std::string& fileName) {
   std::string bytes;
-  std::string why;
-  switch (ReadWholeFile(fileName, bytes, &why)) {
-    case ReadStatus::Failed:
-      error = why + "; the file is left as it is and not saved over";
-      return false;
-    case ReadStatus::Read:
-      ReadMonthNotesRecords(store, bytes, RecordMerge::KeepFilledSlots);
-      break;
-    case ReadStatus::Missing:
-      break;
+  const storage::FileRead read = storage::ReadWholeFile(fileName, bytes);
+  if (read.status == storage::ReadStatus::Failed) return read.failure;
+  if (read.status == storage::ReadStatus::Read) {
+    ReadMonthNotesRecords(store, bytes, RecordMerge::KeepFilledSlots);
   }
   store.unreadableMonth = 0;
-  return true;
+  return std::nullopt;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Reads the file another program changed and merges it into the store.
+std::optional<storage::Failure> MergeChangedFile(NotesStore& store,
+                                                 const std::string& dataDirectory,
+                                                 const std::string& fileName,
+                                                 const ConflictQuestion& ask, MergeCount& count) {
+  std::string bytes;
+  const storage::FileRead read = storage::ReadWholeFile(fileName, bytes);
+  if (read.status == storage::ReadStatus::Failed) return read.failure;
+  // A data directory that is gone as a whole (an unmounted or moved folder)
+  // says nothing about the notes: they are written as they are here.
+  if (read.status == storage::ReadStatus::Missing && !IsDirectory(dataDirectory)) {
+    return std::nullopt;
+  }
+  // Two stores for the merge: rare, so taken from the heap only then.
+  auto base = std::make_unique<NotesStore>();
+  auto theirs = std::make_unique<NotesStore>();
+  EmptyNotes(*base);
+  EmptyNotes(*theirs);
+  ReadMonthNotesRecords(*base, store.base.records);
+  ReadMonthNotesRecords(*theirs, bytes);
+  count = MergeMonthNotes(store, *base, *theirs, ask);
+  // The store is now the user's changes over the file as it is: that file is
+  // the base from here on, so a retried save does not ask again.
+  store.base.stamp = read.stamp;
+  store.base.records = std::move(bytes);
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::string MonthNotesFileName(const std::string& dataDirectory, int year, int month) {
-  return PathIn(dataDirectory, "MN" + std::to_string(year) + std::to_string(month) + ".MDB");
+  return storage::PathIn(dataDirectory,
+                         "MN" + std::to_string(year) + std::to_string(month) + ".MDB");
+}
+
+FileResult LoadMonthNotes(NotesStore& store, const std::string& dataDirectory, int year,
+                          int month) {
+  EmptyNotes(store);
+  const int32_t key = MonthKey(year, month);
+  const std::string fileName = MonthNotesFileName(dataDirectory, year, month);
+  if (store.unreadableMonth == key) store.unreadableMonth = 0;
+  store.base = MonthFileBase{};
+  std::string bytes;
+  const storage::FileRead read = storage::ReadWholeFile(fileName, bytes);
+  if (read.status == storage::ReadStatus::Failed) {
+    store.unreadableMonth = key;
+    return Failed(fileName, *read.failure);
+  }
+  store.base.month = key;
+  if (read.status == storage::ReadStatus::Read) {
+    if (bytes.empty()) {
+      // A month whose notes were all removed. Should it stay (no right to
+      // remove it), its stamp is the base, so it does not count as changed.
+      if (!storage::RemoveFile(fileName).ok()) store.base.stamp = read.stamp;
+    } else {
+      ReadMonthNotesRecords(store, bytes);
+      store.base.stamp = read.stamp;
+      store.base.records = std::move(bytes);
+    }
+  }
+  FileResult result;
+  result.fileName = fileName;
+  return result;
 }
 
 FileResult LoadMonthNotes(NotesStore& store, calendar::CalendarState& state,
                           const std::string& dataDirectory) {
-  EmptyNotes(store);
   state.notesLoadPending = 0;
-  const calendar::CalendarCursor& cursor = state.cursor;
-  FileResult result;
-  result.fileName = MonthNotesFileName(dataDirectory, cursor.year, cursor.month);
-  const int32_t month = MonthKey(cursor.year, cursor.month);
-  if (store.unreadableMonth == month) store.unreadableMonth = 0;
-  std::string bytes;
-  switch (ReadWholeFile(result.fileName, bytes, &result.error)) {
-    case ReadStatus::Missing:
-      break;
-    case ReadStatus::Failed:
-      result.ok = false;
-      store.unreadableMonth = month;
-      break;
-    case ReadStatus::Read:
-      if (bytes.empty()) {
-        std::string ignored;
-        RemoveFile(result.fileName, ignored);  // a month whose notes were all removed
-      } else {
-        ReadMonthNotesRecords(store, bytes);
-      }
-      break;
-  }
-  return result;
+  return LoadMonthNotes(store, dataDirectory, state.cursor.year, state.cursor.month);
 }
 
-FileResult SaveMonthNotes(NotesStore& store, const std::string& dataDirectory) {
+FileResult SaveMonthNotes(NotesStore& store, const std::string& dataDirectory,
+                          const ConflictQuestion& ask) {
   FileResult result;
   const int32_t month = store.notesChangedMonth;
   if (month == 0) return result;  // nothing changed since the last load
@@ -75,22 +129,41 @@ FileResult SaveMonthNotes(NotesStore& store, const std::string& dataDirectory) {
     return result;
   }
   result.fileName = MonthNotesFileName(dataDirectory, month / 100, month % 100);
-  if (store.unreadableMonth == month &&
-      !TakeInUnreadMonth(store, result.fileName, result.error)) {
-    result.ok = false;
-    return result;
+  if (store.unreadableMonth == month) {
+    if (auto failure = TakeInUnreadMonth(store, result.fileName)) {
+      return Failed(result.fileName, *failure, kLeftAsItIs);
+    }
+  } else if (store.base.month == month &&
+             storage::StampOfPath(result.fileName) != store.base.stamp) {
+    if (auto failure = MergeChangedFile(store, dataDirectory, result.fileName, ask, result.merge)) {
+      return Failed(result.fileName, *failure, kLeftAsItIs);
+    }
   }
-  if (!EnsureDirectory(dataDirectory, result.error)) {
-    result.ok = false;
-    return result;
+  if (const storage::Status made = storage::EnsureDirectory(dataDirectory); !made.ok()) {
+    return Failed(result.fileName, *made.failure);
   }
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(kNoteTexts) * (kNoteTextSize + 2));
   AppendMonthNotesRecords(store, bytes);
   // An empty file is written too: the next load of the month deletes it.
-  result.ok = WriteFileAtomically(result.fileName, bytes, result.error);
-  if (result.ok) store.notesChangedMonth = 0;
+  storage::FileWrite written = storage::WriteFileAtomically(result.fileName, bytes);
+  if (!written.ok()) {
+    FileResult failed = Failed(result.fileName, *written.failure);
+    failed.merge = result.merge;
+    return failed;
+  }
+  store.notesChangedMonth = 0;
+  store.base.month = month;
+  store.base.stamp = written.stamp;
+  store.base.records = std::move(bytes);
   return result;
+}
+
+bool MonthFileChanged(const NotesStore& store, const std::string& dataDirectory) {
+  if (store.base.month == 0) return false;
+  const std::string fileName =
+      MonthNotesFileName(dataDirectory, store.base.month / 100, store.base.month % 100);
+  return storage::StampOfPath(fileName) != store.base.stamp;
 }
 
 }  // namespace notes

@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <string>
+
+#include "storage/file_stamp.h"
 
 namespace notes {
 
@@ -19,6 +22,14 @@ struct NoteTextStore {
   char text[kNoteTexts][kNoteTextSize];
 };
 
+// What the loaded month's file held when it was last read or written: the
+// base a save merges against when another program changed the file since.
+struct MonthFileBase {
+  int32_t month = 0;  // 0, or year * 100 + month of the file the base is of
+  storage::FileStamp stamp;
+  std::string records;  // the file's bytes as read or written
+};
+
 // The notes of the loaded month. One instance for the run; no allocation per note.
 struct NotesStore {
   DaySlotTable slotTable;
@@ -28,6 +39,7 @@ struct NotesStore {
   // 0, or year * 100 + month of a month whose file is there but could not be
   // read: its file is never saved over while it stays unreadable.
   int32_t unreadableMonth = 0;
+  MonthFileBase base;
 };
 
 // Every slot empty, every text empty, lastTextIndex -1. notesChangedMonth and

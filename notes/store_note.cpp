@@ -1,21 +1,20 @@
+#include "notes/store_note.h"
+
 #include <string>
 
 #include "notes/entry_text.h"
-#include "notes/month_notes_file.h"
 #include "notes/note_text.h"
 #include "notes/note_time.h"
-#include "notes/store_note.h"
 
 namespace notes {
 
-StoreResult StoreNote(NotesStore& store, calendar::CalendarState& state, EntryBuffers& entry,
-                      const std::string& dataDirectory) {
+StoreResult StoreNote(NotesStore& store, const calendar::CalendarState& state,
+                      EntryBuffers& entry) {
   const int day = state.cursor.day;
   const SlotTime time = SlotOfTime(EntryTimeText(entry));
   if (day < 1 || day > kSlotDays || !time.valid) return StoreResult::BadTime;
 
-  // The note belongs to the displayed month, which may not be read yet.
-  if (state.notesLoadPending != 0) LoadMonthNotes(store, state, dataDirectory);
+  if (state.notesLoadPending != 0) return StoreResult::NotLoaded;
 
   int16_t& slot = store.slotTable.slot[day - 1][time.hour][time.slot];
   if (slot < 0 || slot >= kNoteTexts) {

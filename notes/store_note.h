@@ -1,20 +1,18 @@
 #pragma once
-#include <string>
-
 #include "calendar/calendar_cursor.h"
 #include "notes/entry_buffers.h"
 #include "notes/notes_store.h"
 
 namespace notes {
 
-enum class StoreResult { Stored, StoreFull, BadTime };
+enum class StoreResult { Stored, StoreFull, BadTime, NotLoaded };
 
-// Files "time note" at the slot of the entry time for the cursor's day (reading
-// the month from dataDirectory first when notesLoadPending is set) and empties
-// both buffers.
+// Files "time note" at the slot of the entry time for the cursor's day and
+// empties both buffers.
 // StoreFull: all 1000 texts hold live notes, nothing changed. BadTime: the entry
-// time names no slot, nothing changed.
-StoreResult StoreNote(NotesStore& store, calendar::CalendarState& state, EntryBuffers& entry,
-                      const std::string& dataDirectory);
+// time names no slot, nothing changed. NotLoaded: the displayed month is not
+// read yet (notesLoadPending), so the store holds another month's notes;
+// nothing changed. The caller loads the month first.
+StoreResult StoreNote(NotesStore& store, const calendar::CalendarState& state, EntryBuffers& entry);
 
 }  // namespace notes

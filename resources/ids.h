@@ -118,9 +118,10 @@ inline constexpr MinuteStep kMinuteSteps[] = {{kMinutes5, 5},   {kMinutes10, 10}
 
 // Window timers.
 namespace timer {
-inline constexpr int kStartup = 999;  // the calendar window's first tick
-inline constexpr int kRedraw = 998;   // the calendar window's moon marks
-inline constexpr int kSearch = 998;   // the diary window's search start
+inline constexpr int kStartup = 999;     // the calendar window's first tick
+inline constexpr int kRedraw = 998;      // the calendar window's moon marks
+inline constexpr int kSearch = 998;      // the diary window's search start
+inline constexpr int kWatchMonth = 997;  // the calendar window's look at the shown month's file
 }  // namespace timer
 
 // Topics of the help book.

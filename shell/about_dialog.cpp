@@ -2,10 +2,10 @@
 
 #include <QPixmap>
 
-#include "notes/file_io.h"
 #include "resources/bitmaps.h"
 #include "resources/ids.h"
 #include "resources/templates.h"
+#include "storage/atomic_write.h"
 
 namespace {
 constexpr const char* kAboutText =
@@ -28,8 +28,7 @@ TAboutDialog::TAboutDialog(const std::string& dataDirectory, QWidget* parent)
 
 void TAboutDialog::SetupWindow() {
   // A directory that cannot be made is no reason to keep the box shut.
-  std::string ignored;
-  notes::EnsureDirectory(dataDirectory_, ignored);
+  (void)storage::EnsureDirectory(dataDirectory_);
   SetControlText(id::about::kText, kAboutText);
   SetControlText(id::about::kNotice, kNotice);
 }

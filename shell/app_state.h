@@ -39,7 +39,8 @@ struct AppState {
   // The settings' last save failed: tried again on the next change and at close.
   bool scheduleUnsaved = false;
   notes::EntryBuffers entry;
-  // Where the notes and the diary live; tests and tools give their own.
-  std::string dataDirectory = notes::kDefaultDataDirectory;
+  // Where the notes and the diary live: given by main (through the lock) or by
+  // a test, never defaulted here.
+  std::string dataDirectory;
   DiaryState diary;
 };

@@ -8,7 +8,8 @@
 #include "resources/help_book.h"
 #include "resources/menu.h"
 
-TCalApp::TCalApp() {
+TCalApp::TCalApp(std::string dataDirectory) {
+  state_.dataDirectory = std::move(dataDirectory);
   state_.calendar.cursor = calendar::CursorFromClock(calendar::ReadLocalClock());
   platform::SetHelpBook(kHelpBook);
 }

@@ -8,7 +8,8 @@
 // its accelerators and runs the event loop until the window closes.
 class TCalApp {
  public:
-  TCalApp();
+  // dataDirectory: where the notes and the diary live for this run.
+  explicit TCalApp(std::string dataDirectory);
   // Returns the exit status: 0 after the window closed normally.
   int Run();
 

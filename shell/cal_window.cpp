@@ -62,9 +62,14 @@ void TCalWindow::SetupWindow() {
     std::exit(1);
   }
   SetMenu(kVespriaMenu);
+  WatchMonthFile();
 }
 
-void TCalWindow::WMTimer(int) {
+void TCalWindow::WMTimer(int timerId) {
+  if (timerId == id::timer::kWatchMonth) {
+    ShowMonthChangedOnDisk();
+    return;
+  }
   if (KillTimer(id::timer::kStartup)) {
     SelectDay(state_.calendar.cursor.day);
     DrawMoonMarks();
@@ -95,17 +100,15 @@ void TCalWindow::DrawMoonMarks() {
 
 bool TCalWindow::CanClose() {
   const notes::FileResult notesSaved = WriteChangedNotes();
-  if (!notesSaved.ok &&
-      !AskQuitWithout("The notes could not be saved to " + notesSaved.fileName + ":\n" +
-                      notesSaved.error)) {
+  if (!notesSaved.ok && !AskQuitWithout("The notes could not be saved to " + notesSaved.fileName +
+                                        ":\n" + notesSaved.error)) {
     return false;
   }
   if (!state_.scheduleUnsaved) return true;
   const SettingsSave settingsSaved = SaveScheduleSettings(state_.schedule);
   state_.scheduleUnsaved = !settingsSaved.ok;
-  return settingsSaved.ok ||
-         AskQuitWithout("The schedule settings could not be saved to " + settingsSaved.fileName +
-                        ":\n" + settingsSaved.reason);
+  return settingsSaved.ok || AskQuitWithout("The schedule settings could not be saved to " +
+                                            settingsSaved.fileName + ":\n" + settingsSaved.reason);
 }
 
 bool TCalWindow::AskQuitWithout(const std::string& failure) {

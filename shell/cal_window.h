@@ -69,6 +69,16 @@ class TCalWindow : public platform::Dialog {
 
   // The month's notes file.
   void LoadNotesOfMonth();
+  // Reads the displayed month when it is not read yet, so a note is filed
+  // into its own month.
+  void EnsureMonthLoaded();
+  // Looks at the shown month's file every second: another program (a sync
+  // tool, a second machine) may change it while it is shown.
+  void WatchMonthFile();
+  static constexpr int kWatchIntervalMs = 1000;
+  // Shows the month again when its file changed on disk and nothing was
+  // typed since; typed notes are merged with the file when they are saved.
+  void ShowMonthChangedOnDisk();
   notes::FileResult WriteChangedNotes();
   // Saves the changed notes; false when they could not be. A failure is told
   // once per cause: the same failure again (a held Shift+PgDn) only beeps.

@@ -17,8 +17,8 @@ void TCalWindow::CMCut() {
   DayList.Select(-1);
   platform::SetClipboardText(notes::NotePartOfLine(line));
   if (selected >= 0) {
-    AfterStore(notes::RemoveNoteOfLine(state_.notes, state_.calendar, state_.entry, line,
-                                        state_.dataDirectory));
+    EnsureMonthLoaded();
+    AfterStore(notes::RemoveNoteOfLine(state_.notes, state_.calendar, state_.entry, line));
   }
 }
 
@@ -28,8 +28,8 @@ void TCalWindow::CMDelete() {
   if (selected < 0) return;
   const std::string line = DayList.Text(selected);
   DayList.Select(-1);
-  AfterStore(notes::RemoveNoteOfLine(state_.notes, state_.calendar, state_.entry, line,
-                                        state_.dataDirectory));
+  EnsureMonthLoaded();
+  AfterStore(notes::RemoveNoteOfLine(state_.notes, state_.calendar, state_.entry, line));
 }
 
 void TCalWindow::CMPaste() {
@@ -38,6 +38,7 @@ void TCalWindow::CMPaste() {
   state_.entry = notes::EntryBuffers{};
   const int selected = DayList.Selected();
   if (selected < 0) return;
-  AfterStore(notes::PasteNoteOnLine(state_.notes, state_.calendar, state_.entry,
-                                    DayList.Text(selected), *text, state_.dataDirectory));
+  const std::string line = DayList.Text(selected);
+  EnsureMonthLoaded();
+  AfterStore(notes::PasteNoteOnLine(state_.notes, state_.calendar, state_.entry, line, *text));
 }

@@ -7,7 +7,7 @@
 #include "shell/schedule_settings_store.h"
 
 void TCalWindow::ListDay() {
-  if (state_.calendar.notesLoadPending) LoadNotesOfMonth();
+  EnsureMonthLoaded();
   DayList.Clear();
   for (const std::string& line :
        notes::DayLines(state_.notes, state_.calendar.cursor.day, state_.schedule)) {
@@ -28,7 +28,8 @@ void TCalWindow::AfterStore(notes::StoreResult result) {
 }
 
 void TCalWindow::StoreNote() {
-  AfterStore(notes::StoreNote(state_.notes, state_.calendar, state_.entry, state_.dataDirectory));
+  EnsureMonthLoaded();
+  AfterStore(notes::StoreNote(state_.notes, state_.calendar, state_.entry));
 }
 
 void TCalWindow::MarkChanged() {
@@ -105,7 +106,8 @@ void TCalWindow::CMNotes() {
 void TCalWindow::DayListNotify(int code) {
   if (code != platform::kNotifyDoubleClick) return;
   const int selected = DayList.Selected();
-  if (selected >= 0 && notes::ProposalFromLine(DayList.Text(selected), state_.entry) && RunNoteDialog()) {
+  if (selected >= 0 && notes::ProposalFromLine(DayList.Text(selected), state_.entry) &&
+      RunNoteDialog()) {
     MarkChanged();
     StoreNote();
   }

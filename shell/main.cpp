@@ -1,9 +1,9 @@
 #include <QApplication>
 
-#include "notes/month_notes_file.h"
 #include "platform/message_box.h"
 #include "shell/cal_app.h"
 #include "shell/single_instance.h"
+#include "storage/data_directory.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName("Vespria");
   // Before the window reads any file: a second copy must not run blind, and
   // a directory that cannot be written is told once, here, not at every save.
-  const DataDirectoryLock lock(notes::kDefaultDataDirectory);
+  const DataDirectoryLock lock(storage::kDefaultDataDirectory);
   if (lock.outcome() == DataDirectoryLock::Outcome::OtherCopy) {
     platform::MessageBox(nullptr, lock.message(), "Vespria", platform::MessageIcon::Stop);
     return 1;
@@ -19,6 +19,6 @@ int main(int argc, char** argv) {
   if (lock.outcome() == DataDirectoryLock::Outcome::NoLock) {
     platform::MessageBox(nullptr, lock.message(), "Vespria", platform::MessageIcon::Exclamation);
   }
-  TCalApp calApp;
+  TCalApp calApp(lock.directory());
   return calApp.Run();
 }

@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "notes/file_io.h"
+#include "storage/atomic_write.h"
+#include "storage/data_directory.h"
+#include "storage/whole_file.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ std::string CannotSaveMessage(const std::string& directory, const std::string& w
 // QLockFile does not say why a lock file could not be made; a file of our own
 // made the same way does.
 std::string WhyNoFileIn(const std::string& directory) {
-  std::string probe = notes::PathIn(directory, ".vespria-probe-XXXXXX");
+  std::string probe = storage::PathIn(directory, ".vespria-probe-XXXXXX");
   const int fd = ::mkstemp(probe.data());
   if (fd < 0) return std::strerror(errno);
   // A full disk still makes empty files; the bytes are what it refuses.
@@ -39,10 +41,16 @@ std::string WhyNoFileIn(const std::string& directory) {
 
 }  // namespace
 
-DataDirectoryLock::DataDirectoryLock(const std::string& dataDirectory) {
-  std::string why;
-  if (!notes::EnsureDirectory(dataDirectory, why)) {
-    message_ = CannotSaveMessage(dataDirectory, why);
+DataDirectoryLock::DataDirectoryLock(const std::string& dataDirectory) : directory_(dataDirectory) {
+  if (const storage::Status made = storage::EnsureDirectory(dataDirectory); !made.ok()) {
+    message_ = CannotSaveMessage(dataDirectory, storage::Describe(*made.failure));
+    return;
+  }
+  // QLockFile reads a lock it finds; a pipe in its place would never answer.
+  if (const storage::Status lockFile =
+          storage::CheckRegularOrMissing(storage::PathIn(dataDirectory, kFileName));
+      !lockFile.ok()) {
+    message_ = CannotSaveMessage(dataDirectory, storage::Describe(*lockFile.failure));
     return;
   }
   const QString path =
@@ -53,7 +61,7 @@ DataDirectoryLock::DataDirectoryLock(const std::string& dataDirectory) {
   lock_->setStaleLockTime(0);
   if (lock_->tryLock(100)) {
     outcome_ = Outcome::Held;
-    removedTemporaries_ = notes::RemoveStaleTemporaries(dataDirectory);
+    removedTemporaries_ = storage::RemoveStaleTemporaries(dataDirectory);
     return;
   }
   switch (lock_->error()) {

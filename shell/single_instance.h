@@ -29,6 +29,8 @@ class DataDirectoryLock {
   DataDirectoryLock& operator=(const DataDirectoryLock&) = delete;
 
   Outcome outcome() const { return outcome_; }
+  // The data directory the lock is for: the one the application uses.
+  const std::string& directory() const { return directory_; }
   // What to tell the user on OtherCopy and NoLock (which directory and why);
   // empty on Held.
   const std::string& message() const { return message_; }
@@ -36,6 +38,7 @@ class DataDirectoryLock {
   int removedTemporaries() const { return removedTemporaries_; }
 
  private:
+  std::string directory_;
   std::unique_ptr<QLockFile> lock_;
   Outcome outcome_ = Outcome::NoLock;
   std::string message_;

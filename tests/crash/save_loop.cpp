@@ -14,10 +14,11 @@
 #include "calendar/calendar_cursor.h"
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
-#include "notes/file_io.h"
 #include "notes/month_notes_file.h"
 #include "notes/month_notes_records.h"
 #include "notes/notes_store.h"
+#include "storage/atomic_write.h"
+#include "storage/fault_seam.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
   if (mode == "prepare") return Save(a, directory + "/a") && Save(b, directory + "/b") ? 0 : 1;
   if (mode == "once") return Save(a, directory) ? 0 : 1;
   if (mode != "loop") return 2;
-  notes::RemoveStaleTemporaries(directory);
+  storage::RemoveStaleTemporaries(directory);
   for (unsigned long i = 0;; ++i) {
     if (!Save(i % 2 == 0 ? b : a, directory)) return 1;
   }

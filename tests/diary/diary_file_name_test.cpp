@@ -6,6 +6,7 @@
 #include <string>
 
 #include "notes/month_notes_file.h"
+#include "storage/data_directory.h"
 
 using namespace diary;
 
@@ -26,17 +27,18 @@ TEST_P(DiaryFileNameTest, JoinsDirectoryYearAndTwoDigitMonthAndDay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, DiaryFileNameTest,
-    ::testing::Values(NameCase{notes::kDefaultDataDirectory, 1995, 1, 5, "VESPRDAT/19950105.DIA"},
-                      NameCase{notes::kDefaultDataDirectory, 1996, 3, 9, "VESPRDAT/19960309.DIA"},
-                      NameCase{notes::kDefaultDataDirectory, 1995, 12, 25, "VESPRDAT/19951225.DIA"},
-                      NameCase{notes::kDefaultDataDirectory, 1000, 1, 1, "VESPRDAT/10000101.DIA"},
-                      NameCase{notes::kDefaultDataDirectory, 9999, 12, 31, "VESPRDAT/99991231.DIA"},
-                      // Never validated: the search walks 30 February like any date.
-                      NameCase{notes::kDefaultDataDirectory, 1995, 2, 30, "VESPRDAT/19950230.DIA"},
-                      NameCase{"/tmp/x/", 1995, 1, 5, "/tmp/x/19950105.DIA"},
-                      NameCase{"data", 2024, 10, 10, "data/20241010.DIA"},
-                      // No leading zeros on the year.
-                      NameCase{"d", 995, 1, 5, "d/9950105.DIA"}));
+    ::testing::Values(
+        NameCase{storage::kDefaultDataDirectory, 1995, 1, 5, "VESPRDAT/19950105.DIA"},
+        NameCase{storage::kDefaultDataDirectory, 1996, 3, 9, "VESPRDAT/19960309.DIA"},
+        NameCase{storage::kDefaultDataDirectory, 1995, 12, 25, "VESPRDAT/19951225.DIA"},
+        NameCase{storage::kDefaultDataDirectory, 1000, 1, 1, "VESPRDAT/10000101.DIA"},
+        NameCase{storage::kDefaultDataDirectory, 9999, 12, 31, "VESPRDAT/99991231.DIA"},
+        // Never validated: the search walks 30 February like any date.
+        NameCase{storage::kDefaultDataDirectory, 1995, 2, 30, "VESPRDAT/19950230.DIA"},
+        NameCase{"/tmp/x/", 1995, 1, 5, "/tmp/x/19950105.DIA"},
+        NameCase{"data", 2024, 10, 10, "data/20241010.DIA"},
+        // No leading zeros on the year.
+        NameCase{"d", 995, 1, 5, "d/9950105.DIA"}));
 
 TEST(DiaryBareNameTest, ExtremeValuesStayInTheBuffer) {
   const int cases[][3] = {

@@ -12,7 +12,7 @@
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
 #include "diary_test_support.h"
-#include "notes/file_io.h"
+#include "storage/fault_seam.h"
 
 using namespace diary;
 
@@ -23,28 +23,28 @@ constexpr int kErrors[] = {ENOSPC, EIO, EACCES, EROFS};
 class DiarySaveFaultWalkTest : public DiaryTest {
  protected:
   void TearDown() override {
-    notes::SetFileFaultHook(nullptr);
+    storage::SetFileFaultHook(nullptr);
     DiaryTest::TearDown();
   }
 
-  std::vector<notes::FileOp> OperationsOfASave(const std::string& path, const std::string& old,
-                                               const std::string& text) {
+  std::vector<storage::FileOp> OperationsOfASave(const std::string& path, const std::string& old,
+                                                 const std::string& text) {
     std::filesystem::remove_all(Data());
     if (!old.empty()) WriteFile(path, old);
-    std::vector<notes::FileOp> ops;
-    notes::SetFileFaultHook([&ops](notes::FileOp op) {
+    std::vector<storage::FileOp> ops;
+    storage::SetFileFaultHook([&ops](storage::FileOp op) {
       ops.push_back(op);
       return 0;
     });
     EXPECT_TRUE(SaveDiaryText(path, text).ok);
-    notes::SetFileFaultHook(nullptr);
+    storage::SetFileFaultHook(nullptr);
     return ops;
   }
 
   // old empty: the day had no file; text empty: the save removes the file.
   void Walk(const std::string& old, const std::string& text) {
     const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
-    const std::vector<notes::FileOp> ops = OperationsOfASave(path, old, text);
+    const std::vector<storage::FileOp> ops = OperationsOfASave(path, old, text);
     ASSERT_FALSE(ops.empty());
     for (std::size_t n = 0; n < ops.size(); ++n) {
       for (const int error : kErrors) {
@@ -56,16 +56,16 @@ class DiarySaveFaultWalkTest : public DiaryTest {
         // What the diary window holds and hands to the save again.
         const std::string typed = text;
         std::size_t seen = 0;
-        notes::SetFileFaultHook(
-            [&seen, n, error](notes::FileOp) { return seen++ == n ? error : 0; });
+        storage::SetFileFaultHook(
+            [&seen, n, error](storage::FileOp) { return seen++ == n ? error : 0; });
         const DiarySave save = SaveDiaryText(path, typed);
-        notes::SetFileFaultHook(nullptr);
+        storage::SetFileFaultHook(nullptr);
 
         EXPECT_FALSE(save.ok);
         EXPECT_EQ(save.fileName, path);
         EXPECT_NE(save.error.find(path), std::string::npos) << save.error;
         EXPECT_NE(save.error.find(std::strerror(error)), std::string::npos) << save.error;
-        const bool renamed = ops[n] == notes::FileOp::SyncDirectory;
+        const bool renamed = ops[n] == storage::FileOp::SyncDirectory;
         if (renamed) {
           EXPECT_TRUE(ReadFile(path) == text);
         } else if (old.empty()) {
@@ -102,7 +102,7 @@ TEST_F(DiarySaveFaultWalkTest, EveryOperationOfTheRemovalOfAnEmptiedDay) {
 }
 
 TEST_F(DiarySaveFaultWalkTest, ASaveMakesTheOperationsInTheirOrder) {
-  using notes::FileOp;
+  using storage::FileOp;
   const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
   const std::vector<FileOp> expected = {
       FileOp::CreateDirectory, FileOp::CreateTemporary, FileOp::Write,        FileOp::Sync,

@@ -10,9 +10,11 @@
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
 #include "diary_test_support.h"
-#include "notes/file_io.h"
+#include "storage/fault_seam.h"
 
 using namespace diary;
+using storage::FileOp;
+using storage::SetFileFaultHook;
 
 namespace {
 
@@ -157,14 +159,14 @@ TEST_F(SaveDiaryTextTest, FailedWriteOrRemovalIsToldAndLeavesTheOldOneWhole) {
 
 struct FaultCase {
   const char* name;
-  notes::FileOp failing;
+  storage::FileOp failing;
   bool emptyText;  // a removal rather than a write
 };
 
 class SaveFaultTest : public DiaryTest, public ::testing::WithParamInterface<FaultCase> {
  protected:
   void TearDown() override {
-    notes::SetFileFaultHook(nullptr);
+    storage::SetFileFaultHook(nullptr);
     DiaryTest::TearDown();
   }
 };
@@ -178,14 +180,14 @@ TEST_P(SaveFaultTest, IsToldAndLeavesAWholeFile) {
   const std::string old = Text(5000, 'o');
   const std::string text = Text(40000, 'n');
   WriteFile(path, old);
-  notes::SetFileFaultHook([&c](notes::FileOp op) { return op == c.failing ? ENOSPC : 0; });
+  storage::SetFileFaultHook([&c](storage::FileOp op) { return op == c.failing ? ENOSPC : 0; });
   const DiarySave save = SaveDiaryText(path, c.emptyText ? std::string() : text);
-  notes::SetFileFaultHook(nullptr);
+  storage::SetFileFaultHook(nullptr);
   EXPECT_FALSE(save.ok);
   EXPECT_EQ(save.fileName, path);
   EXPECT_NE(save.error.find(path), std::string::npos) << save.error;
   const std::string now = ReadFile(path);
-  if (c.failing == notes::FileOp::SyncDirectory) {
+  if (c.failing == storage::FileOp::SyncDirectory) {
     EXPECT_TRUE(now == text);
   } else {
     EXPECT_TRUE(now == old);
@@ -195,21 +197,21 @@ TEST_P(SaveFaultTest, IsToldAndLeavesAWholeFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveFaultTest,
-    ::testing::Values(FaultCase{"CreateTemporary", notes::FileOp::CreateTemporary, false},
-                      FaultCase{"Write", notes::FileOp::Write, false},
-                      FaultCase{"Sync", notes::FileOp::Sync, false},
-                      FaultCase{"Close", notes::FileOp::Close, false},
-                      FaultCase{"Rename", notes::FileOp::Rename, false},
-                      FaultCase{"SyncDirectory", notes::FileOp::SyncDirectory, false},
-                      FaultCase{"Remove", notes::FileOp::Remove, true}),
+    ::testing::Values(FaultCase{"CreateTemporary", storage::FileOp::CreateTemporary, false},
+                      FaultCase{"Write", storage::FileOp::Write, false},
+                      FaultCase{"Sync", storage::FileOp::Sync, false},
+                      FaultCase{"Close", storage::FileOp::Close, false},
+                      FaultCase{"Rename", storage::FileOp::Rename, false},
+                      FaultCase{"SyncDirectory", storage::FileOp::SyncDirectory, false},
+                      FaultCase{"Remove", storage::FileOp::Remove, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveDiaryTextTest, DataDirectoryThatCannotBeMadeIsTold) {
-  notes::SetFileFaultHook(
-      [](notes::FileOp op) { return op == notes::FileOp::CreateDirectory ? EACCES : 0; });
+  storage::SetFileFaultHook(
+      [](storage::FileOp op) { return op == storage::FileOp::CreateDirectory ? EACCES : 0; });
   const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
   const DiarySave save = SaveDiaryText(path, "text");
-  notes::SetFileFaultHook(nullptr);
+  storage::SetFileFaultHook(nullptr);
   EXPECT_FALSE(save.ok);
   EXPECT_NE(save.error.find(path), std::string::npos) << save.error;
   EXPECT_FALSE(Exists(path));

@@ -54,7 +54,7 @@ class ClipboardCommandTest : public NotesTest {
   void Note(const char* time, const char* note) {
     SetEntryTime(entry_, time);
     SetEntryNote(entry_, note);
-    ASSERT_EQ(StoreNote(store(), state_, entry_, kDefaultDataDirectory), StoreResult::Stored);
+    ASSERT_EQ(StoreNote(store(), state_, entry_), StoreResult::Stored);
   }
   EntryBuffers entry_;
 };
@@ -63,7 +63,7 @@ TEST_F(ClipboardCommandTest, DeleteRemovesOnlyThatNote) {
   Note("2:00 PM", "Two");
   Note("2:30 PM", "Half past");
   Note("2:30 AM", "Night");
-  EXPECT_EQ(RemoveNoteOfLine(store(), state_, entry_, "2:30 PM Half past", kDefaultDataDirectory), StoreResult::Stored);
+  EXPECT_EQ(RemoveNoteOfLine(store(), state_, entry_, "2:30 PM Half past"), StoreResult::Stored);
   EXPECT_EQ(TextAt(5, 14, 6), "2:30 PM  ");
   EXPECT_EQ(TextAt(5, 14, 0), "2:00 PM Two");
   EXPECT_EQ(TextAt(5, 2, 6), "2:30 AM Night");
@@ -75,18 +75,18 @@ TEST_F(ClipboardCommandTest, CutLeavesTheTimeWhichIsNotSaved) {
   Note("10:30 AM", "Meeting");
   Note("11:00 AM", "Stays");
   EXPECT_EQ(NotePartOfLine("10:30 AM Meeting"), "Meeting");  // what goes to the clipboard
-  ASSERT_EQ(RemoveNoteOfLine(store(), state_, entry_, "10:30 AM Meeting", kDefaultDataDirectory), StoreResult::Stored);
+  ASSERT_EQ(RemoveNoteOfLine(store(), state_, entry_, "10:30 AM Meeting"), StoreResult::Stored);
   EXPECT_EQ(TextAt(5, 10, 6), "10:30 AM ");
   ASSERT_TRUE(NotesChanged(store()));
-  ASSERT_TRUE(SaveMonthNotes(store(), kDefaultDataDirectory).ok);
+  ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"), "0511:00 AM Stays\n");
-  LoadMonthNotes(store(), state_, kDefaultDataDirectory);
+  ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(TextAt(5, 10, 6), "<empty>");
 }
 
 TEST_F(ClipboardCommandTest, DeleteOffTheStepKeepsTheTimeListed) {
   Note("9:35 AM", "Call");
-  ASSERT_EQ(RemoveNoteOfLine(store(), state_, entry_, "9:35 AM Call", kDefaultDataDirectory), StoreResult::Stored);
+  ASSERT_EQ(RemoveNoteOfLine(store(), state_, entry_, "9:35 AM Call"), StoreResult::Stored);
   ScheduleSettings settings;
   settings.beginHour = 9;
   settings.endHour = 10;
@@ -97,14 +97,14 @@ TEST_F(ClipboardCommandTest, DeleteOffTheStepKeepsTheTimeListed) {
 
 TEST_F(ClipboardCommandTest, DeleteWithoutLineChangesNothing) {
   Note("9:00 AM", "x");
-  EXPECT_EQ(RemoveNoteOfLine(store(), state_, entry_, "", kDefaultDataDirectory), StoreResult::BadTime);
+  EXPECT_EQ(RemoveNoteOfLine(store(), state_, entry_, ""), StoreResult::BadTime);
   EXPECT_FALSE(NotesChanged(store()));
   EXPECT_EQ(LiveNotes(), 1);
 }
 
 TEST_F(ClipboardCommandTest, PasteOnBareLineCreatesNoteOfTwentyFourCharacters) {
   const std::string text = "123456789012345678901234567890";
-  ASSERT_EQ(PasteNoteOnLine(store(), state_, entry_, "11:00 AM", text, kDefaultDataDirectory), StoreResult::Stored);
+  ASSERT_EQ(PasteNoteOnLine(store(), state_, entry_, "11:00 AM", text), StoreResult::Stored);
   EXPECT_EQ(TextAt(5, 11, 0), "11:00 AM 123456789012345678901234");
   EXPECT_EQ(store().notesChangedMonth, 199503);
   EXPECT_STREQ(entry_.note, "");
@@ -112,14 +112,14 @@ TEST_F(ClipboardCommandTest, PasteOnBareLineCreatesNoteOfTwentyFourCharacters) {
 
 TEST_F(ClipboardCommandTest, PasteReplacesTheNotePart) {
   Note("9:30 AM", "Dentist");
-  ASSERT_EQ(PasteNoteOnLine(store(), state_, entry_, "9:30 AM Dentist", "Doctor", kDefaultDataDirectory),
+  ASSERT_EQ(PasteNoteOnLine(store(), state_, entry_, "9:30 AM Dentist", "Doctor"),
             StoreResult::Stored);
   EXPECT_EQ(TextAt(5, 9, 6), "9:30 AM Doctor");
   EXPECT_EQ(store().lastTextIndex, 0);  // the note kept its entry
 }
 
 TEST_F(ClipboardCommandTest, PasteWithoutLineChangesNothing) {
-  EXPECT_EQ(PasteNoteOnLine(store(), state_, entry_, "", "text", kDefaultDataDirectory), StoreResult::BadTime);
+  EXPECT_EQ(PasteNoteOnLine(store(), state_, entry_, "", "text"), StoreResult::BadTime);
   EXPECT_FALSE(NotesChanged(store()));
   EXPECT_EQ(LiveNotes(), 0);
 }
@@ -127,19 +127,19 @@ TEST_F(ClipboardCommandTest, PasteWithoutLineChangesNothing) {
 TEST_F(ClipboardCommandTest, CutThenPasteMovesTheText) {
   Note("10:30 AM", "Meeting");
   const std::string clipboard = NotePartOfLine("10:30 AM Meeting");
-  ASSERT_EQ(RemoveNoteOfLine(store(), state_, entry_, "10:30 AM Meeting", kDefaultDataDirectory), StoreResult::Stored);
-  ASSERT_EQ(PasteNoteOnLine(store(), state_, entry_, "2:00 PM", clipboard, kDefaultDataDirectory), StoreResult::Stored);
+  ASSERT_EQ(RemoveNoteOfLine(store(), state_, entry_, "10:30 AM Meeting"), StoreResult::Stored);
+  ASSERT_EQ(PasteNoteOnLine(store(), state_, entry_, "2:00 PM", clipboard), StoreResult::Stored);
   EXPECT_EQ(TextAt(5, 14, 0), "2:00 PM Meeting");
-  ASSERT_TRUE(SaveMonthNotes(store(), kDefaultDataDirectory).ok);
+  ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"), "052:00 PM Meeting\n");
 }
 
 TEST_F(ClipboardCommandTest, PastedLineBreakEndsTheNoteAfterReload) {
-  ASSERT_EQ(PasteNoteOnLine(store(), state_, entry_, "9:00 AM", "Call\r\nBob", kDefaultDataDirectory),
+  ASSERT_EQ(PasteNoteOnLine(store(), state_, entry_, "9:00 AM", "Call\r\nBob"),
             StoreResult::Stored);
   EXPECT_EQ(TextAt(5, 9, 0), "9:00 AM Call\r\nBob");
-  ASSERT_TRUE(SaveMonthNotes(store(), kDefaultDataDirectory).ok);
-  LoadMonthNotes(store(), state_, kDefaultDataDirectory);
+  ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
+  ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(TextAt(5, 9, 0), "9:00 AM Call");
 }
 

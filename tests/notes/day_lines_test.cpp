@@ -18,7 +18,7 @@ class DayLinesTest : public NotesTest {
     EntryBuffers entry;
     SetEntryTime(entry, time);
     SetEntryNote(entry, note);
-    ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
+    ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
   }
   Lines List(int begin, int end, int step) {
     ScheduleSettings settings;

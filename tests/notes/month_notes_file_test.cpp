@@ -15,9 +15,9 @@ namespace {
 const std::string kMarch = "VESPRDAT/MN19953.MDB";
 
 TEST(MonthNotesFileNameTest, HasNoPaddingAndNoSeparator) {
-  EXPECT_EQ(MonthNotesFileName(kDefaultDataDirectory, 1995, 3), "VESPRDAT/MN19953.MDB");
-  EXPECT_EQ(MonthNotesFileName(kDefaultDataDirectory, 1995, 12), "VESPRDAT/MN199512.MDB");
-  EXPECT_EQ(MonthNotesFileName(kDefaultDataDirectory, 2024, 1), "VESPRDAT/MN20241.MDB");
+  EXPECT_EQ(MonthNotesFileName(storage::kDefaultDataDirectory, 1995, 3), "VESPRDAT/MN19953.MDB");
+  EXPECT_EQ(MonthNotesFileName(storage::kDefaultDataDirectory, 1995, 12), "VESPRDAT/MN199512.MDB");
+  EXPECT_EQ(MonthNotesFileName(storage::kDefaultDataDirectory, 2024, 1), "VESPRDAT/MN20241.MDB");
 }
 
 using LoadTest = NotesTest;
@@ -25,7 +25,7 @@ using LoadTest = NotesTest;
 TEST_F(LoadTest, ReadsRecordsIntoTheirSlots) {
   WriteFile(kMarch, "059:30 AM Dentist\n0510:07 AM Call Bob\n3111:59 PM Late\n");
   state_.notesLoadPending = 1;
-  LoadMonthNotes(store(), state_, kDefaultDataDirectory);
+  ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(state_.notesLoadPending, 0);
   EXPECT_EQ(TextAt(5, 9, 6), "9:30 AM Dentist");
   EXPECT_EQ(TextAt(5, 10, 1), "10:07 AM Call Bob");
@@ -36,7 +36,7 @@ TEST_F(LoadTest, ReadsRecordsIntoTheirSlots) {
 
 TEST_F(LoadTest, MissingFileOrDirectoryIsAMonthWithoutNotes) {
   store().slotTable.slot[0][0][0] = 0;  // left over from another month
-  LoadMonthNotes(store(), state_, kDefaultDataDirectory);
+  ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(LiveNotes(), 0);
   EXPECT_EQ(store().lastTextIndex, -1);
   EXPECT_FALSE(Exists("VESPRDAT"));
@@ -44,7 +44,7 @@ TEST_F(LoadTest, MissingFileOrDirectoryIsAMonthWithoutNotes) {
 
 TEST_F(LoadTest, EmptyFileIsDeleted) {
   WriteFile(kMarch, "");
-  LoadMonthNotes(store(), state_, kDefaultDataDirectory);
+  ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
   EXPECT_FALSE(Exists(kMarch));
   EXPECT_EQ(LiveNotes(), 0);
 }
@@ -52,7 +52,7 @@ TEST_F(LoadTest, EmptyFileIsDeleted) {
 // Root reads any file, so a directory stands for a file that cannot be read.
 TEST_F(LoadTest, UnreadableFileIsToldAndMarked) {
   std::filesystem::create_directories(kMarch);
-  const FileResult result = LoadMonthNotes(store(), state_, kDefaultDataDirectory);
+  const FileResult result = LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory);
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.fileName, kMarch);
   EXPECT_NE(result.error.find(kMarch), std::string::npos) << result.error;
@@ -65,14 +65,14 @@ TEST_F(LoadTest, UnreadableFileIsToldAndMarked) {
 TEST_F(LoadTest, ReadableAgainClearsTheMark) {
   store().unreadableMonth = 199503;
   WriteFile(kMarch, "059:30 AM Dentist\n");
-  EXPECT_TRUE(LoadMonthNotes(store(), state_, kDefaultDataDirectory).ok);
+  EXPECT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(store().unreadableMonth, 0);
   EXPECT_EQ(TextAt(5, 9, 6), "9:30 AM Dentist");
 }
 
 TEST_F(LoadTest, KeepsTheChangeMarker) {
   store().notesChangedMonth = 199502;
-  LoadMonthNotes(store(), state_, kDefaultDataDirectory);
+  ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(store().notesChangedMonth, 199502);
 }
 
@@ -88,7 +88,7 @@ class RecordTest : public NotesTest, public ::testing::WithParamInterface<Record
 TEST_P(RecordTest, FilesOrPassesOver) {
   const RecordCase& c = GetParam();
   WriteFile(kMarch, c.bytes);
-  LoadMonthNotes(store(), state_, kDefaultDataDirectory);
+  ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(TextAt(c.day, c.hour, c.slot), c.text) << c.name;
 }
 
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LoadTest, LaterRecordOfASlotWinsAndEarlierTextStays) {
   WriteFile(kMarch, "0510:07 AM First\n0510:08 AM Second\n");
-  LoadMonthNotes(store(), state_, kDefaultDataDirectory);
+  ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(TextAt(5, 10, 1), "10:08 AM Second");
   EXPECT_EQ(store().lastTextIndex, 1);
   EXPECT_STREQ(store().texts.text[0], "10:07 AM First");
@@ -144,7 +144,7 @@ TEST_F(LoadTest, MoreThanAThousandNotesKeepsTheFirstThousandSlots) {
   // A later record of an already filled slot still replaces it.
   bytes += "010:00 AM replaced\n";
   WriteFile(kMarch, bytes);
-  LoadMonthNotes(store(), state_, kDefaultDataDirectory);
+  ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(LiveNotes(), 1000);
   EXPECT_EQ(TextAt(1, 0, 0), "0:00 AM replaced");
   EXPECT_EQ(TextAt(4, 11, 3), "11:15 AM n999");  // note 999 is the 1000th
@@ -159,15 +159,15 @@ TEST_F(SaveTest, WritesChronologicalRecordsAndKeepsTheStore) {
   for (auto& n : notes) {
     SetEntryTime(entry, n[0]);
     SetEntryNote(entry, n[1]);
-    ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
+    ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
   }
   state_.cursor.day = 1;
   SetEntryTime(entry, "11:00 PM");
   SetEntryNote(entry, "Day one  ");
-  ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
+  ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
   MarkNotesChanged(store(), 1995, 3);
 
-  const FileResult result = SaveMonthNotes(store(), kDefaultDataDirectory);
+  const FileResult result = SaveMonthNotes(store(), storage::kDefaultDataDirectory);
   EXPECT_TRUE(result.ok) << result.error;
   EXPECT_EQ(result.fileName, kMarch);
   EXPECT_EQ(ReadFile(kMarch),
@@ -194,7 +194,7 @@ TEST_P(SavedTextTest, WritesWhatAReloadKeeps) {
   std::strncpy(store().texts.text[0], c.text, kNoteTextSize - 1);
   store().lastTextIndex = 0;
   MarkNotesChanged(store(), 1995, 3);
-  ASSERT_TRUE(SaveMonthNotes(store(), kDefaultDataDirectory).ok);
+  ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(ReadFile(kMarch), c.saved) << c.name;
 }
 
@@ -216,10 +216,10 @@ TEST_F(SaveTest, AccentedNoteSurvivesSaveAndLoad) {
   EntryBuffers entry;
   SetEntryTime(entry, "12:15 PM");
   SetEntryNote(entry, "Caf\xE9 Lunch");
-  ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
+  ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
   MarkNotesChanged(store(), 1995, 3);
-  ASSERT_TRUE(SaveMonthNotes(store(), kDefaultDataDirectory).ok);
-  LoadMonthNotes(store(), state_, kDefaultDataDirectory);
+  ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
+  ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(TextAt(5, 12, 3), "12:15 PM Caf\xE9 Lunch");
 }
 
@@ -227,14 +227,14 @@ TEST_F(SaveTest, PastedLineBreakStaysOneRecord) {
   EntryBuffers entry;
   SetEntryTime(entry, "9:30 AM ");
   SetEntryNote(entry, "Call\nBob");
-  ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
+  ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
   SetEntryTime(entry, "10:00 AM");
   SetEntryNote(entry, "Gym");
-  ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
+  ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
   MarkNotesChanged(store(), 1995, 3);
-  ASSERT_TRUE(SaveMonthNotes(store(), kDefaultDataDirectory).ok);
+  ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(ReadFile(kMarch), "059:30 AM  Call\n0510:00 AM Gym\n");
-  LoadMonthNotes(store(), state_, kDefaultDataDirectory);
+  ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(TextAt(5, 9, 6), "9:30 AM  Call");
   EXPECT_EQ(TextAt(5, 10, 0), "10:00 AM Gym");
   EXPECT_EQ(LiveNotes(), 2);
@@ -244,11 +244,11 @@ TEST_F(SaveTest, GoesToTheChangedMonthAfterAMove) {
   EntryBuffers entry;
   SetEntryTime(entry, "9:30 AM");
   SetEntryNote(entry, "March note");
-  ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
+  ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
   MarkNotesChanged(store(), state_.cursor.year, state_.cursor.month);
   state_.cursor.month = 4;  // the user moves on to April
   ASSERT_TRUE(NotesChanged(store()));
-  const FileResult result = SaveMonthNotes(store(), kDefaultDataDirectory);
+  const FileResult result = SaveMonthNotes(store(), storage::kDefaultDataDirectory);
   EXPECT_TRUE(result.ok);
   EXPECT_EQ(result.fileName, kMarch);
   EXPECT_EQ(ReadFile(kMarch), "059:30 AM March note\n");
@@ -258,22 +258,22 @@ TEST_F(SaveTest, GoesToTheChangedMonthAfterAMove) {
 
 TEST_F(SaveTest, LastNoteRemovedLeavesEmptyFileWhichTheNextLoadDeletes) {
   WriteFile(kMarch, "059:30 AM Dentist\n");
-  LoadMonthNotes(store(), state_, kDefaultDataDirectory);
+  ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
   ClearSlot(store(), 5, 9, 6);
   MarkNotesChanged(store(), 1995, 3);
-  ASSERT_TRUE(SaveMonthNotes(store(), kDefaultDataDirectory).ok);
+  ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
   EXPECT_TRUE(Exists(kMarch));
   EXPECT_EQ(ReadFile(kMarch), "");
-  LoadMonthNotes(store(), state_, kDefaultDataDirectory);
+  ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
   EXPECT_FALSE(Exists(kMarch));
   EXPECT_EQ(LiveNotes(), 0);
 }
 
 TEST_F(SaveTest, RoundTripKeepsEveryNote) {
   WriteFile(kMarch, "0512:30 AM Night\r\n0510:07 AM A\n0510:08 AM B\n31 9:30 AM odd\n");
-  LoadMonthNotes(store(), state_, kDefaultDataDirectory);
+  ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
   MarkNotesChanged(store(), 1995, 3);
-  ASSERT_TRUE(SaveMonthNotes(store(), kDefaultDataDirectory).ok);
+  ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
   // The foreign record lands at 0:00 and, having an "M", is kept as it is.
   EXPECT_EQ(ReadFile(kMarch), "0512:30 AM Night\n0510:08 AM B\n31 9:30 AM odd\n");
 }
@@ -286,7 +286,7 @@ TEST_F(SaveTest, MarkNotesChangedNamesTheMonth) {
 }
 
 TEST_F(SaveTest, NothingChangedWritesNothing) {
-  const FileResult result = SaveMonthNotes(store(), kDefaultDataDirectory);
+  const FileResult result = SaveMonthNotes(store(), storage::kDefaultDataDirectory);
   EXPECT_TRUE(result.ok);
   EXPECT_FALSE(Exists("VESPRDAT"));
 }

@@ -20,7 +20,7 @@ class SaveFailureTest : public NotesTest {
   void SetUp() override {
     NotesTest::SetUp();
     WriteFile(kMarch, kOldBytes);
-    LoadMonthNotes(store(), state_, kDefaultDataDirectory);
+    ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
     TypeNote();
   }
 
@@ -37,7 +37,7 @@ class SaveFailureTest : public NotesTest {
   }
 
   void ExpectSavedOnceTheFaultIsGone() {
-    const FileResult result = SaveMonthNotes(store(), kDefaultDataDirectory);
+    const FileResult result = SaveMonthNotes(store(), storage::kDefaultDataDirectory);
     EXPECT_TRUE(result.ok) << result.error;
     EXPECT_EQ(ReadFile(kMarch), kNewBytes);
     EXPECT_FALSE(NotesChanged(store()));
@@ -47,26 +47,28 @@ class SaveFailureTest : public NotesTest {
 TEST_F(SaveFailureTest, DirectoryInPlaceOfTheFileIsReported) {
   std::filesystem::remove(kMarch);
   std::filesystem::create_directories(kMarch + "/inside");
-  ExpectFailedAndKept(SaveMonthNotes(store(), kDefaultDataDirectory));
+  ExpectFailedAndKept(SaveMonthNotes(store(), storage::kDefaultDataDirectory));
   EXPECT_TRUE(std::filesystem::is_directory(kMarch + "/inside"));
   int entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("VESPRDAT")) ++entries;
   EXPECT_EQ(entries, 1) << "a temporary file was left behind";
 
+  // The file is back as it was: nothing to take in from it.
   std::filesystem::remove_all(kMarch);
+  WriteFile(kMarch, kOldBytes);
   ExpectSavedOnceTheFaultIsGone();
 }
 
 TEST_F(SaveFailureTest, DataDirectoryThatIsAFileIsReported) {
   std::filesystem::remove_all("VESPRDAT");
   WriteFile("VESPRDAT", "not a directory");
-  const FileResult result = SaveMonthNotes(store(), kDefaultDataDirectory);
+  const FileResult result = SaveMonthNotes(store(), storage::kDefaultDataDirectory);
   ExpectFailedAndKept(result);
   EXPECT_NE(result.error.find("VESPRDAT"), std::string::npos) << result.error;
   EXPECT_EQ(ReadFile("VESPRDAT"), "not a directory");
 
   std::filesystem::remove("VESPRDAT");
-  const FileResult again = SaveMonthNotes(store(), kDefaultDataDirectory);
+  const FileResult again = SaveMonthNotes(store(), storage::kDefaultDataDirectory);
   EXPECT_TRUE(again.ok) << again.error;
   EXPECT_EQ(ReadFile(kMarch), kNewBytes);
 }
@@ -97,13 +99,13 @@ class UnreadableMonthTest : public SaveFailureTest {
     NotesTest::SetUp();
     // Root reads any file, so a directory stands for a file that cannot be read.
     std::filesystem::create_directories(kMarch);
-    ASSERT_FALSE(LoadMonthNotes(store(), state_, kDefaultDataDirectory).ok);
+    ASSERT_FALSE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
     TypeNote();
   }
 };
 
 TEST_F(UnreadableMonthTest, SaveIsRefusedAndNothingIsWritten) {
-  const FileResult result = SaveMonthNotes(store(), kDefaultDataDirectory);
+  const FileResult result = SaveMonthNotes(store(), storage::kDefaultDataDirectory);
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.error.find(kMarch), std::string::npos) << result.error;
   EXPECT_TRUE(std::filesystem::is_directory(kMarch));
@@ -112,7 +114,7 @@ TEST_F(UnreadableMonthTest, SaveIsRefusedAndNothingIsWritten) {
 }
 
 TEST_F(UnreadableMonthTest, ReadableAgainKeepsTheFileNotesAndTheTypedOnes) {
-  ASSERT_FALSE(SaveMonthNotes(store(), kDefaultDataDirectory).ok);
+  ASSERT_FALSE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
   std::filesystem::remove(kMarch);
   // The slot typed into keeps the typed note; the file's other notes stay.
   WriteFile(kMarch, "059:30 AM Dentist\n0511:00 AM Old note\n0610:00 AM Gym\n");
@@ -122,7 +124,7 @@ TEST_F(UnreadableMonthTest, ReadableAgainKeepsTheFileNotesAndTheTypedOnes) {
 
 TEST_F(UnreadableMonthTest, AFileGoneSinceIsWrittenAfresh) {
   std::filesystem::remove(kMarch);
-  const FileResult result = SaveMonthNotes(store(), kDefaultDataDirectory);
+  const FileResult result = SaveMonthNotes(store(), storage::kDefaultDataDirectory);
   EXPECT_TRUE(result.ok) << result.error;
   EXPECT_EQ(ReadFile(kMarch), "0511:00 AM New note\n");
 }

@@ -60,7 +60,7 @@ TEST_F(StoreTest, CompactionKeepsEveryLiveNote) {
   for (int h = 0; h < 24; ++h) {
     SetEntryTime(entry, TimeText(h, 10));
     SetEntryNote(entry, "note " + std::to_string(h));
-    ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
+    ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
     expected[h] = TimeText(h, 10) + " note " + std::to_string(h);
   }
   int handedOut = 24;
@@ -69,12 +69,12 @@ TEST_F(StoreTest, CompactionKeepsEveryLiveNote) {
       // Delete the even hours' notes and put them back; paste over odd ones.
       const int hour = 2 * h;
       const std::string line = TextAt(state_.cursor.day, hour, 2);
-      ASSERT_EQ(RemoveNoteOfLine(store(), state_, entry, line, kDefaultDataDirectory), StoreResult::Stored);
+      ASSERT_EQ(RemoveNoteOfLine(store(), state_, entry, line), StoreResult::Stored);
       ASSERT_EQ(PasteNoteOnLine(store(), state_, entry, TextAt(state_.cursor.day, hour, 2),
-                                "note " + std::to_string(hour), kDefaultDataDirectory),
+                                "note " + std::to_string(hour)),
                 StoreResult::Stored);
       ASSERT_EQ(PasteNoteOnLine(store(), state_, entry, TextAt(state_.cursor.day, hour + 1, 2),
-                                "note " + std::to_string(hour + 1) + " r" + std::to_string(round), kDefaultDataDirectory),
+                                "note " + std::to_string(hour + 1) + " r" + std::to_string(round)),
                 StoreResult::Stored);
       expected[hour + 1] = TimeText(hour + 1, 10) + " note " + std::to_string(hour + 1) + " r" +
                            std::to_string(round);
@@ -107,7 +107,7 @@ class FullStoreTest : public NotesTest {
       state_.cursor.day = static_cast<int16_t>(1 + n / 288);
       SetEntryTime(entry_, TimeText(n % 288 / 12, n % 12 * 5));
       SetEntryNote(entry_, "n" + std::to_string(n));
-      ASSERT_EQ(StoreNote(store(), state_, entry_, kDefaultDataDirectory), StoreResult::Stored) << n;
+      ASSERT_EQ(StoreNote(store(), state_, entry_), StoreResult::Stored) << n;
     }
     state_.cursor.day = 20;
   }
@@ -119,7 +119,7 @@ TEST_F(FullStoreTest, ThousandLiveNotesRefuseAnotherAndChangeNothing) {
   EXPECT_EQ(NewNoteText(store()), -1);
   SetEntryTime(entry_, "9:30 AM");
   SetEntryNote(entry_, "one too many");
-  EXPECT_EQ(StoreNote(store(), state_, entry_, kDefaultDataDirectory), StoreResult::StoreFull);
+  EXPECT_EQ(StoreNote(store(), state_, entry_), StoreResult::StoreFull);
   EXPECT_EQ(std::memcmp(&before->slotTable, &store().slotTable, sizeof(DaySlotTable)), 0);
   EXPECT_EQ(std::memcmp(&before->texts, &store().texts, sizeof(NoteTextStore)), 0);
   EXPECT_EQ(before->lastTextIndex, store().lastTextIndex);
@@ -130,7 +130,7 @@ TEST_F(FullStoreTest, ThousandLiveNotesRefuseAnotherAndChangeNothing) {
 
 TEST_F(FullStoreTest, PasteOnABareLineIsRefusedWithoutMarkingTheMonth) {
   EntryBuffers entry;
-  EXPECT_EQ(PasteNoteOnLine(store(), state_, entry, "9:30 AM", "text", kDefaultDataDirectory), StoreResult::StoreFull);
+  EXPECT_EQ(PasteNoteOnLine(store(), state_, entry, "9:30 AM", "text"), StoreResult::StoreFull);
   EXPECT_FALSE(NotesChanged(store()));
 }
 
@@ -138,9 +138,9 @@ TEST_F(FullStoreTest, ReplacingAndDeletingStillWork) {
   state_.cursor.day = 1;
   SetEntryTime(entry_, "0:00 AM");
   SetEntryNote(entry_, "replaced");
-  EXPECT_EQ(StoreNote(store(), state_, entry_, kDefaultDataDirectory), StoreResult::Stored);
+  EXPECT_EQ(StoreNote(store(), state_, entry_), StoreResult::Stored);
   EXPECT_EQ(TextAt(1, 0, 0), "0:00 AM replaced");
-  EXPECT_EQ(RemoveNoteOfLine(store(), state_, entry_, "0:05 AM n1", kDefaultDataDirectory), StoreResult::Stored);
+  EXPECT_EQ(RemoveNoteOfLine(store(), state_, entry_, "0:05 AM n1"), StoreResult::Stored);
   EXPECT_EQ(TextAt(1, 0, 1), "0:05 AM  ");
   EXPECT_EQ(LiveNotes(), kNoteTexts);
 }

@@ -13,6 +13,7 @@
 #include "notes/month_notes_file.h"
 #include "notes/notes_store.h"
 #include "notes/store_note.h"
+#include "storage/data_directory.h"
 #include "tests/support/test_files.h"
 
 using namespace calendar;
@@ -51,8 +52,7 @@ class NotesTest : public ::testing::Test {
     notes::EntryBuffers entry;
     notes::SetEntryTime(entry, "11:00 AM");
     notes::SetEntryNote(entry, "New note");
-    ASSERT_EQ(notes::StoreNote(store(), state_, entry, notes::kDefaultDataDirectory),
-              notes::StoreResult::Stored);
+    ASSERT_EQ(notes::StoreNote(store(), state_, entry), notes::StoreResult::Stored);
     notes::MarkNotesChanged(store(), 1995, 3);
   }
 

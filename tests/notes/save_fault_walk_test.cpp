@@ -9,10 +9,13 @@
 #include <filesystem>
 #include <vector>
 
-#include "notes/file_io.h"
 #include "notes/month_notes_file.h"
 #include "notes/schedule.h"
 #include "notes_test_support.h"
+#include "storage/fault_seam.h"
+
+using storage::FileOp;
+using storage::SetFileFaultHook;
 
 namespace {
 
@@ -33,11 +36,11 @@ class SaveFaultWalkTest : public NotesTest {
   void Prepare(bool withOldFile) {
     std::filesystem::remove_all("VESPRDAT");
     if (withOldFile) WriteFile(kMarch, kOldBytes);
-    ASSERT_TRUE(LoadMonthNotes(store(), state_, kDefaultDataDirectory).ok);
+    ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
     EntryBuffers entry;
     SetEntryTime(entry, "11:00 AM");
     SetEntryNote(entry, "New note");
-    ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
+    ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
     MarkNotesChanged(store(), 1995, 3);
   }
 
@@ -49,7 +52,7 @@ class SaveFaultWalkTest : public NotesTest {
       ops.push_back(op);
       return 0;
     });
-    EXPECT_TRUE(SaveMonthNotes(store(), kDefaultDataDirectory).ok);
+    EXPECT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
     SetFileFaultHook(nullptr);
     return ops;
   }
@@ -75,7 +78,7 @@ class SaveFaultWalkTest : public NotesTest {
         Prepare(withOldFile);
         std::size_t seen = 0;
         SetFileFaultHook([&seen, n, error](FileOp) { return seen++ == n ? error : 0; });
-        const FileResult result = SaveMonthNotes(store(), kDefaultDataDirectory);
+        const FileResult result = SaveMonthNotes(store(), storage::kDefaultDataDirectory);
         SetFileFaultHook(nullptr);
 
         // Told: which file, and the system's reason.
@@ -99,7 +102,7 @@ class SaveFaultWalkTest : public NotesTest {
         EXPECT_EQ(TextAt(5, 11, 0), "11:00 AM New note");
         EXPECT_EQ(LiveNotes(), withOldFile ? 3 : 1);
 
-        const FileResult again = SaveMonthNotes(store(), kDefaultDataDirectory);
+        const FileResult again = SaveMonthNotes(store(), storage::kDefaultDataDirectory);
         EXPECT_TRUE(again.ok) << again.error;
         EXPECT_EQ(ReadFile(kMarch), newBytes);
         EXPECT_FALSE(NotesChanged(store()));

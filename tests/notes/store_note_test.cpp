@@ -17,7 +17,7 @@ TEST_F(StoreNoteTest, FilesTimeBlankNoteAndEmptiesTheBuffers) {
   EntryBuffers entry;
   SetEntryTime(entry, "10:07 AM");
   SetEntryNote(entry, "Call Bob");
-  EXPECT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
+  EXPECT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
   EXPECT_EQ(TextAt(5, 10, 1), "10:07 AM Call Bob");
   EXPECT_STREQ(entry.time, "");
   EXPECT_STREQ(entry.note, "");
@@ -28,31 +28,39 @@ TEST_F(StoreNoteTest, SameFiveMinutesReplaceTheNoteInItsEntry) {
   EntryBuffers entry;
   SetEntryTime(entry, "10:07 AM");
   SetEntryNote(entry, "First");
-  ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
+  ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
   SetEntryTime(entry, "10:08 AM");
   SetEntryNote(entry, "Second");
-  ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
+  ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
   EXPECT_EQ(TextAt(5, 10, 1), "10:08 AM Second");
   EXPECT_EQ(store().lastTextIndex, 0);
 }
 
-TEST_F(StoreNoteTest, ReadsThePendingMonthFirst) {
+// While the displayed month is not read, the store holds another month's
+// notes: filing into it would carry them into this month's file.
+TEST_F(StoreNoteTest, RefusedWhileTheMonthIsPendingThenFiledOnceRead) {
   WriteFile("VESPRDAT/MN19953.MDB", "059:30 AM Dentist\n");
+  store().slotTable.slot[4][8][0] = 0;  // February's 8:00 AM, still in the store
   state_.notesLoadPending = 1;
   EntryBuffers entry;
   SetEntryTime(entry, "11:00 AM");
   SetEntryNote(entry, "Lunch");
-  ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
-  EXPECT_EQ(state_.notesLoadPending, 0);
+  EXPECT_EQ(StoreNote(store(), state_, entry), StoreResult::NotLoaded);
+  EXPECT_EQ(TextAt(5, 11, 0), "<empty>");
+  EXPECT_STREQ(entry.note, "Lunch");  // kept for the caller to file once read
+
+  ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
+  ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
   EXPECT_EQ(TextAt(5, 9, 6), "9:30 AM Dentist");
   EXPECT_EQ(TextAt(5, 11, 0), "11:00 AM Lunch");
+  EXPECT_EQ(TextAt(5, 8, 0), "<empty>");
 }
 
 TEST_F(StoreNoteTest, TimeNamingNoSlotChangesNothing) {
   EntryBuffers entry;
   SetEntryTime(entry, "25:00 AM");
   SetEntryNote(entry, "x");
-  EXPECT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::BadTime);
+  EXPECT_EQ(StoreNote(store(), state_, entry), StoreResult::BadTime);
   EXPECT_EQ(LiveNotes(), 0);
   EXPECT_EQ(store().lastTextIndex, -1);
 }
@@ -61,7 +69,7 @@ TEST_F(StoreNoteTest, LongestNoteFitsItsEntry) {
   EntryBuffers entry;
   SetEntryTime(entry, "12:30 PM");
   SetEntryNote(entry, std::string(30, 'n'));
-  ASSERT_EQ(StoreNote(store(), state_, entry, kDefaultDataDirectory), StoreResult::Stored);
+  ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
   EXPECT_EQ(TextAt(5, 12, 6), "12:30 PM " + std::string(24, 'n'));
 }
 

@@ -7,10 +7,13 @@
 #include <cstring>
 #include <filesystem>
 
-#include "notes/file_io.h"
 #include "notes/month_notes_file.h"
 #include "notes/schedule.h"
 #include "notes_test_support.h"
+#include "storage/fault_seam.h"
+
+using storage::FileOp;
+using storage::SetFileFaultHook;
 
 namespace {
 
@@ -31,7 +34,7 @@ class UnwritableDataTest : public NotesTest {
     NotesTest::SetUp();
     WriteFile(kMarch, kOldBytes);
     WriteFile(kApril, "019:00 AM April note\n");
-    ASSERT_TRUE(LoadMonthNotes(store(), state_, kDefaultDataDirectory).ok);
+    ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
     TypeNote();
   }
   void TearDown() override {
@@ -56,13 +59,13 @@ class UnwritableDataTest : public NotesTest {
     EmptyNotes(other);
     CalendarState april = state_;
     april.cursor.month = 4;
-    EXPECT_TRUE(LoadMonthNotes(other, april, kDefaultDataDirectory).ok);
+    EXPECT_TRUE(LoadMonthNotes(other, april, storage::kDefaultDataDirectory).ok);
     EXPECT_EQ(std::string(other.texts.text[0]), "9:00 AM April note");
   }
 
   void ExpectSavedOnceWritable() {
     SetFileFaultHook(nullptr);
-    const FileResult result = SaveMonthNotes(store(), kDefaultDataDirectory);
+    const FileResult result = SaveMonthNotes(store(), storage::kDefaultDataDirectory);
     EXPECT_TRUE(result.ok) << result.error;
     EXPECT_EQ(ReadFile(kMarch), kNewBytes);
   }
@@ -75,29 +78,29 @@ class UnwritableDataTest : public NotesTest {
 // refuses the bytes.
 TEST_F(UnwritableDataTest, NoPermission) {
   SetFileFaultHook([](FileOp op) { return op == FileOp::CreateTemporary ? EACCES : 0; });
-  ExpectToldKeptAndReadable(SaveMonthNotes(store(), kDefaultDataDirectory), EACCES);
+  ExpectToldKeptAndReadable(SaveMonthNotes(store(), storage::kDefaultDataDirectory), EACCES);
   ExpectSavedOnceWritable();
 }
 
 TEST_F(UnwritableDataTest, ReadOnlyMount) {
   SetFileFaultHook(
       [](FileOp op) { return op == FileOp::CreateTemporary || op == FileOp::Remove ? EROFS : 0; });
-  ExpectToldKeptAndReadable(SaveMonthNotes(store(), kDefaultDataDirectory), EROFS);
+  ExpectToldKeptAndReadable(SaveMonthNotes(store(), storage::kDefaultDataDirectory), EROFS);
   ExpectSavedOnceWritable();
 }
 
 TEST_F(UnwritableDataTest, FullDisk) {
   SetFileFaultHook([](FileOp op) { return op == FileOp::Write ? ENOSPC : 0; });
-  ExpectToldKeptAndReadable(SaveMonthNotes(store(), kDefaultDataDirectory), ENOSPC);
+  ExpectToldKeptAndReadable(SaveMonthNotes(store(), storage::kDefaultDataDirectory), ENOSPC);
   // Saving again while the disk is still full changes nothing either.
-  ExpectToldKeptAndReadable(SaveMonthNotes(store(), kDefaultDataDirectory), ENOSPC);
+  ExpectToldKeptAndReadable(SaveMonthNotes(store(), storage::kDefaultDataDirectory), ENOSPC);
   ExpectSavedOnceWritable();
 }
 
 TEST_F(UnwritableDataTest, PlainFileWhereTheDirectoryShouldBe) {
   std::filesystem::remove_all("VESPRDAT");
   WriteFile("VESPRDAT", "someone's file");
-  const FileResult result = SaveMonthNotes(store(), kDefaultDataDirectory);
+  const FileResult result = SaveMonthNotes(store(), storage::kDefaultDataDirectory);
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.error.find("VESPRDAT"), std::string::npos) << result.error;
   EXPECT_NE(result.error.find("in the way"), std::string::npos) << result.error;
@@ -106,10 +109,10 @@ TEST_F(UnwritableDataTest, PlainFileWhereTheDirectoryShouldBe) {
   // Reading finds no months there, and says nothing is wrong.
   NotesStore other;
   EmptyNotes(other);
-  EXPECT_TRUE(LoadMonthNotes(other, state_, kDefaultDataDirectory).ok);
+  EXPECT_TRUE(LoadMonthNotes(other, state_, storage::kDefaultDataDirectory).ok);
 
   std::filesystem::remove("VESPRDAT");
-  EXPECT_TRUE(SaveMonthNotes(store(), kDefaultDataDirectory).ok);
+  EXPECT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(ReadFile(kMarch), kNewBytes);
 }
 
@@ -117,7 +120,7 @@ TEST_F(UnwritableDataTest, PlainFileWhereTheDirectoryShouldBe) {
 // the disk: the save is failed and the notes stay marked for the next one.
 TEST_F(UnwritableDataTest, FailedFlushOfTheDirectoryIsAFailedSave) {
   SetFileFaultHook([](FileOp op) { return op == FileOp::SyncDirectory ? EIO : 0; });
-  const FileResult result = SaveMonthNotes(store(), kDefaultDataDirectory);
+  const FileResult result = SaveMonthNotes(store(), storage::kDefaultDataDirectory);
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.error.find("directory"), std::string::npos) << result.error;
   EXPECT_NE(result.error.find(std::strerror(EIO)), std::string::npos) << result.error;
@@ -140,27 +143,6 @@ TEST_F(UnwritableDataTest, ExistingDirectoryKeepsItsModeAndFilesBecomeTheOwners)
   ExpectSavedOnceWritable();
   EXPECT_EQ(ModeOf("VESPRDAT"), 0751u);
   EXPECT_EQ(ModeOf(kMarch), 0600u);
-}
-
-TEST(StaleTemporariesTest, OnlyTheSavesOwnLeftoversAreRemoved) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("vespria-stale-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir / "MN19955.MDB.tmp-dir123");
-  const auto touch = [&dir](const std::string& name) { std::ofstream(dir / name) << "x"; };
-  for (const char* name : {"MN19953.MDB.tmp-a1B2c3", "19950105.DIA.tmp-XyZ789"}) touch(name);
-  const char* kept[] = {"MN19953.MDB",           "19950105.DIA",         "MN19953.MDB.tmp",
-                        "MN19953.MDB.tmp-abc12", "notes.txt.tmp-abc123", "MN19953.MDB.tmp-ab_123",
-                        ".vespria.lock"};
-  for (const char* name : kept) touch(name);
-
-  EXPECT_EQ(RemoveStaleTemporaries(dir.string()), 2);
-  EXPECT_FALSE(std::filesystem::exists(dir / "MN19953.MDB.tmp-a1B2c3"));
-  EXPECT_FALSE(std::filesystem::exists(dir / "19950105.DIA.tmp-XyZ789"));
-  for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
-  EXPECT_TRUE(std::filesystem::is_directory(dir / "MN19955.MDB.tmp-dir123"));
-  EXPECT_EQ(RemoveStaleTemporaries((dir / "none").string()), 0);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

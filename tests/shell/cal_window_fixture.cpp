@@ -56,7 +56,7 @@ void CalWindowTest::TearDown() {
 
 void CalWindowTest::Start(int year, int month, int day, int weekday, int hour, int minute) {
   SetFixedClock(LocalClock{year, month, day, weekday, hour, minute});
-  app_ = std::make_unique<TCalApp>();
+  app_ = std::make_unique<TCalApp>(storage::kDefaultDataDirectory);
   app_->InitInstance();
   window().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));

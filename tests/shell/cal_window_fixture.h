@@ -12,6 +12,7 @@
 #include "calendar/clock.h"
 #include "platform/message_box.h"
 #include "shell/cal_app.h"
+#include "storage/data_directory.h"
 #include "tests/support/test_files.h"
 
 class QLineEdit;
@@ -57,7 +58,6 @@ class CalWindowTest : public ::testing::Test {
   // Answers the next modal dialog from inside its event loop.
   void WhenDialogOpens(std::function<void(QWidget* dialog)> answer);
   QImage GrabClient();
-
 
   std::vector<platform::MessageBoxCall> boxes_;
   std::vector<unsigned long> helpContexts_;

@@ -47,7 +47,7 @@ TEST_F(CalWindowTest, StartsOnTodayWithItsMonthLaidOut) {
 
 TEST_F(CalWindowTest, StartupTimerSelectsTodayOnceTheWindowIsUp) {
   SetFixedClock(LocalClock{1995, 3, 15, 3, 10, 0});
-  app_ = std::make_unique<TCalApp>();
+  app_ = std::make_unique<TCalApp>(storage::kDefaultDataDirectory);
   app_->InitInstance();
   // Shown, but no day selected yet: the month's prompt and an empty schedule.
   EXPECT_EQ(Caption(), "March, 1995");

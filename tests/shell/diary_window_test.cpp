@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "notes/file_io.h"
 #include "platform/dialog.h"
 #include "platform/text_codec.h"
 #include "resources/ids.h"
+#include "storage/fault_seam.h"
 #include "tests/shell/cal_window_fixture.h"
 
 namespace {
@@ -187,10 +187,14 @@ TEST_F(DiaryWindowTest, EditedTextKeepsItsAccentsAndNoBreakSpaces) {
   Start(1995, 3, 15, 3);
   InDiary([&](platform::Dialog* diary) {
     // Pasted, as keys cannot carry these characters.
-    TextField(diary)->insertPlainText(platform::FromAnsi("Caf\xE9\xA0" "au lait \x80"));
+    TextField(diary)->insertPlainText(
+        platform::FromAnsi("Caf\xE9\xA0"
+                           "au lait \x80"));
     Click(diary, id::kOk);
   });
-  EXPECT_EQ(ReadFile(kOpeningDay), "Caf\xE9\xA0" "au lait \x80");
+  EXPECT_EQ(ReadFile(kOpeningDay),
+            "Caf\xE9\xA0"
+            "au lait \x80");
 }
 
 // Days with text before and after the opening day, 15 March 1995.
@@ -379,7 +383,8 @@ TEST_F(DiaryWindowTest, LongFileIsToldAndOkAsksBeforeCuttingIt) {
 TEST_F(DiaryWindowTest, FailedSaveIsToldAndTheWindowKeepsTheText) {
   WriteFile(kOpeningDay, "old");
   Start(1995, 3, 15, 3);
-  notes::SetFileFaultHook([](notes::FileOp op) { return op == notes::FileOp::Write ? EIO : 0; });
+  storage::SetFileFaultHook(
+      [](storage::FileOp op) { return op == storage::FileOp::Write ? EIO : 0; });
   InDiary([&](platform::Dialog* diary) {
     Type(diary, " new");
     Click(diary, id::kOk);
@@ -387,11 +392,11 @@ TEST_F(DiaryWindowTest, FailedSaveIsToldAndTheWindowKeepsTheText) {
     EXPECT_NE(boxes_[0].text.find(kOpeningDay), std::string::npos) << boxes_[0].text;
     EXPECT_TRUE(diary->isVisible());
     EXPECT_EQ(Shown(diary), "old new");
-    notes::SetFileFaultHook(nullptr);
+    storage::SetFileFaultHook(nullptr);
     Click(diary, id::kOk);
     EXPECT_FALSE(diary->isVisible());
   });
-  notes::SetFileFaultHook(nullptr);
+  storage::SetFileFaultHook(nullptr);
   EXPECT_EQ(ReadFile(kOpeningDay), "old new");
 }
 

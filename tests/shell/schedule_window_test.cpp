@@ -7,9 +7,9 @@
 #include <QTest>
 #include <algorithm>
 
-#include "notes/file_io.h"
 #include "platform/dialog.h"
 #include "resources/ids.h"
+#include "storage/fault_seam.h"
 #include "tests/shell/cal_window_fixture.h"
 
 using namespace calendar;
@@ -253,10 +253,11 @@ class FailedSaveTest : public CalWindowTest {
     WhenDialogOpens(TypeNoteAndOk("New"));
     Key(Qt::Key_N, Qt::ControlModifier);
     ASSERT_TRUE(Contains(Lines(), "2:07 PM New"));
-    notes::SetFileFaultHook([](notes::FileOp op) { return op == notes::FileOp::Rename ? ENOSPC : 0; });
+    storage::SetFileFaultHook(
+        [](storage::FileOp op) { return op == storage::FileOp::Rename ? ENOSPC : 0; });
   }
   void TearDown() override {
-    notes::SetFileFaultHook(nullptr);
+    storage::SetFileFaultHook(nullptr);
     CalWindowTest::TearDown();
   }
   const std::string kMarch = "VESPRDAT/MN19953.MDB";
@@ -278,7 +279,7 @@ TEST_F(FailedSaveTest, MonthMoveIsRefusedAndTheNoteKept) {
   EXPECT_EQ(Caption(), "March, 1995");
   EXPECT_EQ(Text(id::cal::kDayHeading), "Friday, the Thirty First");
 
-  notes::SetFileFaultHook(nullptr);
+  storage::SetFileFaultHook(nullptr);
   Key(Qt::Key_PageDown, Qt::ShiftModifier);
   EXPECT_EQ(Caption(), "April, 1995");
   EXPECT_EQ(ReadFile(kMarch), "019:30 AM Old\n152:07 PM New\n");
@@ -294,7 +295,7 @@ TEST_F(FailedSaveTest, ClosingAsksAndNoKeepsTheProgramOpen) {
   EXPECT_TRUE(window().isVisible());
   EXPECT_TRUE(Contains(Lines(), "2:07 PM New"));
 
-  notes::SetFileFaultHook(nullptr);
+  storage::SetFileFaultHook(nullptr);
   Close();
   EXPECT_EQ(ReadFile(kMarch), "019:30 AM Old\n152:07 PM New\n");
 }

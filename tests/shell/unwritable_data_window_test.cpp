@@ -16,9 +16,9 @@
 #include <fstream>
 #include <vector>
 
-#include "notes/file_io.h"
 #include "resources/ids.h"
 #include "shell/single_instance.h"
+#include "storage/fault_seam.h"
 #include "tests/shell/cal_window_fixture.h"
 
 namespace {
@@ -34,7 +34,7 @@ bool Listed(const std::vector<std::string>& lines, const std::string& line) {
 class UnwritableWindowTest : public CalWindowTest {
  protected:
   void TearDown() override {
-    notes::SetFileFaultHook(nullptr);
+    storage::SetFileFaultHook(nullptr);
     CalWindowTest::TearDown();
   }
 
@@ -52,20 +52,20 @@ class UnwritableWindowTest : public CalWindowTest {
     ASSERT_TRUE(Listed(Lines(), "2:07 PM New"));
   }
 
-  void Fail(notes::FileOp failing, int error) {
-    notes::SetFileFaultHook([=](notes::FileOp op) { return op == failing ? error : 0; });
+  void Fail(storage::FileOp failing, int error) {
+    storage::SetFileFaultHook([=](storage::FileOp op) { return op == failing ? error : 0; });
   }
 };
 
 TEST_F(UnwritableWindowTest, EveryFailingOperationOfAMonthMoveIsToldAndKeepsTheMonth) {
   StartWithTypedNote();
   int operations = 0;
-  notes::SetFileFaultHook([&operations](notes::FileOp) {
+  storage::SetFileFaultHook([&operations](storage::FileOp) {
     ++operations;
     return 0;
   });
   Key(Qt::Key_PageDown, Qt::ShiftModifier);
-  notes::SetFileFaultHook(nullptr);
+  storage::SetFileFaultHook(nullptr);
   ASSERT_EQ(Caption(), "April, 1995");
   ASSERT_GE(operations, 7);
 
@@ -74,9 +74,10 @@ TEST_F(UnwritableWindowTest, EveryFailingOperationOfAMonthMoveIsToldAndKeepsTheM
       SCOPED_TRACE("operation " + std::to_string(n + 1) + " fails with " + std::strerror(error));
       StartWithTypedNote();
       int seen = 0;
-      notes::SetFileFaultHook([&seen, n, error](notes::FileOp) { return seen++ == n ? error : 0; });
+      storage::SetFileFaultHook(
+          [&seen, n, error](storage::FileOp) { return seen++ == n ? error : 0; });
       Key(Qt::Key_PageDown, Qt::ShiftModifier);
-      notes::SetFileFaultHook(nullptr);
+      storage::SetFileFaultHook(nullptr);
       ASSERT_EQ(boxes_.size(), 1u);
       EXPECT_NE(boxes_[0].text.find(kMarch), std::string::npos) << boxes_[0].text;
       EXPECT_NE(boxes_[0].text.find(std::strerror(error)), std::string::npos) << boxes_[0].text;
@@ -96,13 +97,13 @@ TEST_F(UnwritableWindowTest, EveryFailingOperationOfAMonthMoveIsToldAndKeepsTheM
 // Holding Shift+PgDn on a full disk must not bury the user in boxes.
 TEST_F(UnwritableWindowTest, ARepeatedFailureIsToldOnceAndANewCauseAgain) {
   StartWithTypedNote();
-  Fail(notes::FileOp::Write, ENOSPC);
+  Fail(storage::FileOp::Write, ENOSPC);
   for (int i = 0; i < 5; ++i) Key(Qt::Key_PageDown, Qt::ShiftModifier);
   for (int i = 0; i < 5; ++i) Key(Qt::Key_PageDown);  // day moves out of the month too
   EXPECT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(Caption(), "March, 1995");
 
-  Fail(notes::FileOp::CreateTemporary, EROFS);
+  Fail(storage::FileOp::CreateTemporary, EROFS);
   Key(Qt::Key_PageDown, Qt::ShiftModifier);
   Key(Qt::Key_PageDown, Qt::ShiftModifier);
   ASSERT_EQ(boxes_.size(), 2u);
@@ -116,7 +117,7 @@ TEST_F(UnwritableWindowTest, ARepeatedFailureIsToldOnceAndANewCauseAgain) {
   EXPECT_TRUE(window().isVisible());
 
   // Once a save went through, the same fault later is news again.
-  notes::SetFileFaultHook(nullptr);
+  storage::SetFileFaultHook(nullptr);
   Key(Qt::Key_PageDown, Qt::ShiftModifier);
   EXPECT_EQ(Caption(), "April, 1995");
   EXPECT_EQ(ReadFile(kMarch), kNew);
@@ -126,7 +127,7 @@ TEST_F(UnwritableWindowTest, ARepeatedFailureIsToldOnceAndANewCauseAgain) {
     Click(dialog, id::kOk);
   });
   Key(Qt::Key_N, Qt::ControlModifier);
-  Fail(notes::FileOp::Write, ENOSPC);
+  Fail(storage::FileOp::Write, ENOSPC);
   Key(Qt::Key_PageDown, Qt::ShiftModifier);
   EXPECT_EQ(boxes_.size(), 4u);
 }
@@ -234,10 +235,10 @@ TEST_F(DataLockTest, ADirectoryThatCannotBeWrittenIsToldAndNotRefused) {
   EXPECT_NE(inTheWay.message().find("can be read"), std::string::npos) << inTheWay.message();
   std::filesystem::remove("VESPRDAT");
 
-  notes::SetFileFaultHook(
-      [](notes::FileOp op) { return op == notes::FileOp::CreateDirectory ? EROFS : 0; });
+  storage::SetFileFaultHook(
+      [](storage::FileOp op) { return op == storage::FileOp::CreateDirectory ? EROFS : 0; });
   const DataDirectoryLock readOnly("VESPRDAT");
-  notes::SetFileFaultHook(nullptr);
+  storage::SetFileFaultHook(nullptr);
   EXPECT_EQ(readOnly.outcome(), DataDirectoryLock::Outcome::NoLock);
   EXPECT_NE(readOnly.message().find(std::strerror(EROFS)), std::string::npos) << readOnly.message();
 }
