@@ -7,6 +7,7 @@
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
 #include "diary/search_options.h"
+#include "storage/file_stamp.h"
 
 namespace diary {
 
@@ -42,12 +43,13 @@ enum class SearchOutcome {
 // One run's end, for the diary window to show.
 struct SearchResult {
   SearchOutcome outcome = SearchOutcome::PeriodEnded;
-  DiaryDate date;          // Hit, ReadFailed, NoBlock: the date examined
-  std::string fileName;    // Hit, ReadFailed, NoBlock: its file in the data directory
-  std::string_view text;   // Hit: the text, in the block, valid until it is read into again
-  bool shortened = false;  // Hit: the file holds more than the text (see DiaryLoad)
-  int64_t fileSize = 0;    // Hit: bytes in the file
-  std::string error;       // ReadFailed: which file and why
+  DiaryDate date;            // Hit, ReadFailed, NoBlock: the date examined
+  std::string fileName;      // Hit, ReadFailed, NoBlock: its file in the data directory
+  std::string_view text;     // Hit: the text, in the block, valid until it is read into again
+  bool shortened = false;    // Hit: the file holds more than the text (see DiaryLoad)
+  int64_t fileSize = 0;      // Hit: bytes in the file
+  storage::FileStamp stamp;  // Hit: the file as read, to tell a later change
+  std::string error;         // ReadFailed: which file and why
 };
 
 // Examines dates from state.next on, by the walk of StepSearchDate, until a

@@ -6,6 +6,7 @@
 
 #include "diary/block_read.h"
 #include "diary/search.h"
+#include "storage/whole_file.h"
 
 namespace diary {
 
@@ -51,7 +52,7 @@ SearchResult ResultAt(SearchOutcome outcome, const SearchState& state,
   result.fileName =
       MakeDiaryFileName(dataDirectory, state.next.year, state.next.month, state.next.day);
   if (what != nullptr) {
-    result.error = std::string(what) + " " + result.fileName + ": " + std::strerror(error);
+    result.error = std::string(what) + " " + result.fileName + ": " + storage::CauseText(error);
   }
   return result;
 }
@@ -83,15 +84,17 @@ SearchResult RunSearch(SearchState& state, const SearchOptions& options,
     }
     MakeDiaryBareName(state.next.year, state.next.month, state.next.day, state.fileName);
     if (haveDirectory) {
-      const int fd = ::openat(directory.fd(), state.fileName, O_RDONLY | O_CLOEXEC);
-      if (fd < 0) {
-        if (!IsMissing(errno)) {
-          SearchResult failure =
-              ResultAt(SearchOutcome::ReadFailed, state, dataDirectory, "cannot open", errno);
-          StepPast(state);
-          return failure;
-        }
-      } else {
+      // Anything but a regular file (a pipe would block the search for good)
+      // is a file that cannot be read.
+      const storage::OpenedFile opened = storage::OpenRegularFile(directory.fd(), state.fileName);
+      const int fd = opened.fd;
+      if (opened.status == storage::ReadStatus::Failed) {
+        SearchResult failure =
+            ResultAt(SearchOutcome::ReadFailed, state, dataDirectory, "cannot open", opened.cause);
+        StepPast(state);
+        return failure;
+      }
+      if (opened.status == storage::ReadStatus::Read) {
         if (block == nullptr) {
           ::close(fd);
           return ResultAt(SearchOutcome::NoBlock, state, dataDirectory, nullptr, 0);
@@ -119,6 +122,7 @@ SearchResult RunSearch(SearchState& state, const SearchOptions& options,
           found.text = text;
           found.shortened = facts.shortened;
           found.fileSize = facts.fileSize;
+          found.stamp = opened.stamp;
           StepPast(state);
           return found;
         }
