@@ -36,8 +36,8 @@ TDiaryDialog::TDiaryDialog(AppState& state, QWidget* parent)
 
 void TDiaryDialog::SetupWindow() {
   const calendar::CalendarCursor& cursor = state_.calendar.cursor;
-  SetControlText(entries::kHeading, diary::FullDateHeading(cursor.year, cursor.month, cursor.day,
-                                                           cursor.weekday));
+  SetControlText(entries::kHeading,
+                 diary::FullDateHeading(cursor.year, cursor.month, cursor.day, cursor.weekday));
   const std::string fileName =
       diary::MakeDiaryFileName(state_.dataDirectory, cursor.year, cursor.month, cursor.day);
   const diary::DiaryLoad load = diary::LoadDiaryText(fileName, diary_.text);
@@ -69,13 +69,13 @@ void TDiaryDialog::ShowText(const std::string& fileName, std::string_view text,
                              "save over its file.",
                          diary::kReadFailureCaption, platform::MessageIcon::Stop);
   } else if (diary_.shownShortened) {
-    platform::MessageBox(this,
-                         fileName + " holds " + Bytes(load.fileSize) + ", of which the window " +
-                             "shows the first " + Bytes(load.length) +
-                             (load.fileSize <= diary::kLongestDiaryText
-                                  ? " (the text stops at a zero byte)."
-                                  : " (a day holds at most 63999 bytes)."),
-                         "Diary Entry", platform::MessageIcon::Exclamation);
+    platform::MessageBox(
+        this,
+        fileName + " holds " + Bytes(load.fileSize) + ", of which the window " +
+            "shows the first " + Bytes(load.length) +
+            (load.fileSize <= diary::kLongestDiaryText ? " (the text stops at a zero byte)."
+                                                       : " (a day holds at most 63999 bytes)."),
+        "Diary Entry", platform::MessageIcon::Exclamation);
   }
 }
 
@@ -150,8 +150,7 @@ void TDiaryDialog::RunSearch() {
   diary::SearchResult result;
   {
     platform::WaitCursor wait;
-    result = diary::RunSearch(diary_.searchState, diary_.searchOptions, state_.dataDirectory,
-                              &diary_.block);
+    result = diary::RunSearch(diary_.searchState, state_.dataDirectory, &diary_.block);
   }
   switch (result.outcome) {
     case diary::SearchOutcome::Hit:
@@ -159,9 +158,8 @@ void TDiaryDialog::RunSearch() {
       break;
     case diary::SearchOutcome::PeriodEnded: {
       EnableControl(entries::kAgain, false);
-      const diary::SearchMessage message = diary::NotFoundMessage(diary_.searchOptions);
-      platform::MessageBox(this, message.text, message.caption,
-                           platform::MessageIcon::Exclamation);
+      const diary::SearchMessage message = diary::NotFoundMessage(diary_.searchState.options);
+      platform::MessageBox(this, message.text, message.caption, platform::MessageIcon::Exclamation);
       break;
     }
     case diary::SearchOutcome::ReadFailed:
@@ -205,8 +203,7 @@ void TDiaryDialog::Ok() {
         diary_.shownDayFile + " holds " + Bytes(diary_.shownFileSize) +
         ", more than the window shows. Saving replaces the whole file with the " +
         Bytes(static_cast<int64_t>(text.size())) + " shown here" +
-        (lost > 0 ? ", and " + Bytes(lost) + " of it would be lost." : ".") +
-        "\n\nSave anyway?";
+        (lost > 0 ? ", and " + Bytes(lost) + " of it would be lost." : ".") + "\n\nSave anyway?";
     if (platform::MessageBox(this, question, "Diary Entry", platform::MessageIcon::Question,
                              platform::MessageButtons::YesNo) != platform::kAnswerYes) {
       return;
@@ -222,8 +219,7 @@ void TDiaryDialog::Ok() {
   if (!saved.ok) {
     // The window stays open with the text, so nothing typed is lost.
     platform::MessageBox(this,
-                         "The diary could not be saved to " + saved.fileName + ":\n" +
-                             saved.error,
+                         "The diary could not be saved to " + saved.fileName + ":\n" + saved.error,
                          "Diary Entry", platform::MessageIcon::Exclamation);
     return;
   }
