@@ -7,6 +7,7 @@
 #include "diary/found_days.h"
 #include "diary/search.h"
 #include "diary/search_options.h"
+#include "diary/shown_day.h"
 #include "notes/month_notes_file.h"
 #include "notes/notes_store.h"
 #include "notes/schedule.h"
@@ -18,13 +19,7 @@ struct DiaryState {
   // Where found days and the search read into, once for the run.
   diary::DiaryTextBlock block;
   diary::FoundDayList foundDays;
-  std::string shownDayFile;  // the file OK saves into
-  // The shown day's file holds more than the text (too long, or a zero byte):
-  // OK asks before writing the shorter text over it.
-  bool shownShortened = false;
-  // The shown day's file is there but could not be read: OK never writes over it.
-  bool shownUnreadable = false;
-  int64_t shownFileSize = 0;
+  diary::ShownDay shown;  // the day OK saves into, and what reading it found
   diary::SearchOptions searchOptions;
   diary::SearchState searchState;
 };

@@ -1,11 +1,10 @@
 #include "shell/diary_dialog.h"
 
-#include <cstring>
-
 #include "diary/date_heading.h"
 #include "diary/diary_file_name.h"
 #include "diary/found_days.h"
 #include "diary/search.h"
+#include "diary/shown_day.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
@@ -17,8 +16,16 @@
 namespace {
 namespace entries = id::entries;
 
-std::string Bytes(int64_t count) {
-  return std::to_string(count) + (count == 1 ? " byte" : " bytes");
+platform::MessageIcon IconOf(diary::NoticeIcon icon) {
+  switch (icon) {
+    case diary::NoticeIcon::Stop:
+      return platform::MessageIcon::Stop;
+    case diary::NoticeIcon::Question:
+      return platform::MessageIcon::Question;
+    case diary::NoticeIcon::Exclamation:
+      break;
+  }
+  return platform::MessageIcon::Exclamation;
 }
 }  // namespace
 
@@ -52,31 +59,20 @@ void TDiaryDialog::SetupWindow() {
 
 void TDiaryDialog::ShowText(const std::string& fileName, std::string_view text,
                             const diary::DiaryLoad& load) {
-  // The shown day's bytes, kept for an unedited OK.
-  if (text.data() != diary_.text.text) {
-    std::memcpy(diary_.text.text, text.data(), text.size());
-    diary_.text.text[text.size()] = '\0';
-  }
+  diary_.shown = diary::KeepShownDay(fileName, load, text, diary_.text);
   SetControlText(entries::kText, text);
-  diary_.shownDayFile = fileName;
-  diary_.shownShortened = load.status == diary::DiaryReadStatus::Read && load.shortened;
-  diary_.shownFileSize = load.fileSize;
-  diary_.shownUnreadable = load.status == diary::DiaryReadStatus::Failed;
-  if (diary_.shownUnreadable) {
-    platform::MessageBox(this,
-                         load.error +
-                             "\n\nThe window shows an empty text for this day, and OK will not "
-                             "save over its file.",
-                         diary::kReadFailureCaption, platform::MessageIcon::Stop);
-  } else if (diary_.shownShortened) {
-    platform::MessageBox(
-        this,
-        fileName + " holds " + Bytes(load.fileSize) + ", of which the window " +
-            "shows the first " + Bytes(load.length) +
-            (load.fileSize <= diary::kLongestDiaryText ? " (the text stops at a zero byte)."
-                                                       : " (a day holds at most 63999 bytes)."),
-        "Diary Entry", platform::MessageIcon::Exclamation);
+  if (const std::optional<diary::Notice> notice = diary::ShownDayNotice(fileName, load)) {
+    Tell(*notice);
   }
+}
+
+void TDiaryDialog::Tell(const diary::Notice& notice) {
+  platform::MessageBox(this, notice.text, notice.caption, IconOf(notice.icon));
+}
+
+bool TDiaryDialog::Ask(const diary::Notice& notice) {
+  return platform::MessageBox(this, notice.text, notice.caption, IconOf(notice.icon),
+                              platform::MessageButtons::YesNo) == platform::kAnswerYes;
 }
 
 void TDiaryDialog::HandleOrigin() {
@@ -180,50 +176,35 @@ std::string TDiaryDialog::TextToSave() const {
   return ControlText(entries::kText);
 }
 
-void TDiaryDialog::Ok() {
-  if (diary_.shownUnreadable) {
-    platform::MessageBox(this,
-                         diary_.shownDayFile +
-                             " could not be read, so it is not saved over. Its text stays as "
-                             "it is on the disk.",
-                         "Diary Entry", platform::MessageIcon::Exclamation);
-    return;
-  }
-  const std::string text = TextToSave();
-  if (text.size() > static_cast<std::size_t>(diary::kLongestDiaryText)) {
-    platform::MessageBox(this,
-                         "The text has " + Bytes(static_cast<int64_t>(text.size())) +
-                             "; a day holds at most 63999. Shorten it before saving.",
-                         "Diary Entry", platform::MessageIcon::Exclamation);
-    return;
-  }
-  if (diary_.shownShortened) {
-    const int64_t lost = diary_.shownFileSize - static_cast<int64_t>(text.size());
-    const std::string question =
-        diary_.shownDayFile + " holds " + Bytes(diary_.shownFileSize) +
-        ", more than the window shows. Saving replaces the whole file with the " +
-        Bytes(static_cast<int64_t>(text.size())) + " shown here" +
-        (lost > 0 ? ", and " + Bytes(lost) + " of it would be lost." : ".") + "\n\nSave anyway?";
-    if (platform::MessageBox(this, question, "Diary Entry", platform::MessageIcon::Question,
-                             platform::MessageButtons::YesNo) != platform::kAnswerYes) {
-      return;
+bool TDiaryDialog::MaySave(std::string_view text) {
+  diary::SaveDecision decision = diary::DecideSave(diary_.shown, text);
+  while (decision.verdict != diary::SaveVerdict::Save) {
+    if (decision.verdict == diary::SaveVerdict::Refuse) {
+      Tell(decision.notice);
+      return false;
     }
+    if (!Ask(decision.notice)) return false;
+    decision = diary::DecideSave(diary_.shown, text, decision.resume);
   }
-  std::memmove(diary_.text.text, text.data(), text.size());
-  diary_.text.text[text.size()] = '\0';
+  return true;
+}
+
+void TDiaryDialog::Ok() {
+  const std::string text = TextToSave();
+  if (!MaySave(text)) return;
+  // Fits whole: MaySave refused a longer text.
+  diary::CopyDiaryText(text, diary_.text);
   diary::DiarySave saved;
   {
     platform::WaitCursor wait;
-    saved = diary::SaveDiaryText(diary_.shownDayFile, text);
+    saved = diary::SaveDiaryText(diary_.shown.file, text);
   }
   if (!saved.ok) {
     // The window stays open with the text, so nothing typed is lost.
-    platform::MessageBox(this,
-                         "The diary could not be saved to " + saved.fileName + ":\n" + saved.error,
-                         "Diary Entry", platform::MessageIcon::Exclamation);
+    Tell(diary::SaveFailedNotice(saved));
     return;
   }
-  diary_.shownShortened = false;
+  diary::MarkSaved(diary_.shown, text);
   EndDialog(platform::kResultOk);
 }
 

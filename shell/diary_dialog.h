@@ -4,6 +4,7 @@
 
 #include "diary/diary_date.h"
 #include "diary/diary_text.h"
+#include "diary/shown_day.h"
 #include "platform/dialog.h"
 #include "shell/app_state.h"
 
@@ -33,8 +34,14 @@ class TDiaryDialog : public platform::Dialog {
   void Cancel();
   void HandleHelp();
 
-  // Puts a day's text into the window and remembers it as the one OK saves into.
+  // Puts a day's text into the window and keeps it as the one OK saves into.
   void ShowText(const std::string& fileName, std::string_view text, const diary::DiaryLoad& load);
+  void Tell(const diary::Notice& notice);
+  // A Yes/No question; true on Yes.
+  bool Ask(const diary::Notice& notice);
+  // OK's checks in turn, each refusal told and each question asked: true
+  // when text may be written over the shown day.
+  bool MaySave(std::string_view text);
   // "<<" and ">>" follow the found-day list: back while an earlier hit is
   // there, forward while a later one is.
   void EnableWalkButtons();
