@@ -3,6 +3,7 @@
 
 #include "calendar/calendar_cursor.h"
 #include "calendar/moon_marks.h"
+#include "diary/button_bar.h"
 #include "diary/diary_text.h"
 #include "diary/found_days.h"
 #include "diary/search.h"
@@ -19,6 +20,7 @@ struct DiaryState {
   // Where found days and the search read into, once for the run.
   diary::DiaryTextBlock block;
   diary::FoundDayList foundDays;
+  diary::BarState bar = diary::BarState::OpeningDay;  // which of the bar's buttons can be pressed
   diary::ShownDay shown;  // the day OK saves into, and what reading it found
   diary::SearchOptions searchOptions;
   diary::SearchState searchState;

@@ -1,5 +1,6 @@
 #include "shell/diary_dialog.h"
 
+#include "diary/button_bar.h"
 #include "diary/date_heading.h"
 #include "diary/diary_file_name.h"
 #include "diary/found_days.h"
@@ -27,15 +28,29 @@ platform::MessageIcon IconOf(diary::NoticeIcon icon) {
   }
   return platform::MessageIcon::Exclamation;
 }
+
+// Each button of the bar and the flag that enables it.
+struct BarControl {
+  int control;
+  bool diary::BarButtons::*enabled;
+};
+
+constexpr BarControl kBarControls[] = {
+    {entries::kSearch, &diary::BarButtons::search},
+    {entries::kAgain, &diary::BarButtons::again},
+    {entries::kNextHit, &diary::BarButtons::nextHit},
+    {entries::kPreviousHit, &diary::BarButtons::previousHit},
+    {entries::kOrigin, &diary::BarButtons::origin},
+};
 }  // namespace
 
 TDiaryDialog::TDiaryDialog(AppState& state, QWidget* parent)
     : platform::Dialog(kEntriesTemplate, parent), state_(state), diary_(state.diary) {
   OnNotify(entries::kSearch, [this](int) { HandleSearch(); });
   OnNotify(entries::kAgain, [this](int) { HandleAgain(); });
-  OnNotify(entries::kPreviousHit, [this](int) { ShowPreviousHit(); });
+  OnNotify(entries::kPreviousHit, [this](int) { Walk(diary::HitWalk::Previous); });
   OnNotify(entries::kOrigin, [this](int) { HandleOrigin(); });
-  OnNotify(entries::kNextHit, [this](int) { ShowNextHit(); });
+  OnNotify(entries::kNextHit, [this](int) { Walk(diary::HitWalk::Next); });
   OnNotify(id::kOk, OnClick([this] { Ok(); }));
   OnNotify(id::kCancel, OnClick([this] { Cancel(); }));
   OnNotify(id::kHelp, OnClick([this] { HandleHelp(); }));
@@ -49,12 +64,8 @@ void TDiaryDialog::SetupWindow() {
       diary::MakeDiaryFileName(state_.dataDirectory, cursor.year, cursor.month, cursor.day);
   const diary::DiaryLoad load = diary::LoadDiaryText(fileName, diary_.text);
   ShowText(fileName, diary::DiaryText(diary_.text), load);
-  EnableControl(entries::kSearch, true);
-  EnableControl(entries::kPreviousHit, false);
-  EnableControl(entries::kAgain, false);
-  EnableControl(entries::kOrigin, false);
-  EnableControl(entries::kNextHit, false);
   diary::ClearFoundDays(diary_.foundDays);
+  UpdateBar(diary::BarEvent::Opened);
 }
 
 void TDiaryDialog::ShowText(const std::string& fileName, std::string_view text,
@@ -79,10 +90,12 @@ void TDiaryDialog::HandleOrigin() {
   SetupWindow();
 }
 
-void TDiaryDialog::EnableWalkButtons() {
-  const diary::FoundDayList& found = diary_.foundDays;
-  EnableControl(entries::kPreviousHit, found.position >= 2);
-  EnableControl(entries::kNextHit, found.position < found.count);
+void TDiaryDialog::UpdateBar(diary::BarEvent event) {
+  diary_.bar = diary::NextBarState(diary_.bar, event);
+  const diary::BarButtons buttons = diary::EnabledButtons(diary_.bar, diary_.foundDays);
+  for (const BarControl& button : kBarControls) {
+    EnableControl(button.control, buttons.*button.enabled);
+  }
 }
 
 void TDiaryDialog::ShowFoundDay(int slot) {
@@ -96,21 +109,14 @@ void TDiaryDialog::ShowFoundDay(int slot) {
   SetControlText(entries::kHeading, diary::ShortDateHeading(date.year, date.month, date.day));
 }
 
-void TDiaryDialog::ShowPreviousHit() {
-  if (diary_.foundDays.position >= 2) ShowFoundDay(diary_.foundDays.position - 1);
-  EnableWalkButtons();
-}
-
-void TDiaryDialog::ShowNextHit() {
-  if (diary_.foundDays.position < diary_.foundDays.count) {
-    ShowFoundDay(diary_.foundDays.position + 1);
-  }
-  EnableWalkButtons();
+void TDiaryDialog::Walk(diary::HitWalk walk) {
+  const int slot = diary::WalkSlot(diary_.foundDays, walk);
+  if (slot != 0) ShowFoundDay(slot);
+  UpdateBar(diary::BarEvent::Walked);
 }
 
 void TDiaryDialog::ShowSearchHit(const diary::DiaryDate& date, const std::string& fileName,
                                  std::string_view text, bool shortened, int64_t fileSize) {
-  EnableControl(entries::kSearch, false);
   SetControlText(entries::kHeading, diary::ShortDateHeading(date.year, date.month, date.day));
   diary::DiaryLoad load;
   load.status = diary::DiaryReadStatus::Read;
@@ -119,9 +125,7 @@ void TDiaryDialog::ShowSearchHit(const diary::DiaryDate& date, const std::string
   load.length = static_cast<int32_t>(text.size());
   ShowText(fileName, text, load);
   diary::AppendFoundDay(diary_.foundDays, date);
-  EnableControl(entries::kOrigin, true);
-  EnableControl(entries::kAgain, true);
-  EnableWalkButtons();
+  UpdateBar(diary::BarEvent::Hit);
 }
 
 void TDiaryDialog::HandleSearch() {
@@ -153,18 +157,19 @@ void TDiaryDialog::RunSearch() {
       ShowSearchHit(result.date, result.fileName, result.text, result.shortened, result.fileSize);
       break;
     case diary::SearchOutcome::PeriodEnded: {
-      EnableControl(entries::kAgain, false);
+      UpdateBar(diary::BarEvent::PeriodEnded);
       const diary::SearchMessage message = diary::NotFoundMessage(diary_.searchState.options);
       platform::MessageBox(this, message.text, message.caption, platform::MessageIcon::Exclamation);
       break;
     }
     case diary::SearchOutcome::ReadFailed:
       // The date is stepped past: "Again" goes on with the next one.
-      EnableControl(entries::kAgain, true);
+      UpdateBar(diary::BarEvent::ReadFailed);
       platform::MessageBox(this, result.error, diary::kReadFailureCaption,
                            platform::MessageIcon::Stop);
       break;
     case diary::SearchOutcome::NoBlock:
+      UpdateBar(diary::BarEvent::NoBlock);
       platform::MessageBox(this, result.fileName, diary::kAllocationFailureCaption,
                            platform::MessageIcon::Stop);
       break;

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "diary/button_bar.h"
 #include "diary/diary_date.h"
 #include "diary/diary_text.h"
 #include "diary/shown_day.h"
@@ -22,8 +23,8 @@ class TDiaryDialog : public platform::Dialog {
 
  private:
   void HandleOrigin();
-  void ShowPreviousHit();  // ">>": the day found before the one shown
-  void ShowNextHit();      // "<<": the day found after it
+  // "<<" and ">>": the found day after or before the one shown.
+  void Walk(diary::HitWalk walk);
   void ShowFoundDay(int slot);
   void ShowSearchHit(const diary::DiaryDate& date, const std::string& fileName,
                      std::string_view text, bool shortened, int64_t fileSize);
@@ -42,9 +43,8 @@ class TDiaryDialog : public platform::Dialog {
   // OK's checks in turn, each refusal told and each question asked: true
   // when text may be written over the shown day.
   bool MaySave(std::string_view text);
-  // "<<" and ">>" follow the found-day list: back while an earlier hit is
-  // there, forward while a later one is.
-  void EnableWalkButtons();
+  // Moves the bar on by event and enables its buttons as its state says, all at once.
+  void UpdateBar(diary::BarEvent event);
   // The text OK saves: the day's bytes as read when nothing was typed, so an
   // unedited day is written back exactly; the typed text otherwise.
   std::string TextToSave() const;
