@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   const std::string& directory = args[0];
   int hits = 0;
   for (;;) {
-    const SearchResult result = RunSearch(state, options, directory, block.get());
+    const SearchResult result = RunSearch(state, directory, block.get());
     if (result.outcome == SearchOutcome::Hit) {
       ++hits;
       std::printf("%04d-%02d-%02d %s%s\n", result.date.year, result.date.month, result.date.day,
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     }
   }
   if (hits == 0) {
-    const SearchMessage message = NotFoundMessage(options);
+    const SearchMessage message = NotFoundMessage(state.options);
     std::fprintf(stderr, "%s\n", message.caption.c_str());
   }
   return hits > 0 ? 0 : 1;

@@ -13,12 +13,14 @@ namespace diary {
 
 // Where a search stands between its runs. Outlives the diary window.
 struct SearchState {
-  DiaryDate next;        // examined next; within [kFirstYear, kLastYear] x [1, 12] x [1, 31]
-  DiaryDate stop;        // reaching it ends the period; never examined. It may lie past
-                         // a year bound, where the walk ends at the bound instead.
-  int16_t backward = 1;  // the walk's direction, from the options
-  int16_t over = 1;      // 1 once the period is used up (or nothing was prepared)
+  DiaryDate next;    // examined next; within [kFirstYear, kLastYear] x [1, 12] x [1, 31]
+  DiaryDate stop;    // reaching it ends the period; never examined. It may lie past
+                     // a year bound, where the walk ends at the bound instead.
+  int16_t over = 1;  // 1 once the period is used up (or nothing was prepared)
   char fileName[kDiaryNameSize] = {};  // bare name of the date being examined
+  // The options the search was prepared with: every run and its not-found
+  // message go by them, whatever the options dialog shows since.
+  SearchOptions options;
 };
 
 // Moves date one step, every month taken as 31 days long. false, with date
@@ -30,7 +32,7 @@ bool StepSearchDate(DiaryDate& date, bool backward);
 // day in the search direction, and the stop date is periodMonths away with
 // the opening day's day number. A period below 1 month counts as 1. When the
 // opening day is the first or last date of the years shown, there is nothing
-// to walk and the search is over at once.
+// to walk and the search is over at once. The options are copied into state.
 void PrepareSearch(SearchState& state, int year, int month, int day, const SearchOptions& options);
 
 enum class SearchOutcome {
@@ -54,17 +56,17 @@ struct SearchResult {
 
 // Examines dates from state.next on, by the walk of StepSearchDate, until a
 // hit, the end of the period or a failure, reading each existing file into
-// block. Every examined date is stepped past, a hit too, so the next run
-// (the window's "Again") continues after it. A missing file is a day without
-// text. A file that is there but cannot be opened or read ends the run with
-// ReadFailed, stepped past like any other date: the window tells the user and
-// "Again" goes on with the next date, so one bad file cannot stall a search.
+// block. The direction and the phrases are those of state.options. Every
+// examined date is stepped past, a hit too, so the next run (the window's
+// "Again") continues after it. A missing file is a day without text. A file
+// that is there but cannot be opened or read ends the run with ReadFailed,
+// stepped past like any other date: the window tells the user and "Again"
+// goes on with the next date, so one bad file cannot stall a search.
 // A data directory that is there but cannot be opened ends the run with
 // ReadFailed before any date is examined, so "Again" tries the same date.
 // A missing data directory holds no days: the period simply runs out.
 // A block of nullptr ends the run with NoBlock at the first existing file,
 // which stays the next date to examine. Once over, every run gives PeriodEnded.
-SearchResult RunSearch(SearchState& state, const SearchOptions& options,
-                       const std::string& dataDirectory, DiaryTextBlock* block);
+SearchResult RunSearch(SearchState& state, const std::string& dataDirectory, DiaryTextBlock* block);
 
 }  // namespace diary

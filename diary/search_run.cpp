@@ -40,7 +40,7 @@ class DirectoryHandle {
 
 // Steps past the date just examined; at a year bound the period is over.
 void StepPast(SearchState& state) {
-  if (!StepSearchDate(state.next, state.backward != 0)) state.over = 1;
+  if (!StepSearchDate(state.next, state.options.backward != 0)) state.over = 1;
 }
 
 // A result about state.next; what, when given, starts the error text.
@@ -59,8 +59,9 @@ SearchResult ResultAt(SearchOutcome outcome, const SearchState& state,
 
 }  // namespace
 
-SearchResult RunSearch(SearchState& state, const SearchOptions& options,
-                       const std::string& dataDirectory, DiaryTextBlock* block) {
+SearchResult RunSearch(SearchState& state, const std::string& dataDirectory,
+                       DiaryTextBlock* block) {
+  const SearchOptions& options = state.options;
   SearchResult result;  // PeriodEnded
   if (state.over != 0) return result;
 

@@ -40,7 +40,7 @@ bool StepSearchDate(DiaryDate& date, bool backward) {
 void PrepareSearch(SearchState& state, int year, int month, int day, const SearchOptions& options) {
   const bool backward = options.backward != 0;
   const int period = std::max<int>(1, options.periodMonths);  // [1, 32767]
-  state.backward = backward ? 1 : 0;
+  state.options = options;
   state.next.year = static_cast<int16_t>(year);
   state.next.month = static_cast<int16_t>(month);
   state.next.day = static_cast<int16_t>(day);

@@ -3,10 +3,12 @@
 
 #include "calendar/calendar_cursor.h"
 #include "calendar/moon_marks.h"
+#include "diary/button_bar.h"
 #include "diary/diary_text.h"
 #include "diary/found_days.h"
 #include "diary/search.h"
 #include "diary/search_options.h"
+#include "diary/shown_day.h"
 #include "notes/month_notes_file.h"
 #include "notes/notes_store.h"
 #include "notes/schedule.h"
@@ -18,13 +20,8 @@ struct DiaryState {
   // Where found days and the search read into, once for the run.
   diary::DiaryTextBlock block;
   diary::FoundDayList foundDays;
-  std::string shownDayFile;  // the file OK saves into
-  // The shown day's file holds more than the text (too long, or a zero byte):
-  // OK asks before writing the shorter text over it.
-  bool shownShortened = false;
-  // The shown day's file is there but could not be read: OK never writes over it.
-  bool shownUnreadable = false;
-  int64_t shownFileSize = 0;
+  diary::BarState bar = diary::BarState::OpeningDay;  // which of the bar's buttons can be pressed
+  diary::ShownDay shown;  // the day OK saves into, and what reading it found
   diary::SearchOptions searchOptions;
   diary::SearchState searchState;
 };

@@ -1,11 +1,11 @@
 #include "shell/diary_dialog.h"
 
-#include <cstring>
-
+#include "diary/button_bar.h"
 #include "diary/date_heading.h"
 #include "diary/diary_file_name.h"
 #include "diary/found_days.h"
 #include "diary/search.h"
+#include "diary/shown_day.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
@@ -17,18 +17,40 @@
 namespace {
 namespace entries = id::entries;
 
-std::string Bytes(int64_t count) {
-  return std::to_string(count) + (count == 1 ? " byte" : " bytes");
+platform::MessageIcon IconOf(diary::NoticeIcon icon) {
+  switch (icon) {
+    case diary::NoticeIcon::Stop:
+      return platform::MessageIcon::Stop;
+    case diary::NoticeIcon::Question:
+      return platform::MessageIcon::Question;
+    case diary::NoticeIcon::Exclamation:
+      break;
+  }
+  return platform::MessageIcon::Exclamation;
 }
+
+// Each button of the bar and the flag that enables it.
+struct BarControl {
+  int control;
+  bool diary::BarButtons::*enabled;
+};
+
+constexpr BarControl kBarControls[] = {
+    {entries::kSearch, &diary::BarButtons::search},
+    {entries::kAgain, &diary::BarButtons::again},
+    {entries::kNextHit, &diary::BarButtons::nextHit},
+    {entries::kPreviousHit, &diary::BarButtons::previousHit},
+    {entries::kOrigin, &diary::BarButtons::origin},
+};
 }  // namespace
 
 TDiaryDialog::TDiaryDialog(AppState& state, QWidget* parent)
     : platform::Dialog(kEntriesTemplate, parent), state_(state), diary_(state.diary) {
   OnNotify(entries::kSearch, [this](int) { HandleSearch(); });
   OnNotify(entries::kAgain, [this](int) { HandleAgain(); });
-  OnNotify(entries::kPreviousHit, [this](int) { ShowPreviousHit(); });
+  OnNotify(entries::kPreviousHit, [this](int) { Walk(diary::HitWalk::Previous); });
   OnNotify(entries::kOrigin, [this](int) { HandleOrigin(); });
-  OnNotify(entries::kNextHit, [this](int) { ShowNextHit(); });
+  OnNotify(entries::kNextHit, [this](int) { Walk(diary::HitWalk::Next); });
   OnNotify(id::kOk, OnClick([this] { Ok(); }));
   OnNotify(id::kCancel, OnClick([this] { Cancel(); }));
   OnNotify(id::kHelp, OnClick([this] { HandleHelp(); }));
@@ -36,57 +58,44 @@ TDiaryDialog::TDiaryDialog(AppState& state, QWidget* parent)
 
 void TDiaryDialog::SetupWindow() {
   const calendar::CalendarCursor& cursor = state_.calendar.cursor;
-  SetControlText(entries::kHeading, diary::FullDateHeading(cursor.year, cursor.month, cursor.day,
-                                                           cursor.weekday));
+  SetControlText(entries::kHeading,
+                 diary::FullDateHeading(cursor.year, cursor.month, cursor.day, cursor.weekday));
   const std::string fileName =
       diary::MakeDiaryFileName(state_.dataDirectory, cursor.year, cursor.month, cursor.day);
   const diary::DiaryLoad load = diary::LoadDiaryText(fileName, diary_.text);
   ShowText(fileName, diary::DiaryText(diary_.text), load);
-  EnableControl(entries::kSearch, true);
-  EnableControl(entries::kPreviousHit, false);
-  EnableControl(entries::kAgain, false);
-  EnableControl(entries::kOrigin, false);
-  EnableControl(entries::kNextHit, false);
   diary::ClearFoundDays(diary_.foundDays);
+  UpdateBar(diary::BarEvent::Opened);
 }
 
 void TDiaryDialog::ShowText(const std::string& fileName, std::string_view text,
                             const diary::DiaryLoad& load) {
-  // The shown day's bytes, kept for an unedited OK.
-  if (text.data() != diary_.text.text) {
-    std::memcpy(diary_.text.text, text.data(), text.size());
-    diary_.text.text[text.size()] = '\0';
-  }
+  diary_.shown = diary::KeepShownDay(fileName, load, text, diary_.text);
   SetControlText(entries::kText, text);
-  diary_.shownDayFile = fileName;
-  diary_.shownShortened = load.status == diary::DiaryReadStatus::Read && load.shortened;
-  diary_.shownFileSize = load.fileSize;
-  diary_.shownUnreadable = load.status == diary::DiaryReadStatus::Failed;
-  if (diary_.shownUnreadable) {
-    platform::MessageBox(this,
-                         load.error +
-                             "\n\nThe window shows an empty text for this day, and OK will not "
-                             "save over its file.",
-                         diary::kReadFailureCaption, platform::MessageIcon::Stop);
-  } else if (diary_.shownShortened) {
-    platform::MessageBox(this,
-                         fileName + " holds " + Bytes(load.fileSize) + ", of which the window " +
-                             "shows the first " + Bytes(load.length) +
-                             (load.fileSize <= diary::kLongestDiaryText
-                                  ? " (the text stops at a zero byte)."
-                                  : " (a day holds at most 63999 bytes)."),
-                         "Diary Entry", platform::MessageIcon::Exclamation);
+  if (const std::optional<diary::Notice> notice = diary::ShownDayNotice(fileName, load)) {
+    Tell(*notice);
   }
+}
+
+void TDiaryDialog::Tell(const diary::Notice& notice) {
+  platform::MessageBox(this, notice.text, notice.caption, IconOf(notice.icon));
+}
+
+bool TDiaryDialog::Ask(const diary::Notice& notice) {
+  return platform::MessageBox(this, notice.text, notice.caption, IconOf(notice.icon),
+                              platform::MessageButtons::YesNo) == platform::kAnswerYes;
 }
 
 void TDiaryDialog::HandleOrigin() {
   SetupWindow();
 }
 
-void TDiaryDialog::EnableWalkButtons() {
-  const diary::FoundDayList& found = diary_.foundDays;
-  EnableControl(entries::kPreviousHit, found.position >= 2);
-  EnableControl(entries::kNextHit, found.position < found.count);
+void TDiaryDialog::UpdateBar(diary::BarEvent event) {
+  diary_.bar = diary::NextBarState(diary_.bar, event);
+  const diary::BarButtons buttons = diary::EnabledButtons(diary_.bar, diary_.foundDays);
+  for (const BarControl& button : kBarControls) {
+    EnableControl(button.control, buttons.*button.enabled);
+  }
 }
 
 void TDiaryDialog::ShowFoundDay(int slot) {
@@ -100,21 +109,14 @@ void TDiaryDialog::ShowFoundDay(int slot) {
   SetControlText(entries::kHeading, diary::ShortDateHeading(date.year, date.month, date.day));
 }
 
-void TDiaryDialog::ShowPreviousHit() {
-  if (diary_.foundDays.position >= 2) ShowFoundDay(diary_.foundDays.position - 1);
-  EnableWalkButtons();
-}
-
-void TDiaryDialog::ShowNextHit() {
-  if (diary_.foundDays.position < diary_.foundDays.count) {
-    ShowFoundDay(diary_.foundDays.position + 1);
-  }
-  EnableWalkButtons();
+void TDiaryDialog::Walk(diary::HitWalk walk) {
+  const int slot = diary::WalkSlot(diary_.foundDays, walk);
+  if (slot != 0) ShowFoundDay(slot);
+  UpdateBar(diary::BarEvent::Walked);
 }
 
 void TDiaryDialog::ShowSearchHit(const diary::DiaryDate& date, const std::string& fileName,
                                  std::string_view text, bool shortened, int64_t fileSize) {
-  EnableControl(entries::kSearch, false);
   SetControlText(entries::kHeading, diary::ShortDateHeading(date.year, date.month, date.day));
   diary::DiaryLoad load;
   load.status = diary::DiaryReadStatus::Read;
@@ -123,9 +125,7 @@ void TDiaryDialog::ShowSearchHit(const diary::DiaryDate& date, const std::string
   load.length = static_cast<int32_t>(text.size());
   ShowText(fileName, text, load);
   diary::AppendFoundDay(diary_.foundDays, date);
-  EnableControl(entries::kOrigin, true);
-  EnableControl(entries::kAgain, true);
-  EnableWalkButtons();
+  UpdateBar(diary::BarEvent::Hit);
 }
 
 void TDiaryDialog::HandleSearch() {
@@ -150,27 +150,26 @@ void TDiaryDialog::RunSearch() {
   diary::SearchResult result;
   {
     platform::WaitCursor wait;
-    result = diary::RunSearch(diary_.searchState, diary_.searchOptions, state_.dataDirectory,
-                              &diary_.block);
+    result = diary::RunSearch(diary_.searchState, state_.dataDirectory, &diary_.block);
   }
   switch (result.outcome) {
     case diary::SearchOutcome::Hit:
       ShowSearchHit(result.date, result.fileName, result.text, result.shortened, result.fileSize);
       break;
     case diary::SearchOutcome::PeriodEnded: {
-      EnableControl(entries::kAgain, false);
-      const diary::SearchMessage message = diary::NotFoundMessage(diary_.searchOptions);
-      platform::MessageBox(this, message.text, message.caption,
-                           platform::MessageIcon::Exclamation);
+      UpdateBar(diary::BarEvent::PeriodEnded);
+      const diary::SearchMessage message = diary::NotFoundMessage(diary_.searchState.options);
+      platform::MessageBox(this, message.text, message.caption, platform::MessageIcon::Exclamation);
       break;
     }
     case diary::SearchOutcome::ReadFailed:
       // The date is stepped past: "Again" goes on with the next one.
-      EnableControl(entries::kAgain, true);
+      UpdateBar(diary::BarEvent::ReadFailed);
       platform::MessageBox(this, result.error, diary::kReadFailureCaption,
                            platform::MessageIcon::Stop);
       break;
     case diary::SearchOutcome::NoBlock:
+      UpdateBar(diary::BarEvent::NoBlock);
       platform::MessageBox(this, result.fileName, diary::kAllocationFailureCaption,
                            platform::MessageIcon::Stop);
       break;
@@ -182,52 +181,35 @@ std::string TDiaryDialog::TextToSave() const {
   return ControlText(entries::kText);
 }
 
-void TDiaryDialog::Ok() {
-  if (diary_.shownUnreadable) {
-    platform::MessageBox(this,
-                         diary_.shownDayFile +
-                             " could not be read, so it is not saved over. Its text stays as "
-                             "it is on the disk.",
-                         "Diary Entry", platform::MessageIcon::Exclamation);
-    return;
-  }
-  const std::string text = TextToSave();
-  if (text.size() > static_cast<std::size_t>(diary::kLongestDiaryText)) {
-    platform::MessageBox(this,
-                         "The text has " + Bytes(static_cast<int64_t>(text.size())) +
-                             "; a day holds at most 63999. Shorten it before saving.",
-                         "Diary Entry", platform::MessageIcon::Exclamation);
-    return;
-  }
-  if (diary_.shownShortened) {
-    const int64_t lost = diary_.shownFileSize - static_cast<int64_t>(text.size());
-    const std::string question =
-        diary_.shownDayFile + " holds " + Bytes(diary_.shownFileSize) +
-        ", more than the window shows. Saving replaces the whole file with the " +
-        Bytes(static_cast<int64_t>(text.size())) + " shown here" +
-        (lost > 0 ? ", and " + Bytes(lost) + " of it would be lost." : ".") +
-        "\n\nSave anyway?";
-    if (platform::MessageBox(this, question, "Diary Entry", platform::MessageIcon::Question,
-                             platform::MessageButtons::YesNo) != platform::kAnswerYes) {
-      return;
+bool TDiaryDialog::MaySave(std::string_view text) {
+  diary::SaveDecision decision = diary::DecideSave(diary_.shown, text);
+  while (decision.verdict != diary::SaveVerdict::Save) {
+    if (decision.verdict == diary::SaveVerdict::Refuse) {
+      Tell(decision.notice);
+      return false;
     }
+    if (!Ask(decision.notice)) return false;
+    decision = diary::DecideSave(diary_.shown, text, decision.resume);
   }
-  std::memmove(diary_.text.text, text.data(), text.size());
-  diary_.text.text[text.size()] = '\0';
+  return true;
+}
+
+void TDiaryDialog::Ok() {
+  const std::string text = TextToSave();
+  if (!MaySave(text)) return;
+  // Fits whole: MaySave refused a longer text.
+  diary::CopyDiaryText(text, diary_.text);
   diary::DiarySave saved;
   {
     platform::WaitCursor wait;
-    saved = diary::SaveDiaryText(diary_.shownDayFile, text);
+    saved = diary::SaveDiaryText(diary_.shown.file, text);
   }
   if (!saved.ok) {
     // The window stays open with the text, so nothing typed is lost.
-    platform::MessageBox(this,
-                         "The diary could not be saved to " + saved.fileName + ":\n" +
-                             saved.error,
-                         "Diary Entry", platform::MessageIcon::Exclamation);
+    Tell(diary::SaveFailedNotice(saved));
     return;
   }
-  diary_.shownShortened = false;
+  diary::MarkSaved(diary_.shown, text);
   EndDialog(platform::kResultOk);
 }
 

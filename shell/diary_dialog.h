@@ -2,8 +2,10 @@
 #include <string>
 #include <string_view>
 
+#include "diary/button_bar.h"
 #include "diary/diary_date.h"
 #include "diary/diary_text.h"
+#include "diary/shown_day.h"
 #include "platform/dialog.h"
 #include "shell/app_state.h"
 
@@ -21,8 +23,8 @@ class TDiaryDialog : public platform::Dialog {
 
  private:
   void HandleOrigin();
-  void ShowPreviousHit();  // ">>": the day found before the one shown
-  void ShowNextHit();      // "<<": the day found after it
+  // "<<" and ">>": the found day after or before the one shown.
+  void Walk(diary::HitWalk walk);
   void ShowFoundDay(int slot);
   void ShowSearchHit(const diary::DiaryDate& date, const std::string& fileName,
                      std::string_view text, bool shortened, int64_t fileSize);
@@ -33,11 +35,16 @@ class TDiaryDialog : public platform::Dialog {
   void Cancel();
   void HandleHelp();
 
-  // Puts a day's text into the window and remembers it as the one OK saves into.
+  // Puts a day's text into the window and keeps it as the one OK saves into.
   void ShowText(const std::string& fileName, std::string_view text, const diary::DiaryLoad& load);
-  // "<<" and ">>" follow the found-day list: back while an earlier hit is
-  // there, forward while a later one is.
-  void EnableWalkButtons();
+  void Tell(const diary::Notice& notice);
+  // A Yes/No question; true on Yes.
+  bool Ask(const diary::Notice& notice);
+  // OK's checks in turn, each refusal told and each question asked: true
+  // when text may be written over the shown day.
+  bool MaySave(std::string_view text);
+  // Moves the bar on by event and enables its buttons as its state says, all at once.
+  void UpdateBar(diary::BarEvent event);
   // The text OK saves: the day's bytes as read when nothing was typed, so an
   // unedited day is written back exactly; the typed text otherwise.
   std::string TextToSave() const;

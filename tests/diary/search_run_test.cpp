@@ -32,7 +32,7 @@ class SearchRunTest : public DiaryTest {
     PrepareSearch(state_, opening.year, opening.month, opening.day, options_);
   }
 
-  SearchResult Run() { return RunSearch(state_, options_, Data(), block_.get()); }
+  SearchResult Run() { return RunSearch(state_, Data(), block_.get()); }
 
   // Runs ("Again") until the period ends; the dates hit, in order.
   std::vector<DiaryDate> HitsToTheEnd() {
@@ -286,7 +286,7 @@ TEST_F(SearchRunTest, UnreadableFileIsToldAndThenPassed) {
 TEST_F(SearchRunTest, NoBlockKeepsTheDateForTheNextRun) {
   Put({1995, 3, 10}, "Paris");
   Prepare({1995, 3, 15}, 1, true, "Paris");
-  const SearchResult failure = RunSearch(state_, options_, Data(), nullptr);
+  const SearchResult failure = RunSearch(state_, Data(), nullptr);
   ASSERT_EQ(failure.outcome, SearchOutcome::NoBlock);
   EXPECT_EQ(failure.fileName, Data() + "/19950310.DIA");
   EXPECT_EQ(state_.next, (DiaryDate{1995, 3, 10}));
@@ -295,9 +295,48 @@ TEST_F(SearchRunTest, NoBlockKeepsTheDateForTheNextRun) {
   EXPECT_EQ(hit.date, (DiaryDate{1995, 3, 10}));
 }
 
+// Each way the options can change after a search was prepared, as the options
+// dialog changes them when it opens, is clicked, or takes new phrases.
+struct LaterChange {
+  const char* name;
+  void (*change)(SearchOptions& options);
+};
+
+class PreparedSearchTest : public SearchRunTest,
+                           public ::testing::WithParamInterface<LaterChange> {};
+
+// Prepared back one month for both "Paris" and "Rome": the later change of the
+// options must not make the 10th (one phrase) or the 20th (the other way) a hit.
+TEST_P(PreparedSearchTest, KeepsTheOptionsItWasPreparedWith) {
+  Put({1995, 3, 12}, "Paris and Rome");
+  Put({1995, 3, 10}, "Paris only, no second city.");
+  Put({1995, 3, 20}, "Paris and Rome, later");
+  Put({1995, 2, 16}, "Rome, Paris");
+  Prepare({1995, 3, 15}, 1, true, "Paris", "Rome", 1);
+  SearchResult hit = Run();
+  ASSERT_EQ(hit.outcome, SearchOutcome::Hit) << hit.error;
+  EXPECT_EQ(hit.date, (DiaryDate{1995, 3, 12}));
+
+  GetParam().change(options_);
+  EXPECT_EQ(HitsToTheEnd(), (std::vector<DiaryDate>{{1995, 2, 16}}));
+  const SearchMessage message = NotFoundMessage(state_.options);
+  EXPECT_EQ(message.caption, "Could not find Phrases");
+  EXPECT_EQ(message.text, "Paris\rRome");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PreparedSearchTest,
+    ::testing::Values(LaterChange{"DialogDefaults", [](SearchOptions& o) { o = SearchOptions(); }},
+                      LaterChange{"EitherPhrase", [](SearchOptions& o) { o.bothPhrases = 0; }},
+                      LaterChange{"Forward", [](SearchOptions& o) { o.backward = 0; }},
+                      LaterChange{"LongerPeriod", [](SearchOptions& o) { o.periodMonths = 240; }},
+                      LaterChange{"OtherPhrases",
+                                  [](SearchOptions& o) { SetSearchPhrases(o, "Paris", "only"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SearchRunTest, UnpreparedStateIsOver) {
   SearchState state;
-  EXPECT_EQ(RunSearch(state, options_, Data(), block_.get()).outcome, SearchOutcome::PeriodEnded);
+  EXPECT_EQ(RunSearch(state, Data(), block_.get()).outcome, SearchOutcome::PeriodEnded);
 }
 
 }  // namespace

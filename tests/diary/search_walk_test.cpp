@@ -21,7 +21,7 @@ std::vector<DiaryDate> Walk(SearchState state) {
   std::vector<DiaryDate> dates;
   while (state.over == 0 && !(state.next == state.stop)) {
     dates.push_back(state.next);
-    if (!StepSearchDate(state.next, state.backward != 0)) break;
+    if (!StepSearchDate(state.next, state.options.backward != 0)) break;
     if (dates.size() > 400000) break;  // a broken walk must not hang the test
   }
   return dates;

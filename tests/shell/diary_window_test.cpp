@@ -348,6 +348,57 @@ TEST_F(DiarySearchTest, OptionsOpenOnTheirDefaultsEveryTimeAndCancelStartsNothin
   EXPECT_EQ(helpContexts_, (std::vector<unsigned long>{id::help::kSearch, id::help::kDiary}));
 }
 
+// Root reads any file, so a directory stands for a day file that cannot be
+// read. The options dialog opened and cancelled after the failure starts on
+// its defaults (Either, Back), yet "Again" goes on with the search as it was
+// started: both phrases, so the 10th, with one of them, is no hit.
+TEST_F(DiaryWindowTest, AgainKeepsTheOptionsTheSearchWasStartedWith) {
+  std::filesystem::create_directories(Day(1995, 3, 12));
+  WriteFile(Day(1995, 3, 10), "Paris only, no second city.");
+  Start(1995, 3, 15, 3);
+  InDiary([&](platform::Dialog* diary) {
+    Search(diary, {search::kBothPhrases}, "Paris", "Rome");
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].caption, "Diary File Not Read");
+    EXPECT_EQ(Bar(diary), "++---");
+
+    bool cancelled = false;
+    WhenDialogOpensOver(diary, [&](QWidget* options) {
+      EXPECT_TRUE(AsDialog(options)->IsButtonChecked(search::kEitherPhrase));
+      cancelled = true;
+      Click(options, id::kCancel);
+    });
+    Click(diary, entries::kSearch);
+    ASSERT_TRUE(cancelled);
+
+    Again(diary);
+    EXPECT_EQ(Heading(diary), "Wednesday, the Fifteenth day of March, 1995");
+    ASSERT_EQ(boxes_.size(), 2u);
+    EXPECT_EQ(boxes_[1].caption, "Could not find Phrases");
+    EXPECT_EQ(boxes_[1].text, "Paris\rRome");
+    EXPECT_EQ(Bar(diary), "+----");
+  });
+}
+
+// A day that cannot be read while found days are shown leaves them to walk
+// and the search to go on.
+TEST_F(DiarySearchTest, ReadFailureAfterAHitKeepsOriginTheWalkAndAgain) {
+  std::filesystem::create_directories(Day(1995, 3, 5));
+  InDiary([&](platform::Dialog* diary) {
+    Search(diary, {}, "Paris");
+    ASSERT_EQ(Heading(diary), "Tenth day of March, 1995");
+    Again(diary);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].caption, "Diary File Not Read");
+    EXPECT_EQ(boxes_[0].icon, platform::MessageIcon::Stop);
+    EXPECT_EQ(Heading(diary), "Tenth day of March, 1995");
+    EXPECT_EQ(Bar(diary), "-+--+");
+    Again(diary);
+    EXPECT_EQ(Heading(diary), "Twentieth day of February, 1995");
+    EXPECT_EQ(Bar(diary), "-+-++");
+  });
+}
+
 TEST_F(DiarySearchTest, AnEmptyFirstPhraseFindsTheFirstDayWithAText) {
   InDiary([&](platform::Dialog* diary) {
     Search(diary, {}, "");
