@@ -31,7 +31,8 @@ SaveDecision Ask(std::string text) {
 }
 
 // One check: the decision it makes, or nothing to let the save go on.
-std::optional<SaveDecision> Check(SaveCheck check, const ShownDay& shown, std::string_view text) {
+std::optional<SaveDecision> Check(SaveCheck check, const ShownDay& shown, std::string_view text,
+                                  const storage::FileStamp& now) {
   switch (check) {
     case SaveCheck::Unreadable:
       if (!shown.unreadable) return std::nullopt;
@@ -42,6 +43,13 @@ std::optional<SaveDecision> Check(SaveCheck check, const ShownDay& shown, std::s
       if (text.size() <= static_cast<std::size_t>(kLongestDiaryText)) return std::nullopt;
       return Refuse("The text has " + Bytes(Size(text)) +
                     "; a day holds at most 63999. Shorten it before saving.");
+    case SaveCheck::ChangedOnDisk:
+      if (now == shown.stamp) return std::nullopt;
+      return Ask(shown.file +
+                 (now.exists ? " was changed by another program since the window showed it."
+                             : " was removed by another program since the window showed it.") +
+                 " Saving replaces it with the text shown here, and what the other program "
+                 "wrote is lost.\n\nSave anyway?");
     case SaveCheck::Shortened: {
       if (!shown.shortened) return std::nullopt;
       const int64_t lost = shown.fileSize - Size(text);
@@ -66,14 +74,16 @@ ShownDay KeepShownDay(const std::string& fileName, const DiaryLoad& load, std::s
   shown.shortened = load.status == DiaryReadStatus::Read && load.shortened;
   shown.unreadable = load.status == DiaryReadStatus::Failed;
   shown.fileSize = load.fileSize;
+  shown.stamp = load.stamp;
   if (!CopyDiaryText(text, buffer)) shown.shortened = true;
   return shown;
 }
 
-void MarkSaved(ShownDay& shown, std::string_view text) {
+void MarkSaved(ShownDay& shown, std::string_view text, const DiarySave& saved) {
   shown.shortened = false;
   shown.unreadable = false;
   shown.fileSize = Size(text);
+  shown.stamp = saved.stamp;
 }
 
 std::optional<Notice> ShownDayNotice(const std::string& fileName, const DiaryLoad& load) {
@@ -95,9 +105,10 @@ std::optional<Notice> ShownDayNotice(const std::string& fileName, const DiaryLoa
   return std::nullopt;
 }
 
-SaveDecision DecideSave(const ShownDay& shown, std::string_view text, SaveCheck from) {
+SaveDecision DecideSave(const ShownDay& shown, std::string_view text, const storage::FileStamp& now,
+                        SaveCheck from) {
   for (int check = static_cast<int>(from); check < static_cast<int>(SaveCheck::Done); ++check) {
-    std::optional<SaveDecision> decision = Check(static_cast<SaveCheck>(check), shown, text);
+    std::optional<SaveDecision> decision = Check(static_cast<SaveCheck>(check), shown, text, now);
     if (decision) {
       // After a Yes the checks go on from the next one, not from the start.
       if (decision->verdict == SaveVerdict::Ask)

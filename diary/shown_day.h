@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "diary/diary_text.h"
+#include "storage/file_stamp.h"
 
 namespace diary {
 
@@ -18,6 +19,9 @@ struct ShownDay {
   // The file is there but could not be read: OK never writes over it.
   bool unreadable = false;
   int64_t fileSize = 0;  // bytes in the file when it was read
+  // The file as read (a missing file's stamp for a day without one): another
+  // program that changes it since is asked about before OK writes over it.
+  storage::FileStamp stamp;
 };
 
 // Keeps a day just read from fileName for OK: its facts, and its text in
@@ -27,7 +31,7 @@ ShownDay KeepShownDay(const std::string& fileName, const DiaryLoad& load, std::s
                       DiaryTextBuffer& buffer);
 
 // After a successful save the file holds exactly the text written.
-void MarkSaved(ShownDay& shown, std::string_view text);
+void MarkSaved(ShownDay& shown, std::string_view text, const DiarySave& saved);
 
 enum class NoticeIcon { Stop, Exclamation, Question };
 
@@ -47,9 +51,9 @@ std::optional<Notice> ShownDayNotice(const std::string& fileName, const DiaryLoa
 enum class SaveCheck {
   Unreadable,  // the day could not be read: refused
   TooLong,     // the text is longer than a day holds: refused
-  // A check that the day's file changed on disk since it was shown (to ask
-  // before writing over it) belongs here: it needs the file's facts as shown
-  // in ShownDay and as they are now, passed in by the caller.
+  // The file changed on disk since it was shown (a sync tool, an editor, a
+  // second machine): asked, so the other program's text is not silently lost.
+  ChangedOnDisk,
   Shortened,  // the file holds more than the text: asked
   Done,       // every check passed
 };
@@ -68,7 +72,8 @@ struct SaveDecision {
 
 // Whether OK may write text over the shown day, making the checks from
 // `from` on (the first time from the first; after a Yes from decision.resume).
-SaveDecision DecideSave(const ShownDay& shown, std::string_view text,
+// now is the stamp of the day's file as it is at OK.
+SaveDecision DecideSave(const ShownDay& shown, std::string_view text, const storage::FileStamp& now,
                         SaveCheck from = SaveCheck::Unreadable);
 
 // What the window tells when the save itself failed; the text stays shown.

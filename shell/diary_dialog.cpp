@@ -13,6 +13,7 @@
 #include "resources/ids.h"
 #include "shell/click_handler.h"
 #include "shell/search_dialog.h"
+#include "storage/file_stamp.h"
 
 namespace {
 namespace entries = id::entries;
@@ -115,15 +116,16 @@ void TDiaryDialog::Walk(diary::HitWalk walk) {
   UpdateBar(diary::BarEvent::Walked);
 }
 
-void TDiaryDialog::ShowSearchHit(const diary::DiaryDate& date, const std::string& fileName,
-                                 std::string_view text, bool shortened, int64_t fileSize) {
+void TDiaryDialog::ShowSearchHit(const diary::SearchResult& hit) {
+  const diary::DiaryDate& date = hit.date;
   SetControlText(entries::kHeading, diary::ShortDateHeading(date.year, date.month, date.day));
   diary::DiaryLoad load;
   load.status = diary::DiaryReadStatus::Read;
-  load.shortened = shortened;
-  load.fileSize = fileSize;
-  load.length = static_cast<int32_t>(text.size());
-  ShowText(fileName, text, load);
+  load.shortened = hit.shortened;
+  load.fileSize = hit.fileSize;
+  load.length = static_cast<int32_t>(hit.text.size());
+  load.stamp = hit.stamp;
+  ShowText(hit.fileName, hit.text, load);
   diary::AppendFoundDay(diary_.foundDays, date);
   UpdateBar(diary::BarEvent::Hit);
 }
@@ -154,7 +156,7 @@ void TDiaryDialog::RunSearch() {
   }
   switch (result.outcome) {
     case diary::SearchOutcome::Hit:
-      ShowSearchHit(result.date, result.fileName, result.text, result.shortened, result.fileSize);
+      ShowSearchHit(result);
       break;
     case diary::SearchOutcome::PeriodEnded: {
       UpdateBar(diary::BarEvent::PeriodEnded);
@@ -182,14 +184,15 @@ std::string TDiaryDialog::TextToSave() const {
 }
 
 bool TDiaryDialog::MaySave(std::string_view text) {
-  diary::SaveDecision decision = diary::DecideSave(diary_.shown, text);
+  const storage::FileStamp now = storage::StampOfPath(diary_.shown.file);
+  diary::SaveDecision decision = diary::DecideSave(diary_.shown, text, now);
   while (decision.verdict != diary::SaveVerdict::Save) {
     if (decision.verdict == diary::SaveVerdict::Refuse) {
       Tell(decision.notice);
       return false;
     }
     if (!Ask(decision.notice)) return false;
-    decision = diary::DecideSave(diary_.shown, text, decision.resume);
+    decision = diary::DecideSave(diary_.shown, text, now, decision.resume);
   }
   return true;
 }
@@ -209,7 +212,7 @@ void TDiaryDialog::Ok() {
     Tell(diary::SaveFailedNotice(saved));
     return;
   }
-  diary::MarkSaved(diary_.shown, text);
+  diary::MarkSaved(diary_.shown, text, saved);
   EndDialog(platform::kResultOk);
 }
 

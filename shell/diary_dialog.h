@@ -26,8 +26,7 @@ class TDiaryDialog : public platform::Dialog {
   // "<<" and ">>": the found day after or before the one shown.
   void Walk(diary::HitWalk walk);
   void ShowFoundDay(int slot);
-  void ShowSearchHit(const diary::DiaryDate& date, const std::string& fileName,
-                     std::string_view text, bool shortened, int64_t fileSize);
+  void ShowSearchHit(const diary::SearchResult& hit);
   void HandleSearch();
   void HandleAgain();
   void RunSearch();

@@ -44,11 +44,11 @@ TEST_P(OddDayFileTest, TheSearchTellsItAndAgainGoesOnPastIt) {
   SearchState state;
   PrepareSearch(state, 1995, 3, 15, options);
   auto block = std::make_unique<DiaryTextBlock>();
-  const SearchResult failed = RunSearch(state, options, Data(), block.get());
+  const SearchResult failed = RunSearch(state, Data(), block.get());
   EXPECT_EQ(failed.outcome, SearchOutcome::ReadFailed);
   EXPECT_EQ(failed.fileName, Day(14));
   EXPECT_NE(failed.error.find(Day(14)), std::string::npos) << failed.error;
-  const SearchResult hit = RunSearch(state, options, Data(), block.get());
+  const SearchResult hit = RunSearch(state, Data(), block.get());
   ASSERT_EQ(hit.outcome, SearchOutcome::Hit);
   EXPECT_EQ(hit.fileName, Day(10));
 }

@@ -131,6 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                    NoticeIcon::Exclamation}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The stamp a day is shown with, and the file as OK finds it: the same
+// unless a test changes it.
+const storage::FileStamp kUnchanged{};
+
 ShownDay Shown(bool unreadable, bool shortened, int64_t fileSize) {
   ShownDay shown;
   shown.file = kFile;
@@ -153,7 +157,8 @@ class DecideSaveTest : public ::testing::TestWithParam<SaveCase> {};
 
 TEST_P(DecideSaveTest, DecidesAsTheFirstCheckThatObjects) {
   const SaveCase& c = GetParam();
-  const SaveDecision decision = DecideSave(c.shown, std::string(c.textSize, 'x'), c.from);
+  const SaveDecision decision =
+      DecideSave(c.shown, std::string(c.textSize, 'x'), kUnchanged, c.from);
   EXPECT_EQ(decision.verdict, c.verdict);
   if (c.verdict == SaveVerdict::Save) return;
   EXPECT_EQ(decision.notice.caption, "Diary Entry");
@@ -215,10 +220,47 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DecideSaveTest, TheQuestionResumesAfterItselfAndThenSaves) {
   const ShownDay shown = Shown(false, true, 70000);
   const std::string text(100, 'x');
-  const SaveDecision asked = DecideSave(shown, text);
+  const SaveDecision asked = DecideSave(shown, text, kUnchanged);
   ASSERT_EQ(asked.verdict, SaveVerdict::Ask);
   EXPECT_EQ(asked.resume, SaveCheck::Done);
-  EXPECT_EQ(DecideSave(shown, text, asked.resume).verdict, SaveVerdict::Save);
+  EXPECT_EQ(DecideSave(shown, text, kUnchanged, asked.resume).verdict, SaveVerdict::Save);
+}
+
+// A day another program changed or removed since it was shown is asked
+// about, after the refusals and before the shortened question; each Yes goes
+// on to the next check.
+TEST(DecideSaveTest, AChangedDayIsAskedAboutInItsTurn) {
+  storage::FileStamp shownStamp;
+  shownStamp.exists = true;
+  shownStamp.size = 70000;
+  shownStamp.modifiedNs = 1;
+  storage::FileStamp changed = shownStamp;
+  changed.modifiedNs = 2;
+  const storage::FileStamp removed{};
+  const std::string text(100, 'x');
+
+  ShownDay shown = Shown(false, true, 70000);
+  shown.stamp = shownStamp;
+  EXPECT_EQ(DecideSave(shown, text, shownStamp).resume, SaveCheck::Done);  // shortened only
+
+  const SaveDecision asked = DecideSave(shown, text, changed);
+  ASSERT_EQ(asked.verdict, SaveVerdict::Ask);
+  EXPECT_EQ(asked.notice.text,
+            "VESPRDAT/19950315.DIA was changed by another program since the window showed it. "
+            "Saving replaces it with the text shown here, and what the other program wrote is "
+            "lost.\n\nSave anyway?");
+  EXPECT_EQ(asked.notice.icon, NoticeIcon::Question);
+  const SaveDecision next = DecideSave(shown, text, changed, asked.resume);
+  ASSERT_EQ(next.verdict, SaveVerdict::Ask);  // then the shortened question
+  EXPECT_NE(next.notice.text.find("more than the window shows"), std::string::npos);
+  EXPECT_EQ(DecideSave(shown, text, changed, next.resume).verdict, SaveVerdict::Save);
+
+  EXPECT_NE(DecideSave(shown, text, removed).notice.text.find("was removed by another program"),
+            std::string::npos);
+  shown.unreadable = true;
+  EXPECT_EQ(DecideSave(shown, text, changed).verdict, SaveVerdict::Refuse);
+  // A day that had no file, and has none still, is no change.
+  EXPECT_EQ(DecideSave(Shown(false, false, 0), text, removed).verdict, SaveVerdict::Save);
 }
 
 TEST(SaveFailedNoticeTest, NamesTheFileAndWhy) {
@@ -235,12 +277,16 @@ TEST(SaveFailedNoticeTest, NamesTheFileAndWhy) {
 
 TEST(MarkSavedTest, TheFileNowHoldsTheTextWhole) {
   ShownDay shown = Shown(true, true, 70000);
-  MarkSaved(shown, "saved");
+  DiarySave saved;
+  saved.stamp.exists = true;
+  saved.stamp.size = 5;
+  MarkSaved(shown, "saved", saved);
   EXPECT_EQ(shown.file, kFile);
   EXPECT_FALSE(shown.shortened);
   EXPECT_FALSE(shown.unreadable);
   EXPECT_EQ(shown.fileSize, 5);
-  EXPECT_EQ(DecideSave(shown, "saved").verdict, SaveVerdict::Save);
+  EXPECT_EQ(shown.stamp, saved.stamp);
+  EXPECT_EQ(DecideSave(shown, "saved", saved.stamp).verdict, SaveVerdict::Save);
 }
 
 struct CopyCase {

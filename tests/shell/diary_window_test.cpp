@@ -451,6 +451,42 @@ TEST_F(DiaryWindowTest, FailedSaveIsToldAndTheWindowKeepsTheText) {
   EXPECT_EQ(ReadFile(kOpeningDay), "old new");
 }
 
+// Another program (a sync tool, a second machine) writes the shown day while
+// the window is open: OK asks before writing over it, and No keeps the window
+// open with the text typed.
+TEST_F(DiaryWindowTest, ADayChangedOnDiskIsAskedAboutBeforeItIsWrittenOver) {
+  WriteFile(kOpeningDay, "old");
+  Start(1995, 3, 15, 3);
+  InDiary([&](platform::Dialog* diary) {
+    Type(diary, " typed here");
+    WriteFile(kOpeningDay + ".sync", "written on the laptop");
+    std::filesystem::rename(kOpeningDay + ".sync", kOpeningDay);
+    Click(diary, id::kOk);  // answered No
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(boxes_[0].caption, "Diary Entry");
+    EXPECT_NE(boxes_[0].text.find(kOpeningDay + " was changed by another program"),
+              std::string::npos)
+        << boxes_[0].text;
+    EXPECT_TRUE(diary->isVisible());
+    EXPECT_EQ(Shown(diary), "old typed here");
+    EXPECT_EQ(ReadFile(kOpeningDay), "written on the laptop");
+
+    platform::SetNextAnswer(platform::kAnswerYes);
+    Click(diary, id::kOk);
+    EXPECT_FALSE(diary->isVisible());
+  });
+  EXPECT_EQ(ReadFile(kOpeningDay), "old typed here");
+  // Saved by this window, the day is no change the next time.
+  InDiary([&](platform::Dialog* diary) {
+    Type(diary, "!");
+    Click(diary, id::kOk);
+    EXPECT_FALSE(diary->isVisible());
+  });
+  EXPECT_EQ(boxes_.size(), 2u);
+  EXPECT_EQ(ReadFile(kOpeningDay), "old typed here!");
+}
+
 // Root reads any file, so a directory stands for a day file that cannot be read.
 TEST_F(DiaryWindowTest, UnreadableDayIsToldAndNeverSavedOver) {
   std::filesystem::create_directories(kOpeningDay);
