@@ -2,11 +2,12 @@
 #include <string>
 
 #include "diary/diary_date.h"
+#include "storage/data_file_names.h"
 
 namespace diary {
 
 // Every buffer that holds a day file name: at most 22 characters and a zero byte.
-inline constexpr int kDiaryNameSize = 23;
+inline constexpr int kDiaryNameSize = storage::kDayFileNameSize;
 
 // "19950105.DIA" for 5 January 1995: the year in decimal without leading
 // zeros, then two-digit month and day. The date is not validated; any int16

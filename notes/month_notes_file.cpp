@@ -7,6 +7,7 @@
 #include "notes/month_notes_records.h"
 #include "storage/atomic_write.h"
 #include "storage/data_directory.h"
+#include "storage/data_file_names.h"
 #include "storage/whole_file.h"
 
 namespace notes {
@@ -78,8 +79,7 @@ std::optional<storage::Failure> MergeChangedFile(NotesStore& store,
 }  // namespace
 
 std::string MonthNotesFileName(const std::string& dataDirectory, int year, int month) {
-  return storage::PathIn(dataDirectory,
-                         "MN" + std::to_string(year) + std::to_string(month) + ".MDB");
+  return storage::PathIn(dataDirectory, storage::MonthFileBareName(year, month));
 }
 
 FileResult LoadMonthNotes(NotesStore& store, const std::string& dataDirectory, int year,

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "storage/data_directory.h"
+#include "storage/data_file_names.h"
 #include "storage/fault_seam.h"
 
 namespace storage {
@@ -101,7 +102,7 @@ bool IsTemporaryName(std::string_view name) {
     if (!alnum) return false;
   }
   const std::string_view base = name.substr(0, mark);
-  return base.ends_with(".MDB") || base.ends_with(".DIA");
+  return base.ends_with(kMonthFileEnding) || base.ends_with(kDayFileEnding);
 }
 
 int RemoveStaleTemporaries(const std::string& directory) {
