@@ -35,7 +35,7 @@ enum class DiaryReadStatus {
 
 // What a read found. A shortened day must not be saved over without asking:
 // its file holds more than the text shows.
-struct DiaryLoad {
+struct [[nodiscard]] DiaryLoad {
   DiaryReadStatus status = DiaryReadStatus::Missing;
   // The file is longer than 63,999 bytes or holds a zero byte, so the text
   // (up to the first zero byte, at most 63,999 bytes) is not the whole file.
