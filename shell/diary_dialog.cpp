@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
 #include "resources/diary_templates.h"
+#include "resources/help_book.h"
 #include "resources/ids.h"
 #include "shell/click_handler.h"
 #include "shell/search_dialog.h"
@@ -36,8 +37,8 @@ TDiaryDialog::TDiaryDialog(AppState& state, QWidget* parent)
 
 void TDiaryDialog::SetupWindow() {
   const calendar::CalendarCursor& cursor = state_.calendar.cursor;
-  SetControlText(entries::kHeading, diary::FullDateHeading(cursor.year, cursor.month, cursor.day,
-                                                           cursor.weekday));
+  SetControlText(entries::kHeading,
+                 diary::FullDateHeading(cursor.year, cursor.month, cursor.day, cursor.weekday));
   const std::string fileName =
       diary::MakeDiaryFileName(state_.dataDirectory, cursor.year, cursor.month, cursor.day);
   const diary::DiaryLoad load = diary::LoadDiaryText(fileName, diary_.text);
@@ -69,13 +70,13 @@ void TDiaryDialog::ShowText(const std::string& fileName, std::string_view text,
                              "save over its file.",
                          diary::kReadFailureCaption, platform::MessageIcon::Stop);
   } else if (diary_.shownShortened) {
-    platform::MessageBox(this,
-                         fileName + " holds " + Bytes(load.fileSize) + ", of which the window " +
-                             "shows the first " + Bytes(load.length) +
-                             (load.fileSize <= diary::kLongestDiaryText
-                                  ? " (the text stops at a zero byte)."
-                                  : " (a day holds at most 63999 bytes)."),
-                         "Diary Entry", platform::MessageIcon::Exclamation);
+    platform::MessageBox(
+        this,
+        fileName + " holds " + Bytes(load.fileSize) + ", of which the window " +
+            "shows the first " + Bytes(load.length) +
+            (load.fileSize <= diary::kLongestDiaryText ? " (the text stops at a zero byte)."
+                                                       : " (a day holds at most 63999 bytes)."),
+        "Diary Entry", platform::MessageIcon::Exclamation);
   }
 }
 
@@ -160,8 +161,7 @@ void TDiaryDialog::RunSearch() {
     case diary::SearchOutcome::PeriodEnded: {
       EnableControl(entries::kAgain, false);
       const diary::SearchMessage message = diary::NotFoundMessage(diary_.searchOptions);
-      platform::MessageBox(this, message.text, message.caption,
-                           platform::MessageIcon::Exclamation);
+      platform::MessageBox(this, message.text, message.caption, platform::MessageIcon::Exclamation);
       break;
     }
     case diary::SearchOutcome::ReadFailed:
@@ -205,8 +205,7 @@ void TDiaryDialog::Ok() {
         diary_.shownDayFile + " holds " + Bytes(diary_.shownFileSize) +
         ", more than the window shows. Saving replaces the whole file with the " +
         Bytes(static_cast<int64_t>(text.size())) + " shown here" +
-        (lost > 0 ? ", and " + Bytes(lost) + " of it would be lost." : ".") +
-        "\n\nSave anyway?";
+        (lost > 0 ? ", and " + Bytes(lost) + " of it would be lost." : ".") + "\n\nSave anyway?";
     if (platform::MessageBox(this, question, "Diary Entry", platform::MessageIcon::Question,
                              platform::MessageButtons::YesNo) != platform::kAnswerYes) {
       return;
@@ -222,8 +221,7 @@ void TDiaryDialog::Ok() {
   if (!saved.ok) {
     // The window stays open with the text, so nothing typed is lost.
     platform::MessageBox(this,
-                         "The diary could not be saved to " + saved.fileName + ":\n" +
-                             saved.error,
+                         "The diary could not be saved to " + saved.fileName + ":\n" + saved.error,
                          "Diary Entry", platform::MessageIcon::Exclamation);
     return;
   }
@@ -236,5 +234,5 @@ void TDiaryDialog::Cancel() {
 }
 
 void TDiaryDialog::HandleHelp() {
-  platform::ShowHelp(this, "VESPRIA.HLP", id::help::kDiary);
+  platform::ShowHelp(this, kHelpFile, id::help::kDiary);
 }

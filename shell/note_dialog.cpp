@@ -3,6 +3,7 @@
 #include "notes/note_time.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
+#include "resources/help_book.h"
 #include "resources/ids.h"
 #include "resources/templates.h"
 #include "shell/click_handler.h"
@@ -36,5 +37,5 @@ void TNoteDialog::Cancel() {
 }
 
 void TNoteDialog::HandleHelp() {
-  platform::ShowHelp(this, "VESPRIA.HLP", id::help::kNotes);
+  platform::ShowHelp(this, kHelpFile, id::help::kNotes);
 }

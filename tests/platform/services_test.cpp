@@ -86,25 +86,27 @@ TEST(RealMessageBox, YesNoReturnsTheButtonPressed) {
         QTest::keyClick(box, how == "Esc" ? Qt::Key_Escape : Qt::Key_Return);
       }
     });
-    EXPECT_EQ(MessageBox(nullptr, "Quit?", "Vespria", MessageIcon::Question,
-                         MessageButtons::YesNo),
+    EXPECT_EQ(MessageBox(nullptr, "Quit?", "Vespria", MessageIcon::Question, MessageButtons::YesNo),
               c.answer)
         << c.how;
   }
 }
 
 TEST(Help, ObserverSeesEveryCallInsteadOfTheWindow) {
+  // The layer passes any file and topic on as they are.
+  constexpr const char* kAnyFile = "BOOK.HLP";
+  constexpr unsigned long kAnyTopic = 40;
   QWidget owner;
   std::vector<std::tuple<QWidget*, std::string, unsigned long>> calls;
   SetHelpObserver([&](QWidget* w, const char* file, unsigned long context) {
     calls.emplace_back(w, file == nullptr ? "" : file, context);
   });
   const auto before = QApplication::topLevelWidgets().size();
-  ShowHelp(&owner, "VESPRIA.HLP", 40);
+  ShowHelp(&owner, kAnyFile, kAnyTopic);
   ShowHelpOnHelp(&owner);
   SetHelpObserver(nullptr);
   ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0], std::make_tuple(&owner, std::string("VESPRIA.HLP"), 40ul));
+  EXPECT_EQ(calls[0], std::make_tuple(&owner, std::string(kAnyFile), kAnyTopic));
   EXPECT_EQ(calls[1], std::make_tuple(&owner, std::string(), kHelpOnHelp));
   EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
