@@ -70,13 +70,14 @@ void TDiaryDialog::ShowText(const std::string& fileName, std::string_view text,
                              "save over its file.",
                          diary::kReadFailureCaption, platform::MessageIcon::Stop);
   } else if (diary_.shownShortened) {
-    platform::MessageBox(
-        this,
-        fileName + " holds " + Bytes(load.fileSize) + ", of which the window " +
-            "shows the first " + Bytes(load.length) +
-            (load.fileSize <= diary::kLongestDiaryText ? " (the text stops at a zero byte)."
-                                                       : " (a day holds at most 63999 bytes)."),
-        "Diary Entry", platform::MessageIcon::Exclamation);
+    platform::MessageBox(this,
+                         fileName + " holds " + Bytes(load.fileSize) + ", of which the window " +
+                             "shows the first " + Bytes(load.length) +
+                             (load.fileSize <= diary::kLongestDiaryText
+                                  ? " (the text stops at a zero byte)."
+                                  : " (a day holds at most " +
+                                        std::to_string(diary::kLongestDiaryText) + " bytes)."),
+                         "Diary Entry", platform::MessageIcon::Exclamation);
   }
 }
 
@@ -195,7 +196,8 @@ void TDiaryDialog::Ok() {
   if (text.size() > static_cast<std::size_t>(diary::kLongestDiaryText)) {
     platform::MessageBox(this,
                          "The text has " + Bytes(static_cast<int64_t>(text.size())) +
-                             "; a day holds at most 63999. Shorten it before saving.",
+                             "; a day holds at most " + std::to_string(diary::kLongestDiaryText) +
+                             ". Shorten it before saving.",
                          "Diary Entry", platform::MessageIcon::Exclamation);
     return;
   }

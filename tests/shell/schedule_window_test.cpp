@@ -236,7 +236,9 @@ TEST_F(CalWindowTest, FullMonthRefusesANewNoteAndKeepsEveryNote) {
   WhenDialogOpens(TypeNoteAndOk("One too many"));
   Key(Qt::Key_N, Qt::ControlModifier);
   ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_NE(boxes_[0].text.find("1000 notes"), std::string::npos);
+  EXPECT_EQ(boxes_[0].text,
+            "This month already holds 1000 notes.\n"
+            "Delete a note of this month before adding another.");
   EXPECT_EQ(Lines().size(), 27u);
   Close();
   EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"), month);
@@ -253,7 +255,8 @@ class FailedSaveTest : public CalWindowTest {
     WhenDialogOpens(TypeNoteAndOk("New"));
     Key(Qt::Key_N, Qt::ControlModifier);
     ASSERT_TRUE(Contains(Lines(), "2:07 PM New"));
-    notes::SetFileFaultHook([](notes::FileOp op) { return op == notes::FileOp::Rename ? ENOSPC : 0; });
+    notes::SetFileFaultHook(
+        [](notes::FileOp op) { return op == notes::FileOp::Rename ? ENOSPC : 0; });
   }
   void TearDown() override {
     notes::SetFileFaultHook(nullptr);
