@@ -1,5 +1,6 @@
 #include "shell/note_dialog.h"
 
+#include "notes/entry_limits.h"
 #include "notes/note_time.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
@@ -22,7 +23,8 @@ void TNoteDialog::SetupWindow() {
 
 void TNoteDialog::Ok() {
   notes::TimeOfDay time{};
-  if (!notes::ReadTimeField(ControlText(id::notes::kTimeField).substr(0, 9), time)) {
+  if (!notes::ReadTimeField(ControlText(id::notes::kTimeField).substr(0, notes::kEntryTimeSize),
+                            time)) {
     platform::MessageBox(this, notes::kTimeSyntaxMessage, notes::kTimeSyntaxCaption,
                          platform::MessageIcon::Stop);
     return;
