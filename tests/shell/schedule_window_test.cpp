@@ -10,6 +10,7 @@
 #include "notes/file_io.h"
 #include "platform/dialog.h"
 #include "resources/ids.h"
+#include "shell/schedule_settings_store.h"
 #include "tests/shell/cal_window_fixture.h"
 
 using namespace calendar;
@@ -163,9 +164,10 @@ TEST_F(CalWindowTest, EveryHourItemSetsItsHour) {
 TEST_F(CalWindowTest, StoredSettingOutsideItsRangeFallsBackToItsDefault) {
   {
     QSettings settings;
-    settings.setValue("Schedule/BeginHour", 0);
-    settings.setValue("Schedule/EndHour", "late");
-    settings.setValue("Schedule/MinuteStep", 7);
+    settings.beginGroup(kScheduleGroup);
+    settings.setValue(kBeginHourKey, 0);
+    settings.setValue(kEndHourKey, "late");
+    settings.setValue(kMinuteStepKey, 7);
   }
   Start(1995, 3, 15, 3);
   EXPECT_EQ(state().schedule.beginHour, 8);
@@ -395,5 +397,7 @@ TEST_F(SettingsSaveFailureTest, TheNextChangeSavesOnceTheFileCanBeWritten) {
   TriggerMenu({"&File", "&Times", "Minutes", ":15"});
   EXPECT_EQ(boxes_.size(), 1u);
   EXPECT_FALSE(state().scheduleUnsaved);
-  EXPECT_EQ(QSettings().value("Schedule/MinuteStep").toInt(), 15);
+  QSettings settings;
+  settings.beginGroup(kScheduleGroup);
+  EXPECT_EQ(settings.value(kMinuteStepKey).toInt(), 15);
 }
