@@ -1,8 +1,6 @@
 #pragma once
 #include <span>
 
-#include "platform/dialog_units.h"
-
 // Dialog templates as data, all positions and sizes in dialog units.
 namespace platform {
 
