@@ -95,23 +95,21 @@ void TCalWindow::DrawMoonMarks() {
 
 bool TCalWindow::CanClose() {
   const notes::FileResult notesSaved = WriteChangedNotes();
-  if (!notesSaved.ok &&
-      !AskQuitWithout("The notes could not be saved to " + notesSaved.fileName + ":\n" +
-                      notesSaved.error)) {
+  if (!notesSaved.ok && !AskQuitWithout("The notes could not be saved to " + notesSaved.fileName +
+                                        ":\n" + notesSaved.error)) {
     return false;
   }
   if (!state_.scheduleUnsaved) return true;
   const SettingsSave settingsSaved = SaveScheduleSettings(state_.schedule);
   state_.scheduleUnsaved = !settingsSaved.ok;
-  return settingsSaved.ok ||
-         AskQuitWithout("The schedule settings could not be saved to " + settingsSaved.fileName +
-                        ":\n" + settingsSaved.reason);
+  return settingsSaved.ok || AskQuitWithout("The schedule settings could not be saved to " +
+                                            settingsSaved.fileName + ":\n" + settingsSaved.reason);
 }
 
 bool TCalWindow::AskQuitWithout(const std::string& failure) {
   return platform::MessageBox(this, failure + "\n\nQuit without saving them?", "Vespria",
                               platform::MessageIcon::Question,
-                              platform::MessageButtons::YesNo) == platform::kAnswerYes;
+                              platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
 }
 
 void TCalWindow::CMDiary() {

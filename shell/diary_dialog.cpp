@@ -209,7 +209,7 @@ void TDiaryDialog::Ok() {
         Bytes(static_cast<int64_t>(text.size())) + " shown here" +
         (lost > 0 ? ", and " + Bytes(lost) + " of it would be lost." : ".") + "\n\nSave anyway?";
     if (platform::MessageBox(this, question, "Diary Entry", platform::MessageIcon::Question,
-                             platform::MessageButtons::YesNo) != platform::kAnswerYes) {
+                             platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
       return;
     }
   }

@@ -376,7 +376,7 @@ TEST_F(DiaryWindowTest, LongFileIsToldAndOkAsksBeforeCuttingIt) {
   EXPECT_EQ(ReadFile(kOpeningDay), longText);
 
   InDiary([&](platform::Dialog* diary) {
-    platform::SetNextAnswer(platform::kAnswerYes);
+    platform::SetNextAnswer(platform::MessageAnswer::Yes);
     Click(diary, id::kOk);
     EXPECT_FALSE(diary->isVisible());
   });

@@ -305,7 +305,7 @@ TEST_F(FailedSaveTest, ClosingAsksAndNoKeepsTheProgramOpen) {
 }
 
 TEST_F(FailedSaveTest, YesQuitsWithoutSaving) {
-  platform::SetNextAnswer(platform::kAnswerYes);
+  platform::SetNextAnswer(platform::MessageAnswer::Yes);
   window().Command(id::cmd::kExit);
   QApplication::processEvents();
   ASSERT_EQ(boxes_.size(), 1u);
@@ -384,7 +384,7 @@ TEST_F(SettingsSaveFailureTest, ClosingAsksAndNoKeepsTheProgramOpen) {
   EXPECT_NE(boxes_[1].text.find("Quit without saving"), std::string::npos) << boxes_[1].text;
   EXPECT_TRUE(window().isVisible());
 
-  platform::SetNextAnswer(platform::kAnswerYes);
+  platform::SetNextAnswer(platform::MessageAnswer::Yes);
   window().Command(id::cmd::kExit);
   QApplication::processEvents();
   EXPECT_FALSE(window().isVisible());
