@@ -11,12 +11,15 @@ int RowOf(int cell) {
 
 // Pixel (x, y) covers [x, x + 1) x [y, y + 1) and belongs to a cell when its
 // centre lies in the cell's half-open [left, right) x [top, bottom) band.
-// Exact in integers: x + 1/2 >= 7/4 u <=> 4x + 2 >= 7u; y + 1/2 >= 13/8 u <=> 8y + 4 >= 13u.
+// Exact in integers: x + 1/2 >= (p / q) u <=> 2qx + q >= 2pu, for p pixels every q units.
+bool CentreAtOrPast(int pixel, int unit, units::Scale scale) {
+  return 2 * scale.units * pixel + scale.units >= 2 * scale.pixels * unit;
+}
 bool CentreAtOrRightOf(int x, int unit) {
-  return 4 * x + 2 >= 7 * unit;
+  return CentreAtOrPast(x, unit, units::kScaleX);
 }
 bool CentreAtOrBelow(int y, int unit) {
-  return 8 * y + 4 >= 13 * unit;
+  return CentreAtOrPast(y, unit, units::kScaleY);
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
 #pragma once
-#include "platform/dialog_units.h"
+#include "units/dialog_units.h"
 
 namespace calendar {
 
 // Where the 37 day cells lie, in dialog units and in pixels of the calendar
-// window's client area (1.75 px a unit across, 1.625 down).
+// window's client area (at the scale of units/dialog_units.h).
 struct DialogRect {
   int x, y, width, height;
 };
 
-inline constexpr double kPixelsPerUnitX = platform::kUnitX;
-inline constexpr double kPixelsPerUnitY = platform::kUnitY;
+inline constexpr double kPixelsPerUnitX = units::kUnitX;
+inline constexpr double kPixelsPerUnitY = units::kUnitY;
 
 inline constexpr int kGridLeft = 10;    // units, left edge of the Sunday column
 inline constexpr int kGridTop = 18;     // units, top of the first row
@@ -31,8 +31,8 @@ constexpr DialogRect CellRectUnits(int cell) {
 
 // Cell [1, 37] whose area holds the pixel (x, y), or 0 for a point between
 // cells or outside the grid. Cell 37 answers in the Monday column of the last
-// row only, where its day stands; the rest of that row is blank. Rows overlap by one unit; each row owns the band
-// from its top down to the next row's top.
+// row only, where its day stands; the rest of that row is blank. Rows overlap by one unit; each row
+// owns the band from its top down to the next row's top.
 int CellAtPixel(int x, int y);
 
 }  // namespace calendar

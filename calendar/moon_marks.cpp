@@ -1,16 +1,21 @@
 #include "calendar/moon_marks.h"
 
+#include "calendar/cell_geometry.h"
+
 namespace calendar {
 
 namespace {
 
-// Pixel origin of each grid column and row; they fit the day cells of the
-// calendar window at 1.75 px a unit across and 1.625 down.
-constexpr int kCellOriginX[7] = {14, 33, 52, 71, 91, 110, 130};
-constexpr int kCellOriginY[6] = {18, 35, 51, 67, 83, 99};
-constexpr int kBoxOffsetX = 5;
-constexpr int kBoxOffsetY = 10;
+// A mark's box stands one pixel right of its cell's left edge and one pixel
+// above its top, the edges rounded to pixels as the window places the cells.
+constexpr int kBoxRightOfCell = 1;
+constexpr int kBoxAboveCell = 1;
 constexpr int kBoxSize = 15;
+// The marks were set by eye on the drawn grid: measured from the rounded
+// edges, the boxes of the Saturday column sit one pixel further right and
+// those of the last row one pixel higher. Kept, so no mark moves.
+constexpr int kColumnNudge[7] = {0, 0, 0, 0, 0, 0, 1};
+constexpr int kRowNudge[kGridRows] = {0, 0, 0, 0, 0, -1};
 
 // Start x, start y, end x, end y from the box corner, by phase 1..4. Equal rays
 // (new and full moon) give the whole circle; the quarters give the right and
@@ -48,8 +53,9 @@ int MoonMarkArcs(const MoonMarks& marks, MoonArc out[5]) {
     const MoonMark& mark = marks.entries[i];
     // Empty entries draw nothing; a damaged entry must not index past the tables.
     if (mark.phase < 1 || mark.phase > 4 || mark.cellIndex < 0 || mark.cellIndex > 36) continue;
-    const int x = kCellOriginX[mark.cellIndex % 7] + kBoxOffsetX;
-    const int y = kCellOriginY[mark.cellIndex / 7] + kBoxOffsetY;
+    const DialogRect cell = CellRectUnits(mark.cellIndex + 1);
+    const int x = units::PixelX(cell.x) + kBoxRightOfCell + kColumnNudge[mark.cellIndex % 7];
+    const int y = units::PixelY(cell.y) - kBoxAboveCell + kRowNudge[mark.cellIndex / 7];
     const int* points = kMoonArcPoints[mark.phase - 1];
     out[count++] = MoonArc{x,
                            y,

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "diary/diary_text.h"
+#include "diary/diary_buffers.h"
 
 namespace diary {
 

@@ -1,50 +1,36 @@
 #include "diary/date_heading.h"
 
+#include "calendar/date_words.h"
+
 namespace diary {
 
 namespace {
 
-// Each phrase carries its own trailing separator, so the parts are joined
-// with nothing between them.
-constexpr const char* kWeekdayPhrases[7] = {
-    "Saturday, the ",  "Sunday, the ",   "Monday, the ", "Tuesday, the ",
-    "Wednesday, the ", "Thursday, the ", "Friday, the ",
-};
-
-constexpr const char* kOrdinalPhrases[31] = {
-    "First ",        "Second ",         "Third ",         "Fourth ",        "Fifth ",
-    "Sixth ",        "Seventh ",        "Eighth ",        "Ninth ",         "Tenth ",
-    "Eleventh ",     "Twelfth ",        "Thirteenth ",    "Fourteenth ",    "Fifteenth ",
-    "Sixteenth ",    "Seventeenth ",    "Eighteenth ",    "Nineteenth ",    "Twentieth ",
-    "Twenty First ", "Twenty Second ",  "Twenty Third ",  "Twenty Fourth ", "Twenty Fifth ",
-    "Twenty Sixth ", "Twenty Seventh ", "Twenty Eighth ", "Twenty Ninth ",  "Thirtieth ",
-    "Thirty First ",
-};
-
-// Index 0 stands for a month number 0. "Janurary" is the program's own spelling.
-constexpr const char* kMonthPhrases[13] = {
-    "N/A",    "Janurary, ", "February, ",  "March, ",   "April, ",    "May, ",      "June, ",
-    "July, ", "August, ",   "September, ", "October, ", "November, ", "December, ",
-};
+// What a month number 0 reads as; the year follows it directly.
+constexpr const char* kNoMonth = "N/A";
 
 constexpr const char* kDayConnector = "day of ";
 
 void AppendOrdinal(std::string& out, int day) {
   if (day >= 1 && day <= 31) {
-    out += kOrdinalPhrases[day - 1];
+    out += calendar::kOrdinalWords[day - 1];
   } else {
     out += std::to_string(day);
-    out += ' ';
   }
+  out += ' ';
 }
 
 void AppendMonth(std::string& out, int month) {
-  if (month >= 0 && month <= 12) {
-    out += kMonthPhrases[month];
+  if (month == 0) {
+    out += kNoMonth;  // with no comma after it
+    return;
+  }
+  if (month >= 1 && month <= 12) {
+    out += calendar::kMonthNames[month - 1];
   } else {
     out += std::to_string(month);
-    out += ", ";
   }
+  out += ", ";
 }
 
 }  // namespace
@@ -60,8 +46,11 @@ std::string ShortDateHeading(int year, int month, int day) {
 }
 
 std::string FullDateHeading(int year, int month, int day, int weekday) {
-  const int index = ((weekday % 7) + 7) % 7;  // [0, 6] for any weekday
-  return kWeekdayPhrases[index] + ShortDateHeading(year, month, day);
+  // By weekday mod 7, so 7 (and 0) is Saturday, for any weekday.
+  const int mod7 = ((weekday % 7) + 7) % 7;
+  const int sundayFirst = (mod7 + 6) % 7;
+  return std::string(calendar::kWeekdayNames[sundayFirst]) + calendar::kWeekdayToOrdinal +
+         ShortDateHeading(year, month, day);
 }
 
 }  // namespace diary

@@ -41,8 +41,8 @@ std::optional<SaveDecision> Check(SaveCheck check, const ShownDay& shown, std::s
                     "the disk.");
     case SaveCheck::TooLong:
       if (text.size() <= static_cast<std::size_t>(kLongestDiaryText)) return std::nullopt;
-      return Refuse("The text has " + Bytes(Size(text)) +
-                    "; a day holds at most 63999. Shorten it before saving.");
+      return Refuse("The text has " + Bytes(Size(text)) + "; a day holds at most " +
+                    std::to_string(kLongestDiaryText) + ". Shorten it before saving.");
     case SaveCheck::ChangedOnDisk:
       if (now == shown.stamp) return std::nullopt;
       return Ask(shown.file +
@@ -95,12 +95,14 @@ std::optional<Notice> ShownDayNotice(const std::string& fileName, const DiaryLoa
                   NoticeIcon::Stop};
   }
   if (load.status == DiaryReadStatus::Read && load.shortened) {
-    return Notice{kDiaryCaption,
-                  fileName + " holds " + Bytes(load.fileSize) + ", of which the window " +
-                      "shows the first " + Bytes(load.length) +
-                      (load.fileSize <= kLongestDiaryText ? " (the text stops at a zero byte)."
-                                                          : " (a day holds at most 63999 bytes)."),
-                  NoticeIcon::Exclamation};
+    return Notice{
+        kDiaryCaption,
+        fileName + " holds " + Bytes(load.fileSize) + ", of which the window " +
+            "shows the first " + Bytes(load.length) +
+            (load.fileSize <= kLongestDiaryText
+                 ? " (the text stops at a zero byte)."
+                 : " (a day holds at most " + std::to_string(kLongestDiaryText) + " bytes)."),
+        NoticeIcon::Exclamation};
   }
   return std::nullopt;
 }

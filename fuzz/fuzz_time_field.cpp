@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "notes/clipboard_rules.h"
+#include "notes/entry_limits.h"
 #include "notes/note_time.h"
 #include "notes/schedule.h"
 
@@ -47,9 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else {
     Check(size > 40);
   }
-  Check(TimePartOfLine(text).size() <= 8);
-  Check(CutTimeOfLine(text).size() <= 8);
-  Check(PastedNote(text).size() <= 24);
+  Check(TimePartOfLine(text).size() <= kEntryTimeLength);
+  Check(CutTimeOfLine(text).size() <= kEntryTimeLength);
+  Check(PastedNote(text).size() <= kEntryNoteLength);
   Check(NotePartOfLine(text).size() <= size);
   return 0;
 }

@@ -16,14 +16,16 @@ std::string TimePartOfLine(std::string_view line) {
 
 std::string CutTimeOfLine(std::string_view line) {
   const LineParts parts = SplitScheduleLine(line);
-  if (parts.programForm || line.size() <= 8) return std::string(line.substr(0, 8));
+  if (parts.programForm || line.size() <= kEntryTimeLength) {
+    return std::string(line.substr(0, kEntryTimeLength));
+  }
   return std::string(parts.time);
 }
 
 std::string PastedNote(std::string_view clipboardText) {
-  // The clipboard text is zero-terminated; the note keeps at most 24 characters.
+  // The clipboard text is zero-terminated; the note keeps what its buffer holds.
   clipboardText = clipboardText.substr(0, clipboardText.find('\0'));
-  return std::string(clipboardText.substr(0, 24));
+  return std::string(clipboardText.substr(0, kEntryNoteLength));
 }
 
 StoreResult RemoveNoteOfLine(NotesStore& store, const calendar::CalendarState& state,

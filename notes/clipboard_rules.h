@@ -11,15 +11,17 @@ namespace notes {
 // The note part of a schedule line: everything from two characters after its
 // first "M" on; empty for a bare time line.
 std::string NotePartOfLine(std::string_view line);
-// The time part: the line up to and including its first "M", at most 8 characters.
+// The time part: the line up to and including its first "M", at most
+// kEntryTimeLength characters.
 std::string TimePartOfLine(std::string_view line);
-// The first 8 characters of a line (what Cut and Delete file the empty note under).
+// The first kEntryTimeLength characters of a line (what Cut and Delete file
+// the empty note under).
 std::string CutTimeOfLine(std::string_view line);
 // A line of another form (its first "M" not at position 6 or 7, possible only
 // in a month file this program did not write) is split at its first blank
-// within its first 9 characters: the time part before it (at most 8
-// characters, also for CutTimeOfLine), the note part after it.
-// The note a pasted text becomes: its first 24 characters, unchanged.
+// within its first kEntryTimeSize characters: the time part before it (at
+// most kEntryTimeLength characters, also for CutTimeOfLine), the note part after it.
+// The note a pasted text becomes: its first kEntryNoteLength characters, unchanged.
 std::string PastedNote(std::string_view clipboardText);
 
 // Cut and Delete of the selected schedule line: the line's note is cleared and

@@ -1,8 +1,9 @@
+#include "notes/entry_buffers.h"
+
 #include <algorithm>
 #include <cstring>
 
 #include "notes/note_time.h"
-#include "notes/entry_buffers.h"
 #include "notes/schedule_line.h"
 
 namespace notes {
@@ -29,11 +30,11 @@ void SetEntryNote(EntryBuffers& entry, std::string_view text) {
 bool ProposalFromLine(std::string_view line, EntryBuffers& entry) {
   if (line.size() > 40) return false;
   const LineParts parts = SplitScheduleLine(line);
-  if (parts.programForm || line.size() <= 8) {
-    // The first 8 characters: for a one-digit hour that takes the blank after
-    // AM or PM along, which the time field reads past.
-    SetEntryTime(entry, line.substr(0, 8));
-    SetEntryNote(entry, line.size() <= 8 ? std::string_view{} : parts.note);
+  if (parts.programForm || line.size() <= kEntryTimeLength) {
+    // The first kEntryTimeLength characters: for a one-digit hour that takes
+    // the blank after AM or PM along, which the time field reads past.
+    SetEntryTime(entry, line.substr(0, kEntryTimeLength));
+    SetEntryNote(entry, line.size() <= kEntryTimeLength ? std::string_view{} : parts.note);
   } else {
     SetEntryTime(entry, parts.time);
     SetEntryNote(entry, parts.note);

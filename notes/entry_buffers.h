@@ -1,16 +1,18 @@
 #pragma once
 #include <string_view>
 
+#include "notes/entry_limits.h"
+
 namespace notes {
 
 // Text buffers passed between the schedule, the note dialog and the clipboard commands.
 struct EntryBuffers {
-  char time[9] = {};   // at most 8 characters
-  char note[25] = {};  // at most 24 characters
+  char time[kEntryTimeSize] = {};
+  char note[kEntryNoteSize] = {};
 };
 
-void SetEntryTime(EntryBuffers& entry, std::string_view text);  // cut to 8
-void SetEntryNote(EntryBuffers& entry, std::string_view text);  // cut to 24
+void SetEntryTime(EntryBuffers& entry, std::string_view text);  // cut to kEntryTimeLength
+void SetEntryNote(EntryBuffers& entry, std::string_view text);  // cut to kEntryNoteLength
 
 // What the note dialog is opened with for a schedule line. false for a line
 // longer than 40 characters.

@@ -1,5 +1,7 @@
 #include "notes/note_time.h"
 
+#include "notes/entry_limits.h"
+
 namespace notes {
 
 namespace {
@@ -58,8 +60,8 @@ std::string TimeText(int hour, int minute) {
 }
 
 bool ReadTimeField(std::string_view fieldText, TimeOfDay& out) {
-  // The field is read as its first 9 characters, like a zero-terminated text.
-  std::string_view text = fieldText.substr(0, 9);
+  // The field is read as a time buffer's worth of characters, like a zero-terminated text.
+  std::string_view text = fieldText.substr(0, kEntryTimeSize);
   text = text.substr(0, text.find('\0'));
 
   std::size_t p = 0;

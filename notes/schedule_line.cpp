@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "notes/entry_limits.h"
+
 namespace notes {
 
 LineParts SplitScheduleLine(std::string_view line) {
@@ -14,11 +16,12 @@ LineParts SplitScheduleLine(std::string_view line) {
     return parts;
   }
   const std::size_t blank = line.find(' ');
-  if (blank != std::string_view::npos && blank <= 8) {
+  // The time part before the blank must fit the entry's time buffer.
+  if (blank != std::string_view::npos && blank <= kEntryTimeLength) {
     parts.time = line.substr(0, blank);
     parts.note = line.substr(blank + 1);
   } else {
-    parts.time = line.substr(0, std::min<std::size_t>(line.size(), 8));
+    parts.time = line.substr(0, std::min(line.size(), kEntryTimeLength));
   }
   return parts;
 }

@@ -142,6 +142,13 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
   return nullptr;
 }
 
+// Tells a screen reader that this item of a column popup is now the marked one.
+void TellScreenReaderOfFocus(QAction* item) {
+  if (item == nullptr || !QAccessible::isActive()) return;
+  QAccessibleEvent event(item, QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace
 
 void InstallColumnMenuAccessibility(QMenu* menu) {
@@ -157,12 +164,9 @@ void InstallColumnMenuAccessibility(QMenu* menu) {
       QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
     }
   }
-}
-
-void TellScreenReaderOfFocus(QAction* item) {
-  if (item == nullptr || !QAccessible::isActive()) return;
-  QAccessibleEvent event(item, QAccessible::Focus);
-  QAccessible::updateAccessibility(&event);
+  if (ColumnMenuPanel* panel = PanelOf(menu)) {
+    QObject::connect(panel, &ColumnMenuPanel::CurrentItemChanged, panel, &TellScreenReaderOfFocus);
+  }
 }
 
 }  // namespace platform

@@ -10,7 +10,6 @@
 #include <QStyleOptionMenuItem>
 #include <algorithm>
 
-#include "platform/column_menu_accessible.h"
 #include "platform/text_codec.h"
 
 namespace platform {
@@ -165,7 +164,7 @@ void ColumnMenuPanel::SetCurrent(int index) {
   if (index == current_) return;
   current_ = index;
   update();
-  if (index >= 0) TellScreenReaderOfFocus(entries_[static_cast<size_t>(index)].action);
+  if (index >= 0) Q_EMIT CurrentItemChanged(entries_[static_cast<size_t>(index)].action);
 }
 
 QRect ColumnMenuPanel::ItemRect(const QAction* action) const {

@@ -32,6 +32,10 @@ class ColumnMenuPanel : public QWidget {
   bool IsCurrent(const QAction* action) const;
   void Choose(QAction* action);
 
+ Q_SIGNALS:
+  // An item is now the marked one; screen readers are told of it.
+  void CurrentItemChanged(QAction* item);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

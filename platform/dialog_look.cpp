@@ -1,21 +1,11 @@
 #include "platform/dialog_look.h"
 
 #include <QColor>
-#include <cmath>
 
 #include "platform/dialog_template.h"
+#include "units/dialog_units.h"
 
 namespace platform {
-namespace {
-
-int PixelX(int units) {
-  return static_cast<int>(std::lround(units * kUnitX));
-}
-int PixelY(int units) {
-  return static_cast<int>(std::lround(units * kUnitY));
-}
-
-}  // namespace
 
 QFont DialogFont() {
   QFont font(QStringLiteral("DejaVu Sans"));
@@ -54,13 +44,13 @@ QPalette DialogPalette() {
 }
 
 QRect UnitRect(int x, int y, int width, int height) {
-  const int left = PixelX(x);
-  const int top = PixelY(y);
-  return QRect(left, top, PixelX(x + width) - left, PixelY(y + height) - top);
+  const int left = units::PixelX(x);
+  const int top = units::PixelY(y);
+  return QRect(left, top, units::PixelX(x + width) - left, units::PixelY(y + height) - top);
 }
 
 QSize UnitSize(int width, int height) {
-  return QSize(PixelX(width), PixelY(height));
+  return QSize(units::PixelX(width), units::PixelY(height));
 }
 
 }  // namespace platform

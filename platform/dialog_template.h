@@ -1,8 +1,6 @@
 #pragma once
 #include <span>
 
-#include "platform/dialog_units.h"
-
 // Dialog templates as data, all positions and sizes in dialog units.
 namespace platform {
 
@@ -13,7 +11,7 @@ enum class ControlKind {
   Edit,           // single-line edit, no sideways scrolling: typing stops when full
   MultiLineEdit,  // multi-line edit with a vertical scroll bar
   ListBox,        // strings in the order added, vertical scroll bar always shown
-  Button,         // push button; ids 1, 2 and 998 show the OK, Cancel and Help pictures
+  Button,         // push button; kIdOk, kIdCancel and kIdHelp show the OK, Cancel and Help pictures
   Radio,          // radio button; a Group style starts a new group
   ShadeBox,       // recessed frame
   ShadeLine,      // horizontal dip line

@@ -14,8 +14,8 @@ std::function<void(const MessageBoxCall&)>& Observer() {
   return observer;
 }
 
-std::optional<int>& NextAnswer() {
-  static std::optional<int> answer;
+std::optional<MessageAnswer>& NextAnswer() {
+  static std::optional<MessageAnswer> answer;
   return answer;
 }
 
@@ -41,15 +41,17 @@ QString DisplayText(std::string_view ansi) {
   return text;
 }
 
-int WatchedAnswer(MessageButtons buttons) {
-  if (std::optional<int> answer = std::exchange(NextAnswer(), std::nullopt)) return *answer;
-  return buttons == MessageButtons::YesNo ? kAnswerNo : kAnswerOk;
+MessageAnswer WatchedAnswer(MessageButtons buttons) {
+  if (std::optional<MessageAnswer> answer = std::exchange(NextAnswer(), std::nullopt)) {
+    return *answer;
+  }
+  return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
 }
 
 }  // namespace
 
-int MessageBox(QWidget* owner, std::string_view text, std::string_view caption, MessageIcon icon,
-               MessageButtons buttons) {
+MessageAnswer MessageBox(QWidget* owner, std::string_view text, std::string_view caption,
+                         MessageIcon icon, MessageButtons buttons) {
   if (Observer()) {
     Observer()(MessageBoxCall{owner, std::string(text), std::string(caption), icon, buttons});
     return WatchedAnswer(buttons);
@@ -64,8 +66,8 @@ int MessageBox(QWidget* owner, std::string_view text, std::string_view caption, 
     box.setEscapeButton(QMessageBox::No);
   }
   const int pressed = box.exec();
-  if (!question) return kAnswerOk;
-  return pressed == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+  if (!question) return MessageAnswer::Ok;
+  return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
 void SetMessageBoxObserver(std::function<void(const MessageBoxCall&)> observer) {
@@ -73,7 +75,7 @@ void SetMessageBoxObserver(std::function<void(const MessageBoxCall&)> observer) 
   NextAnswer().reset();
 }
 
-void SetNextAnswer(int answer) {
+void SetNextAnswer(MessageAnswer answer) {
   NextAnswer() = answer;
 }
 

@@ -11,9 +11,7 @@ enum class MessageIcon { None, Stop, Exclamation, Question };
 enum class MessageButtons { Ok, YesNo };
 
 // What a box returns: the button that closed it.
-inline constexpr int kAnswerOk = 1;
-inline constexpr int kAnswerYes = 6;
-inline constexpr int kAnswerNo = 7;
+enum class MessageAnswer { Ok, Yes, No };
 
 struct MessageBoxCall {
   QWidget* owner;
@@ -25,13 +23,13 @@ struct MessageBoxCall {
 
 // A modal box; returns the answer of the button that closed it (Esc and the
 // close box answer No in a Yes/No box).
-int MessageBox(QWidget* owner, std::string_view text, std::string_view caption, MessageIcon icon,
-               MessageButtons buttons = MessageButtons::Ok);
+MessageAnswer MessageBox(QWidget* owner, std::string_view text, std::string_view caption,
+                         MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
 
 // Tests see every box here instead of a modal window; pass nullptr to show boxes again.
 // A watched box answers what SetNextAnswer gave, else OK, or No for a question.
 void SetMessageBoxObserver(std::function<void(const MessageBoxCall&)> observer);
 // The answer of the next watched box, once.
-void SetNextAnswer(int answer);
+void SetNextAnswer(MessageAnswer answer);
 
 }  // namespace platform

@@ -114,7 +114,7 @@ bool TCalWindow::CanClose() {
 bool TCalWindow::AskQuitWithout(const std::string& failure) {
   return platform::MessageBox(this, failure + "\n\nQuit without saving them?", "Vespria",
                               platform::MessageIcon::Question,
-                              platform::MessageButtons::YesNo) == platform::kAnswerYes;
+                              platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
 }
 
 void TCalWindow::CMDiary() {

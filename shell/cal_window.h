@@ -4,6 +4,7 @@
 #include "notes/schedule.h"
 #include "platform/dialog.h"
 #include "platform/list_box.h"
+#include "resources/ids.h"
 #include "shell/app_state.h"
 
 // The main window: the month grid with its moon marks, the heading of the
@@ -102,7 +103,7 @@ class TCalWindow : public platform::Dialog {
 
   AppState& state_;
   platform::ListBox DayList;
-  unsigned long helpContext_ = 1;
+  unsigned long helpContext_ = id::help::kCalendar;
   // The cause of the last save failure told, until a save succeeds.
   std::string toldSaveFailure_;
   std::string toldSettingsFailure_;

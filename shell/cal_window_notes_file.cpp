@@ -74,7 +74,7 @@ notes::FileResult TCalWindow::WriteChangedNotes() {
         "\n\nKeep the note from here? Yes keeps it, No keeps the one in the file; the other "
         "is gone.";
     return platform::MessageBox(this, question, "Vespria", platform::MessageIcon::Question,
-                                platform::MessageButtons::YesNo) == platform::kAnswerYes
+                                platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes
                ? notes::Keep::Mine
                : notes::Keep::Theirs;
   };

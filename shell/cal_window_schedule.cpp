@@ -1,6 +1,9 @@
 // The selected day's schedule: listing, the settings, the time selection and
 // the note dialog.
+#include <string>
+
 #include "calendar/clock.h"
+#include "notes/notes_store.h"
 #include "platform/message_box.h"
 #include "shell/cal_window.h"
 #include "shell/note_dialog.h"
@@ -20,8 +23,9 @@ void TCalWindow::AfterStore(notes::StoreResult result) {
   DayList.Clear();
   if (result == notes::StoreResult::StoreFull) {
     platform::MessageBox(this,
-                         "This month already holds 1000 notes.\n"
-                         "Delete a note of this month before adding another.",
+                         "This month already holds " + std::to_string(notes::kNoteTexts) +
+                             " notes.\n"
+                             "Delete a note of this month before adding another.",
                          "Vespria", platform::MessageIcon::Exclamation);
   }
   ListDay();

@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
 #include "resources/diary_templates.h"
+#include "resources/help_book.h"
 #include "resources/ids.h"
 #include "shell/click_handler.h"
 #include "shell/search_dialog.h"
@@ -84,7 +85,7 @@ void TDiaryDialog::Tell(const diary::Notice& notice) {
 
 bool TDiaryDialog::Ask(const diary::Notice& notice) {
   return platform::MessageBox(this, notice.text, notice.caption, IconOf(notice.icon),
-                              platform::MessageButtons::YesNo) == platform::kAnswerYes;
+                              platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
 }
 
 void TDiaryDialog::HandleOrigin() {
@@ -221,5 +222,5 @@ void TDiaryDialog::Cancel() {
 }
 
 void TDiaryDialog::HandleHelp() {
-  platform::ShowHelp(this, "VESPRIA.HLP", id::help::kDiary);
+  platform::ShowHelp(this, kHelpFile, id::help::kDiary);
 }

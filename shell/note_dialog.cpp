@@ -1,8 +1,10 @@
 #include "shell/note_dialog.h"
 
+#include "notes/entry_limits.h"
 #include "notes/note_time.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
+#include "resources/help_book.h"
 #include "resources/ids.h"
 #include "resources/templates.h"
 #include "shell/click_handler.h"
@@ -21,7 +23,8 @@ void TNoteDialog::SetupWindow() {
 
 void TNoteDialog::Ok() {
   notes::TimeOfDay time{};
-  if (!notes::ReadTimeField(ControlText(id::notes::kTimeField).substr(0, 9), time)) {
+  if (!notes::ReadTimeField(ControlText(id::notes::kTimeField).substr(0, notes::kEntryTimeSize),
+                            time)) {
     platform::MessageBox(this, notes::kTimeSyntaxMessage, notes::kTimeSyntaxCaption,
                          platform::MessageIcon::Stop);
     return;
@@ -36,5 +39,5 @@ void TNoteDialog::Cancel() {
 }
 
 void TNoteDialog::HandleHelp() {
-  platform::ShowHelp(this, "VESPRIA.HLP", id::help::kNotes);
+  platform::ShowHelp(this, kHelpFile, id::help::kNotes);
 }

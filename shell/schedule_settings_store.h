@@ -7,6 +7,12 @@
 // outside its range reads as its default.
 notes::ScheduleSettings LoadScheduleSettings();
 
+// Where they are kept: one group, a key for each.
+inline constexpr const char* kScheduleGroup = "Schedule";
+inline constexpr const char* kBeginHourKey = "BeginHour";
+inline constexpr const char* kEndHourKey = "EndHour";
+inline constexpr const char* kMinuteStepKey = "MinuteStep";
+
 struct SettingsSave {
   bool ok = true;
   std::string fileName;  // where the settings are kept

@@ -2,6 +2,7 @@
 
 #include "platform/help.h"
 #include "resources/diary_templates.h"
+#include "resources/help_book.h"
 #include "resources/ids.h"
 #include "shell/click_handler.h"
 
@@ -61,5 +62,5 @@ void TSearchDialog::Cancel() {
 }
 
 void TSearchDialog::HandleHelp() {
-  platform::ShowHelp(this, "VESPRIA.HLP", id::help::kSearch);
+  platform::ShowHelp(this, kHelpFile, id::help::kSearch);
 }

@@ -25,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HeadingCase{1995, 1, 5, 5, "Thursday, the Fifth day of Janurary, 1995",
                     "Fifth day of Janurary, 1995"},
-        // Saturday is weekday 7 and the first entry of its table.
+        // Saturday is weekday 7, taken mod 7 like any other.
         HeadingCase{1994, 12, 31, 7, "Saturday, the Thirty First day of December, 1994",
                     "Thirty First day of December, 1994"},
         HeadingCase{1995, 9, 27, 4, "Wednesday, the Twenty Seventh day of September, 1995",

@@ -26,9 +26,9 @@ const ControlTemplate kMixed[] = {
     {103, ControlKind::ShadeBox, "", 7, 8, 233, 72, 0},
     {202, ControlKind::Edit, "", 33, 26, 101, 12, kBorder | kTabStop},
     {300, ControlKind::MultiLineEdit, "", 150, 80, 80, 15, kBorder | kTabStop},
-    {1, ControlKind::Button, "Button", 5, 58, 32, 20, kDefault | kTabStop},
-    {2, ControlKind::Button, "Button", 54, 58, 32, 20, kTabStop},
-    {998, ControlKind::Button, "Button", 103, 58, 36, 24, kTabStop},
+    {kIdOk, ControlKind::Button, "Button", 5, 58, 32, 20, kDefault | kTabStop},
+    {kIdCancel, ControlKind::Button, "Button", 54, 58, 32, 20, kTabStop},
+    {kIdHelp, ControlKind::Button, "Button", 103, 58, 36, 24, kTabStop},
     {305, ControlKind::Button, ">>", 140, 58, 20, 12, kTabStop},
     {104, ControlKind::ShadeLine, "", 0, 48, 145, 36, 0},
 };
@@ -46,12 +46,12 @@ struct Placement {
 TEST_F(DialogLayout, PlacesControlsInDialogUnits) {
   // 1.75 px across and 1.625 px down per unit, edges rounded.
   const Placement expected[] = {
-      {103, QRect(18, 29, 17, 18)},    // (10, 18) 10 x 11
-      {150, QRect(159, 29, 252, 95)},  // (91, 18) 144 x 58
-      {202, QRect(58, 42, 177, 20)},   // (33, 26) 101 x 12
-      {1, QRect(9, 94, 56, 33)},       // (5, 58) 32 x 20
-      {998, QRect(180, 94, 63, 39)},   // (103, 58) 36 x 24
-      {104, QRect(0, 78, 254, 59)},    // (0, 48) 145 x 36
+      {103, QRect(18, 29, 17, 18)},       // (10, 18) 10 x 11
+      {150, QRect(159, 29, 252, 95)},     // (91, 18) 144 x 58
+      {202, QRect(58, 42, 177, 20)},      // (33, 26) 101 x 12
+      {kIdOk, QRect(9, 94, 56, 33)},      // (5, 58) 32 x 20
+      {kIdHelp, QRect(180, 94, 63, 39)},  // (103, 58) 36 x 24
+      {104, QRect(0, 78, 254, 59)},       // (0, 48) 145 x 36
   };
   for (const Placement& p : expected) {
     ASSERT_NE(dialog.Control(p.id), nullptr) << p.id;
@@ -67,9 +67,9 @@ TEST_F(DialogLayout, MakesTheWidgetOfEachKind) {
   EXPECT_NE(qobject_cast<QPlainTextEdit*>(dialog.Control(300)), nullptr);
   EXPECT_NE(qobject_cast<ShadeFrame*>(dialog.Control(104)), nullptr);
   const std::pair<int, PictureButton::Picture> pictures[] = {
-      {1, PictureButton::Picture::Ok},
-      {2, PictureButton::Picture::Cancel},
-      {998, PictureButton::Picture::Help},
+      {kIdOk, PictureButton::Picture::Ok},
+      {kIdCancel, PictureButton::Picture::Cancel},
+      {kIdHelp, PictureButton::Picture::Help},
       {305, PictureButton::Picture::None},
   };
   for (const auto& [id, picture] : pictures) {

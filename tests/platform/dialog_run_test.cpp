@@ -19,9 +19,9 @@ using platform_test::RunModal;
 
 const ControlTemplate kNoteLike[] = {
     {202, ControlKind::Edit, "", 33, 26, 101, 12, kBorder | kTabStop},
-    {1, ControlKind::Button, "Button", 5, 58, 32, 20, kDefault | kTabStop},
-    {2, ControlKind::Button, "Button", 54, 58, 32, 20, kTabStop},
-    {998, ControlKind::Button, "Button", 103, 58, 36, 24, kTabStop},
+    {kIdOk, ControlKind::Button, "Button", 5, 58, 32, 20, kDefault | kTabStop},
+    {kIdCancel, ControlKind::Button, "Button", 54, 58, 32, 20, kTabStop},
+    {kIdHelp, ControlKind::Button, "Button", 103, 58, 36, 24, kTabStop},
     {300, ControlKind::MultiLineEdit, "", 5, 5, 25, 20, kBorder | kTabStop},
 };
 
@@ -48,24 +48,28 @@ TEST_P(ModalRun, EndsWithTheExpectedResult) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, ModalRun,
     testing::Values(
-        ModalCase{"OkButton", [](Dialog& d) { QTest::mouseClick(ControlOf(d, 1), Qt::LeftButton); },
-                  1},
+        ModalCase{"OkButton",
+                  [](Dialog& d) { QTest::mouseClick(ControlOf(d, kIdOk), Qt::LeftButton); },
+                  kResultOk},
         ModalCase{"CancelButton",
-                  [](Dialog& d) { QTest::mouseClick(ControlOf(d, 2), Qt::LeftButton); }, 2},
+                  [](Dialog& d) { QTest::mouseClick(ControlOf(d, kIdCancel), Qt::LeftButton); },
+                  kResultCancel},
         ModalCase{"EscapeKey",
-                  [](Dialog& d) { QTest::keyClick(ControlOf(d, 202), Qt::Key_Escape); }, 2},
+                  [](Dialog& d) { QTest::keyClick(ControlOf(d, 202), Qt::Key_Escape); },
+                  kResultCancel},
         ModalCase{"EnterInTheField",
-                  [](Dialog& d) { QTest::keyClick(ControlOf(d, 202), Qt::Key_Return); }, 1},
+                  [](Dialog& d) { QTest::keyClick(ControlOf(d, 202), Qt::Key_Return); }, kResultOk},
         ModalCase{"KeypadEnter",
                   [](Dialog& d) {
                     QTest::keyClick(ControlOf(d, 202), Qt::Key_Enter, Qt::KeypadModifier);
                   },
-                  1},
+                  kResultOk},
         ModalCase{"EnterOnTheFocusedCancelButton",
-                  [](Dialog& d) { QTest::keyClick(ControlOf(d, 2), Qt::Key_Return); }, 2},
-        ModalCase{"CloseBox", [](Dialog& d) { d.close(); }, 2},
+                  [](Dialog& d) { QTest::keyClick(ControlOf(d, kIdCancel), Qt::Key_Return); },
+                  kResultCancel},
+        ModalCase{"CloseBox", [](Dialog& d) { d.close(); }, kResultCancel},
         ModalCase{"EndDialog", [](Dialog& d) { d.EndDialog(7); }, 7},
-        ModalCase{"CloseWindow", [](Dialog& d) { d.CloseWindow(); }, 2}),
+        ModalCase{"CloseWindow", [](Dialog& d) { d.CloseWindow(); }, kResultCancel}),
     [](const testing::TestParamInfo<ModalCase>& info) { return info.param.name; });
 
 TEST(ModalRun, EnterInAMultiLineEditIsANewLine) {
@@ -86,37 +90,38 @@ TEST(ModalRun, EnterInAMultiLineEditIsANewLine) {
 TEST(ModalRun, RegisteredHandlersReplaceTheDefaults) {
   RecordingDialog dialog(MakeTemplate(kNoteLike), nullptr);
   std::vector<std::pair<int, int>> notes;
-  for (int id : {1, 2, 998}) {
+  for (int id : {kIdOk, kIdCancel, kIdHelp}) {
     dialog.OnNotify(id, [&notes, id](int code) { notes.emplace_back(id, code); });
   }
   const int result = RunModal(dialog, [&] {
-    QTest::mouseClick(dialog.Control(1), Qt::LeftButton);
+    QTest::mouseClick(dialog.Control(kIdOk), Qt::LeftButton);
     QTest::keyClick(dialog.Control(202), Qt::Key_Return);
     QTest::keyClick(dialog.Control(202), Qt::Key_Escape);
     dialog.close();
-    QTest::mouseClick(dialog.Control(998), Qt::LeftButton);
+    QTest::mouseClick(dialog.Control(kIdHelp), Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());  // nobody has ended the run
     dialog.EndDialog(5);
   });
   EXPECT_EQ(result, 5);
-  const std::vector<std::pair<int, int>> expected = {{1, kNotifyClick},
-                                                     {1, kNotifyClick},
-                                                     {2, kNotifyClick},
-                                                     {2, kNotifyClick},
-                                                     {998, kNotifyClick}};
+  const std::vector<std::pair<int, int>> expected = {{kIdOk, kNotifyClick},
+                                                     {kIdOk, kNotifyClick},
+                                                     {kIdCancel, kNotifyClick},
+                                                     {kIdCancel, kNotifyClick},
+                                                     {kIdHelp, kNotifyClick}};
   EXPECT_EQ(notes, expected);
 }
 
 TEST(ResponseTable, ButtonClickRunsTheCommandWhenNoNotifyHandlerExists) {
   RecordingDialog dialog(MakeTemplate(kNoteLike), nullptr);
   std::vector<std::string> log;
-  dialog.OnCommand(998, [&] { log.push_back("help command"); });
-  dialog.OnCommand(2, [&] { log.push_back("cancel command"); });
-  dialog.OnNotify(2, [&](int code) { log.push_back("cancel notify " + std::to_string(code)); });
+  dialog.OnCommand(kIdHelp, [&] { log.push_back("help command"); });
+  dialog.OnCommand(kIdCancel, [&] { log.push_back("cancel command"); });
+  dialog.OnNotify(kIdCancel,
+                  [&](int code) { log.push_back("cancel notify " + std::to_string(code)); });
   dialog.ShowWindow();
-  QTest::mouseClick(dialog.Control(998), Qt::LeftButton);
-  QTest::mouseClick(dialog.Control(2), Qt::LeftButton);
-  dialog.Command(2);
+  QTest::mouseClick(dialog.Control(kIdHelp), Qt::LeftButton);
+  QTest::mouseClick(dialog.Control(kIdCancel), Qt::LeftButton);
+  dialog.Command(kIdCancel);
   dialog.Command(4711);  // unknown: nothing happens
   EXPECT_EQ(log, (std::vector<std::string>{"help command", "cancel notify 0", "cancel command"}));
 }
@@ -136,8 +141,8 @@ TEST(ResponseTable, AHandlerMayReplaceItself) {
 TEST(ResponseTable, ModelessWindowIgnoresEscapeAndEnter) {
   RecordingDialog dialog(MakeTemplate(kNoteLike), nullptr);
   int handled = 0;
-  dialog.OnNotify(1, [&](int) { ++handled; });
-  dialog.OnNotify(2, [&](int) { ++handled; });
+  dialog.OnNotify(kIdOk, [&](int) { ++handled; });
+  dialog.OnNotify(kIdCancel, [&](int) { ++handled; });
   dialog.ShowWindow();
   QTest::keyClick(dialog.Control(202), Qt::Key_Escape);
   QTest::keyClick(dialog.Control(202), Qt::Key_Return);
@@ -146,8 +151,8 @@ TEST(ResponseTable, ModelessWindowIgnoresEscapeAndEnter) {
   // Without handlers, OK and Cancel commands do not end a modeless window.
   RecordingDialog bare(MakeTemplate(kNoteLike), nullptr);
   bare.ShowWindow();
-  bare.Command(1);
-  bare.Command(2);
+  bare.Command(kIdOk);
+  bare.Command(kIdCancel);
   EXPECT_TRUE(bare.isVisible());
 }
 
@@ -213,18 +218,22 @@ TEST(ListBoxView, KeepsLinesInOrderAndSelects) {
   EXPECT_EQ(dialog.ListBoxControl(4711).Count(), 0);  // no such list: an empty view
 }
 
+// Any two identifiers: the layer gives timers no meaning of its own.
+constexpr int kSlowTimer = 41;
+constexpr int kFastTimer = 42;
+
 TEST(Timers, TickWithTheirIdentifierUntilKilled) {
   RecordingDialog dialog(MakeTemplate(kList), nullptr);
-  EXPECT_TRUE(dialog.SetTimer(999, 20));
-  EXPECT_TRUE(dialog.SetTimer(998, 1));
+  EXPECT_TRUE(dialog.SetTimer(kSlowTimer, 20));
+  EXPECT_TRUE(dialog.SetTimer(kFastTimer, 1));
   EXPECT_TRUE(QTest::qWaitFor([&] {
-    return std::count(dialog.timerTicks.begin(), dialog.timerTicks.end(), 999) > 0 &&
-           std::count(dialog.timerTicks.begin(), dialog.timerTicks.end(), 998) > 1;
+    return std::count(dialog.timerTicks.begin(), dialog.timerTicks.end(), kSlowTimer) > 0 &&
+           std::count(dialog.timerTicks.begin(), dialog.timerTicks.end(), kFastTimer) > 1;
   }));
-  for (int id : dialog.timerTicks) EXPECT_TRUE(id == 998 || id == 999) << id;
-  EXPECT_TRUE(dialog.KillTimer(999));
-  EXPECT_FALSE(dialog.KillTimer(999));
-  EXPECT_TRUE(dialog.KillTimer(998));
+  for (int id : dialog.timerTicks) EXPECT_TRUE(id == kFastTimer || id == kSlowTimer) << id;
+  EXPECT_TRUE(dialog.KillTimer(kSlowTimer));
+  EXPECT_FALSE(dialog.KillTimer(kSlowTimer));
+  EXPECT_TRUE(dialog.KillTimer(kFastTimer));
   EXPECT_FALSE(dialog.KillTimer(4711));  // never set
   dialog.timerTicks.clear();
   QTest::qWait(40);
@@ -233,13 +242,13 @@ TEST(Timers, TickWithTheirIdentifierUntilKilled) {
 
 TEST(Timers, SettingAgainRestartsTheSameTimer) {
   RecordingDialog dialog(MakeTemplate(kList), nullptr);
-  dialog.SetTimer(998, 5000);
-  dialog.SetTimer(998, 5000);
-  EXPECT_TRUE(dialog.KillTimer(998));
-  EXPECT_FALSE(dialog.KillTimer(998));
-  dialog.SetTimer(998, 1);  // a killed timer can be set again
+  dialog.SetTimer(kFastTimer, 5000);
+  dialog.SetTimer(kFastTimer, 5000);
+  EXPECT_TRUE(dialog.KillTimer(kFastTimer));
+  EXPECT_FALSE(dialog.KillTimer(kFastTimer));
+  dialog.SetTimer(kFastTimer, 1);  // a killed timer can be set again
   EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.timerTicks.empty(); }));
-  EXPECT_TRUE(dialog.KillTimer(998));
+  EXPECT_TRUE(dialog.KillTimer(kFastTimer));
 }
 
 TEST(Closing, MainWindowAsksCanClose) {

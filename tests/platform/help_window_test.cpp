@@ -1,3 +1,5 @@
+#include "platform/help_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,13 +11,15 @@
 #include <QToolButton>
 
 #include "platform/help.h"
-#include "platform/help_window.h"
 
 // The help window over a small book of its own: topics, contents, links,
 // back and forward, Esc, one window for every call.
 namespace {
 
 using namespace platform;
+
+// The window shows the book it was given, whatever file a call names.
+constexpr const char* kBookFile = "BOOK.HLP";
 
 class HelpWindowTest : public testing::Test {
  protected:
@@ -61,7 +65,7 @@ class HelpWindowTest : public testing::Test {
 
 TEST_F(HelpWindowTest, OpensAtTheTopicAndIsNotModal) {
   QWidget owner;
-  ShowHelp(&owner, "BOOK.HLP", 1);
+  ShowHelp(&owner, kBookFile, 1);
   HelpWindow* window = HelpWindow::Existing();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
@@ -73,28 +77,29 @@ TEST_F(HelpWindowTest, OpensAtTheTopicAndIsNotModal) {
 }
 
 TEST_F(HelpWindowTest, AnUnknownTopicOpensTheContents) {
-  ShowHelp(nullptr, "BOOK.HLP", 12345);
+  ShowHelp(nullptr, kBookFile, 12345);
   EXPECT_EQ(Shown(), "contents.html");
   ShowHelpOnHelp(nullptr);
   EXPECT_EQ(Shown(), "using.html");
 }
 
 TEST_F(HelpWindowTest, EveryCallReusesTheOneWindow) {
-  ShowHelp(nullptr, "BOOK.HLP", 1);
+  ShowHelp(nullptr, kBookFile, 1);
   HelpWindow* first = HelpWindow::Existing();
-  ShowHelp(nullptr, "BOOK.HLP", 2);
+  ShowHelp(nullptr, kBookFile, 2);
   EXPECT_EQ(HelpWindow::Existing(), first);
   EXPECT_EQ(Shown(), "two.html");
   const auto helpWindows = [] {
     int count = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) count += qobject_cast<HelpWindow*>(w) != nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      count += qobject_cast<HelpWindow*>(w) != nullptr;
     return count;
   };
   EXPECT_EQ(helpWindows(), 1);
 }
 
 TEST_F(HelpWindowTest, LinksBackForwardAndContents) {
-  ShowHelp(nullptr, "BOOK.HLP", 12345);
+  ShowHelp(nullptr, kBookFile, 12345);
   QTextBrowser* browser = HelpWindow::Existing()->Browser();
   // The window outlives each test; start this walk with no history.
   browser->clearHistory();
@@ -119,12 +124,12 @@ TEST_F(HelpWindowTest, LinksBackForwardAndContents) {
 }
 
 TEST_F(HelpWindowTest, EscClosesAndTheNextCallOpensItAgain) {
-  ShowHelp(nullptr, "BOOK.HLP", 1);
+  ShowHelp(nullptr, kBookFile, 1);
   HelpWindow* window = HelpWindow::Existing();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   QTest::keyClick(window->Browser(), Qt::Key_Escape);
   EXPECT_FALSE(window->isVisible());
-  ShowHelp(nullptr, "BOOK.HLP", 2);
+  ShowHelp(nullptr, kBookFile, 2);
   EXPECT_EQ(HelpWindow::Existing(), window);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(Shown(), "two.html");

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QWindow>
 #include <QtTest/QTest>
 
@@ -162,6 +163,17 @@ TEST_F(ColumnPopup, UpWrapsWithinTheColumnAndMnemonicsChoose) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
   QTest::keyClick(panel, Qt::Key_7);
   EXPECT_EQ(commands, std::vector<int>{1107});
+}
+
+// What screen readers are told of: the item the mark moves to.
+TEST_F(ColumnPopup, MarkingAnItemIsAnnounced) {
+  QSignalSpy marked(panel, &ColumnMenuPanel::CurrentItemChanged);
+  const QSize size = panel->size();
+  QTest::mouseMove(panel, QPoint(size.width() / 4, size.height() / 12));          // 1:00
+  QTest::mouseMove(panel, QPoint(size.width() * 3 / 4, size.height() * 3 / 12));  // 8:00
+  ASSERT_EQ(marked.size(), 2);
+  EXPECT_EQ(marked[0][0].value<QAction*>(), panel->Actions()[0]);
+  EXPECT_EQ(marked[1][0].value<QAction*>(), panel->Actions()[7]);
 }
 
 }  // namespace

@@ -33,9 +33,10 @@ TEST_F(MessageBoxes, ObserverSeesEveryBoxAndNoWindowOpens) {
   QWidget owner;
   EXPECT_EQ(MessageBox(&owner, "Enter time as HH:MM AM\n or HH:MM PM", "Syntax Error Retry",
                        MessageIcon::Stop),
-            1);
-  EXPECT_EQ(MessageBox(nullptr, "Too many timers set", "", MessageIcon::Exclamation), 1);
-  EXPECT_EQ(MessageBox(nullptr, "Caf\xE9", "Note", MessageIcon::None), 1);
+            MessageAnswer::Ok);
+  EXPECT_EQ(MessageBox(nullptr, "Too many timers set", "", MessageIcon::Exclamation),
+            MessageAnswer::Ok);
+  EXPECT_EQ(MessageBox(nullptr, "Caf\xE9", "Note", MessageIcon::None), MessageAnswer::Ok);
   ASSERT_EQ(calls.size(), 3u);
   EXPECT_EQ(calls[0].owner, &owner);
   EXPECT_EQ(calls[0].text, "Enter time as HH:MM AM\n or HH:MM PM");
@@ -50,13 +51,13 @@ TEST_F(MessageBoxes, ObserverSeesEveryBoxAndNoWindowOpens) {
 }
 
 TEST_F(MessageBoxes, NextAnswerIsGivenOnceThenTheSafeDefault) {
-  SetNextAnswer(kAnswerYes);
+  SetNextAnswer(MessageAnswer::Yes);
   EXPECT_EQ(MessageBox(nullptr, "Quit?", "Vespria", MessageIcon::Question, MessageButtons::YesNo),
-            kAnswerYes);
+            MessageAnswer::Yes);
   // Unanswered, a question gets No, the answer that drops nothing.
   EXPECT_EQ(MessageBox(nullptr, "Quit?", "Vespria", MessageIcon::Question, MessageButtons::YesNo),
-            kAnswerNo);
-  EXPECT_EQ(MessageBox(nullptr, "Saved", "Vespria", MessageIcon::None), kAnswerOk);
+            MessageAnswer::No);
+  EXPECT_EQ(MessageBox(nullptr, "Saved", "Vespria", MessageIcon::None), MessageAnswer::Ok);
   ASSERT_EQ(calls.size(), 3u);
   EXPECT_EQ(calls[0].buttons, MessageButtons::YesNo);
   EXPECT_EQ(calls[0].icon, MessageIcon::Question);
@@ -67,10 +68,10 @@ TEST_F(MessageBoxes, NextAnswerIsGivenOnceThenTheSafeDefault) {
 TEST(RealMessageBox, YesNoReturnsTheButtonPressed) {
   struct Case {
     const char* how;
-    int answer;
+    MessageAnswer answer;
   };
-  for (const Case& c : {Case{"Yes", kAnswerYes}, Case{"No", kAnswerNo}, Case{"Esc", kAnswerNo},
-                        Case{"Enter", kAnswerNo}}) {
+  for (const Case& c : {Case{"Yes", MessageAnswer::Yes}, Case{"No", MessageAnswer::No},
+                        Case{"Esc", MessageAnswer::No}, Case{"Enter", MessageAnswer::No}}) {
     QTimer::singleShot(0, [how = std::string(c.how)] {
       QMessageBox* box = nullptr;
       for (int i = 0; i < 200 && box == nullptr; ++i) {
@@ -86,25 +87,27 @@ TEST(RealMessageBox, YesNoReturnsTheButtonPressed) {
         QTest::keyClick(box, how == "Esc" ? Qt::Key_Escape : Qt::Key_Return);
       }
     });
-    EXPECT_EQ(MessageBox(nullptr, "Quit?", "Vespria", MessageIcon::Question,
-                         MessageButtons::YesNo),
+    EXPECT_EQ(MessageBox(nullptr, "Quit?", "Vespria", MessageIcon::Question, MessageButtons::YesNo),
               c.answer)
         << c.how;
   }
 }
 
 TEST(Help, ObserverSeesEveryCallInsteadOfTheWindow) {
+  // The layer passes any file and topic on as they are.
+  constexpr const char* kAnyFile = "BOOK.HLP";
+  constexpr unsigned long kAnyTopic = 40;
   QWidget owner;
   std::vector<std::tuple<QWidget*, std::string, unsigned long>> calls;
   SetHelpObserver([&](QWidget* w, const char* file, unsigned long context) {
     calls.emplace_back(w, file == nullptr ? "" : file, context);
   });
   const auto before = QApplication::topLevelWidgets().size();
-  ShowHelp(&owner, "VESPRIA.HLP", 40);
+  ShowHelp(&owner, kAnyFile, kAnyTopic);
   ShowHelpOnHelp(&owner);
   SetHelpObserver(nullptr);
   ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0], std::make_tuple(&owner, std::string("VESPRIA.HLP"), 40ul));
+  EXPECT_EQ(calls[0], std::make_tuple(&owner, std::string(kAnyFile), kAnyTopic));
   EXPECT_EQ(calls[1], std::make_tuple(&owner, std::string(), kHelpOnHelp));
   EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -31,12 +31,12 @@ TEST_F(CalWindowTest, StartsOnTodayWithItsMonthLaidOut) {
   EXPECT_EQ(Caption(), "March, 1995");
   EXPECT_EQ(Text(id::cal::kColumnHeading), "Su Mo Tu We Th Fr Sa");
   // March 1995 begins on a Wednesday: three blank cells, then 1 to 31.
-  EXPECT_EQ(Text(101), "  ");
-  EXPECT_EQ(Text(103), "  ");
-  EXPECT_EQ(Text(104), "1");
-  EXPECT_EQ(Text(134), "31");
-  EXPECT_EQ(Text(135), "  ");
-  EXPECT_EQ(Text(137), "  ");
+  EXPECT_EQ(Text(id::cal::Cell(1)), "  ");
+  EXPECT_EQ(Text(id::cal::Cell(3)), "  ");
+  EXPECT_EQ(Text(id::cal::Cell(4)), "1");
+  EXPECT_EQ(Text(id::cal::Cell(34)), "31");
+  EXPECT_EQ(Text(id::cal::Cell(35)), "  ");
+  EXPECT_EQ(Text(id::cal::Cell(37)), "  ");
   EXPECT_EQ(Text(id::cal::kDayHeading), "Wednesday, the Fifteenth");
   const auto lines = Lines();
   ASSERT_EQ(lines.size(), 27u);

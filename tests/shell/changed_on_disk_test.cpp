@@ -91,7 +91,7 @@ TEST_F(ChangedOnDiskTest, TheSameNoteChangedOnBothSidesIsAsked) {
     Key(Qt::Key_T, Qt::ControlModifier);  // today, read again
     TypeNote("Here");
     SyncToolWrites("159:30 AM Dentist\n152:07 PM There\n");
-    platform::SetNextAnswer(keepMine ? platform::kAnswerYes : platform::kAnswerNo);
+    platform::SetNextAnswer(keepMine ? platform::MessageAnswer::Yes : platform::MessageAnswer::No);
     Key(Qt::Key_PageDown, Qt::ShiftModifier);
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].buttons, platform::MessageButtons::YesNo);

@@ -413,6 +413,9 @@ TEST_F(DiaryWindowTest, LongFileIsToldAndOkAsksBeforeCuttingIt) {
   InDiary([&](platform::Dialog* diary) {
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_NE(boxes_[0].text.find("70000 bytes"), std::string::npos) << boxes_[0].text;
+    EXPECT_TRUE(
+        boxes_[0].text.ends_with(" shows the first 63999 bytes (a day holds at most 63999 bytes)."))
+        << boxes_[0].text;
     EXPECT_EQ(Shown(diary).size(), 63999u);
     Click(diary, id::kOk);  // the question is answered No
     ASSERT_EQ(boxes_.size(), 2u);
@@ -424,11 +427,25 @@ TEST_F(DiaryWindowTest, LongFileIsToldAndOkAsksBeforeCuttingIt) {
   EXPECT_EQ(ReadFile(kOpeningDay), longText);
 
   InDiary([&](platform::Dialog* diary) {
-    platform::SetNextAnswer(platform::kAnswerYes);
+    platform::SetNextAnswer(platform::MessageAnswer::Yes);
     Click(diary, id::kOk);
     EXPECT_FALSE(diary->isVisible());
   });
   EXPECT_EQ(ReadFile(kOpeningDay), std::string(63999, 'x'));
+}
+
+TEST_F(DiaryWindowTest, OkRefusesATextLongerThanADayHolds) {
+  Start(1995, 3, 15, 3);
+  InDiary([&](platform::Dialog* diary) {
+    TextField(diary)->insertPlainText(QString(64000, QLatin1Char('y')));
+    Click(diary, id::kOk);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text,
+              "The text has 64000 bytes; a day holds at most 63999. Shorten it before saving.");
+    EXPECT_TRUE(diary->isVisible());
+    Click(diary, id::kCancel);
+  });
+  EXPECT_FALSE(std::filesystem::exists(kOpeningDay));
 }
 
 TEST_F(DiaryWindowTest, FailedSaveIsToldAndTheWindowKeepsTheText) {
@@ -472,7 +489,7 @@ TEST_F(DiaryWindowTest, ADayChangedOnDiskIsAskedAboutBeforeItIsWrittenOver) {
     EXPECT_EQ(Shown(diary), "old typed here");
     EXPECT_EQ(ReadFile(kOpeningDay), "written on the laptop");
 
-    platform::SetNextAnswer(platform::kAnswerYes);
+    platform::SetNextAnswer(platform::MessageAnswer::Yes);
     Click(diary, id::kOk);
     EXPECT_FALSE(diary->isVisible());
   });

@@ -98,7 +98,7 @@ TEST_F(CalWindowTest, DialogFieldsTabOrderLengthAndHelp) {
   EXPECT_TRUE(noteFieldFirst);
   EXPECT_TRUE(stillOpenAfterHelp);
   ASSERT_EQ(helpContexts_.size(), 1u);
-  EXPECT_EQ(helpContexts_[0], 40u);
+  EXPECT_EQ(helpContexts_[0], id::help::kNotes);
   const auto lines = Lines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "10:00 AM A note of thirty charact"),
             lines.end());

@@ -10,6 +10,7 @@
 #include "platform/dialog.h"
 #include "resources/ids.h"
 #include "storage/fault_seam.h"
+#include "shell/schedule_settings_store.h"
 #include "tests/shell/cal_window_fixture.h"
 
 using namespace calendar;
@@ -163,9 +164,10 @@ TEST_F(CalWindowTest, EveryHourItemSetsItsHour) {
 TEST_F(CalWindowTest, StoredSettingOutsideItsRangeFallsBackToItsDefault) {
   {
     QSettings settings;
-    settings.setValue("Schedule/BeginHour", 0);
-    settings.setValue("Schedule/EndHour", "late");
-    settings.setValue("Schedule/MinuteStep", 7);
+    settings.beginGroup(kScheduleGroup);
+    settings.setValue(kBeginHourKey, 0);
+    settings.setValue(kEndHourKey, "late");
+    settings.setValue(kMinuteStepKey, 7);
   }
   Start(1995, 3, 15, 3);
   EXPECT_EQ(state().schedule.beginHour, 8);
@@ -236,7 +238,9 @@ TEST_F(CalWindowTest, FullMonthRefusesANewNoteAndKeepsEveryNote) {
   WhenDialogOpens(TypeNoteAndOk("One too many"));
   Key(Qt::Key_N, Qt::ControlModifier);
   ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_NE(boxes_[0].text.find("1000 notes"), std::string::npos);
+  EXPECT_EQ(boxes_[0].text,
+            "This month already holds 1000 notes.\n"
+            "Delete a note of this month before adding another.");
   EXPECT_EQ(Lines().size(), 27u);
   Close();
   EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"), month);
@@ -301,7 +305,7 @@ TEST_F(FailedSaveTest, ClosingAsksAndNoKeepsTheProgramOpen) {
 }
 
 TEST_F(FailedSaveTest, YesQuitsWithoutSaving) {
-  platform::SetNextAnswer(platform::kAnswerYes);
+  platform::SetNextAnswer(platform::MessageAnswer::Yes);
   window().Command(id::cmd::kExit);
   QApplication::processEvents();
   ASSERT_EQ(boxes_.size(), 1u);
@@ -380,7 +384,7 @@ TEST_F(SettingsSaveFailureTest, ClosingAsksAndNoKeepsTheProgramOpen) {
   EXPECT_NE(boxes_[1].text.find("Quit without saving"), std::string::npos) << boxes_[1].text;
   EXPECT_TRUE(window().isVisible());
 
-  platform::SetNextAnswer(platform::kAnswerYes);
+  platform::SetNextAnswer(platform::MessageAnswer::Yes);
   window().Command(id::cmd::kExit);
   QApplication::processEvents();
   EXPECT_FALSE(window().isVisible());
@@ -393,5 +397,7 @@ TEST_F(SettingsSaveFailureTest, TheNextChangeSavesOnceTheFileCanBeWritten) {
   TriggerMenu({"&File", "&Times", "Minutes", ":15"});
   EXPECT_EQ(boxes_.size(), 1u);
   EXPECT_FALSE(state().scheduleUnsaved);
-  EXPECT_EQ(QSettings().value("Schedule/MinuteStep").toInt(), 15);
+  QSettings settings;
+  settings.beginGroup(kScheduleGroup);
+  EXPECT_EQ(settings.value(kMinuteStepKey).toInt(), 15);
 }
