@@ -86,8 +86,10 @@ SearchResult RunSearch(SearchState& state, const std::string& dataDirectory,
     MakeDiaryBareName(state.next.year, state.next.month, state.next.day, state.fileName);
     if (haveDirectory) {
       // Anything but a regular file (a pipe would block the search for good)
-      // is a file that cannot be read.
-      const storage::OpenedFile opened = storage::OpenRegularFile(directory.fd(), state.fileName);
+      // is a file that cannot be read. Files are not looked at one by one (a
+      // system call each, over thousands of dates): what a read gives tells,
+      // and a hit is looked at before it is shown.
+      storage::OpenedFile opened = storage::OpenWithoutLooking(directory.fd(), state.fileName);
       const int fd = opened.fd;
       if (opened.status == storage::ReadStatus::Failed) {
         SearchResult failure =
@@ -102,18 +104,26 @@ SearchResult RunSearch(SearchState& state, const std::string& dataDirectory,
         }
         BlockFacts facts;
         bool read = ReadDiaryBlock(fd, *block, facts, FileEnd::AtShortRead);
+        int error = read ? 0 : errno;
+        // A directory fails the read, a pipe without a writer reads as empty
+        // or would block: either is no regular file.
+        const bool odd = read ? facts.fileSize == 0 : error == EISDIR || error == EAGAIN;
         bool hit = read && DayMatches(options, std::string_view(block->text, facts.length));
         // The hit goes to the window, which must learn the whole truth about
         // the file before it may save over it.
-        if (hit) {
-          read = CheckedAfterShortRead(fd, *block, facts);
-          hit = read && DayMatches(options, std::string_view(block->text, facts.length));
+        if (hit || odd) {
+          read = storage::StampOfOpenFile(fd, opened.stamp, error);
+          if (read && hit) {
+            read = CheckedAfterShortRead(fd, *block, facts);
+            if (!read) error = errno;
+            hit = read && DayMatches(options, std::string_view(block->text, facts.length));
+          }
         }
-        const int error = errno;
         ::close(fd);
         if (!read) {
+          const char* what = error == storage::kNotRegularFile ? "cannot open" : "cannot read";
           SearchResult failure =
-              ResultAt(SearchOutcome::ReadFailed, state, dataDirectory, "cannot read", error);
+              ResultAt(SearchOutcome::ReadFailed, state, dataDirectory, what, error);
           StepPast(state);
           return failure;
         }

@@ -19,7 +19,7 @@ bool IsMissing(int error) {
 
 }  // namespace
 
-OpenedFile OpenRegularFile(int directoryFd, const char* name) {
+OpenedFile OpenWithoutLooking(int directoryFd, const char* name) {
   OpenedFile opened;
   // O_NONBLOCK: opening a pipe for reading would otherwise wait for a writer.
   const int fd = Injected(FileOp::Open)
@@ -32,17 +32,33 @@ OpenedFile OpenRegularFile(int directoryFd, const char* name) {
     }
     return opened;
   }
-  struct stat info {};
-  const bool looked = ::fstat(fd, &info) == 0;
-  if (!looked || !S_ISREG(info.st_mode)) {
-    opened.status = ReadStatus::Failed;
-    opened.cause = looked ? kNotRegularFile : errno;
-    ::close(fd);
-    return opened;
-  }
   opened.status = ReadStatus::Read;
   opened.fd = fd;
-  opened.stamp = StampOf(info);
+  return opened;
+}
+
+bool StampOfOpenFile(int fd, FileStamp& stamp, int& cause) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    cause = errno;
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    cause = kNotRegularFile;
+    return false;
+  }
+  stamp = StampOf(info);
+  return true;
+}
+
+OpenedFile OpenRegularFile(int directoryFd, const char* name) {
+  OpenedFile opened = OpenWithoutLooking(directoryFd, name);
+  if (opened.status != ReadStatus::Read) return opened;
+  if (!StampOfOpenFile(opened.fd, opened.stamp, opened.cause)) {
+    ::close(opened.fd);
+    opened.fd = -1;
+    opened.status = ReadStatus::Failed;
+  }
   return opened;
 }
 

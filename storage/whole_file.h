@@ -26,6 +26,18 @@ struct [[nodiscard]] OpenedFile {
 // without blocking, and checks it is a regular file.
 OpenedFile OpenRegularFile(int directoryFd, const char* name);
 
+// For a walk over thousands of names, where a look at each file would cost a
+// system call apiece: opens name without blocking but without checking what
+// it is (the stamp stays empty). A read from it cannot wait either; the
+// caller checks with StampOfOpenFile before it trusts what it read, and
+// whenever a read gives nothing or fails with EISDIR or EAGAIN, which is
+// what a directory, a pipe or a device gives.
+OpenedFile OpenWithoutLooking(int directoryFd, const char* name);
+
+// The stamp of an open file; false, with cause set (errno or
+// kNotRegularFile), when it cannot be had or the file is not a regular one.
+bool StampOfOpenFile(int fd, FileStamp& stamp, int& cause);
+
 // The result of a whole-file read.
 struct [[nodiscard]] FileRead {
   ReadStatus status = ReadStatus::Missing;
