@@ -20,6 +20,7 @@
 #include "shell/single_instance.h"
 #include "storage/fault_seam.h"
 #include "tests/shell/cal_window_fixture.h"
+#include "tests/support/odd_files.h"
 
 namespace {
 
@@ -225,6 +226,20 @@ TEST_F(DataLockTest, LeftoversOfSavesCutShortAreRemovedOnceTheLockIsHeld) {
   const DataDirectoryLock second("VESPRDAT");
   EXPECT_EQ(second.removedTemporaries(), 0);
   EXPECT_TRUE(std::filesystem::exists("VESPRDAT/MN19954.MDB.tmp-q1w2e3"));
+}
+
+// QLockFile reads a lock file it finds: a pipe in its place must be told, not
+// waited on for good.
+TEST_F(DataLockTest, APipeOrDirectoryInPlaceOfTheLockIsToldWithoutWaiting) {
+  for (const OddFile kind : {OddFile::Fifo, OddFile::Directory}) {
+    SCOPED_TRACE(OddFileName(kind));
+    std::filesystem::remove_all("VESPRDAT");
+    ASSERT_TRUE(MakeOddFile(kind, "VESPRDAT/.vespria.lock"));
+    const HangGuard guard;
+    const DataDirectoryLock lock("VESPRDAT");
+    EXPECT_EQ(lock.outcome(), DataDirectoryLock::Outcome::NoLock);
+    EXPECT_NE(lock.message().find("not a regular file"), std::string::npos) << lock.message();
+  }
 }
 
 TEST_F(DataLockTest, ADirectoryThatCannotBeWrittenIsToldAndNotRefused) {
