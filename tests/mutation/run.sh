@@ -178,7 +178,7 @@ for i in "${selected[@]}"; do
     verdict=KILLED
     killed=$((killed + 1))
     detail=$(sed -n '/The following tests FAILED/,$p' "$scratch/test.log" |
-      sed -n 's/^[[:space:]]*[0-9]* - \(.*\)$/\1/p' | head -n 1)
+      sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\).*$/\1/p' | head -n 1)
     detail="by ${detail:-a failing test}"
   fi
   # Back to the committed text, with a new time stamp so the next build
