@@ -101,6 +101,41 @@ TEST(DayHeading, WeekdayPhraseThenOrdinal) {
   }
 }
 
+// Every day's heading, word for word: a misspelt ordinal shows up on its own day.
+TEST(DayHeading, EveryDayOfTheMonthHasItsOrdinal) {
+  const char* expected[31] = {
+      "Sunday, the First",           "Monday, the Second",         "Tuesday, the Third",
+      "Wednesday, the Fourth",       "Thursday, the Fifth",        "Friday, the Sixth",
+      "Saturday, the Seventh",       "Sunday, the Eighth",         "Monday, the Ninth",
+      "Tuesday, the Tenth",          "Wednesday, the Eleventh",    "Thursday, the Twelfth",
+      "Friday, the Thirteenth",      "Saturday, the Fourteenth",   "Sunday, the Fifteenth",
+      "Monday, the Sixteenth",       "Tuesday, the Seventeenth",   "Wednesday, the Eighteenth",
+      "Thursday, the Nineteenth",    "Friday, the Twentieth",      "Saturday, the Twenty First",
+      "Sunday, the Twenty Second",   "Monday, the Twenty Third",   "Tuesday, the Twenty Fourth",
+      "Wednesday, the Twenty Fifth", "Thursday, the Twenty Sixth", "Friday, the Twenty Seventh",
+      "Saturday, the Twenty Eighth", "Sunday, the Twenty Ninth",   "Monday, the Thirtieth",
+      "Tuesday, the Thirty First",
+  };
+  // 1 January 1995 was a Sunday.
+  CalendarCursor cursor = CursorOn(1995, 1, 1);
+  for (int day = 1; day <= 31; ++day) {
+    SelectDayOfMonth(cursor, day);
+    EXPECT_EQ(DayHeading(cursor), expected[day - 1]) << "day " << day;
+  }
+}
+
+TEST(DayHeading, EveryWeekdayHasItsName) {
+  const char* expected[7] = {"Sunday, the Ninth",    "Monday, the Ninth",   "Tuesday, the Ninth",
+                             "Wednesday, the Ninth", "Thursday, the Ninth", "Friday, the Ninth",
+                             "Saturday, the Ninth"};
+  for (int weekday = 1; weekday <= 7; ++weekday) {
+    CalendarCursor cursor;
+    cursor.weekday = static_cast<int16_t>(weekday);
+    cursor.day = 9;
+    EXPECT_EQ(DayHeading(cursor), expected[weekday - 1]) << "weekday " << weekday;
+  }
+}
+
 TEST(DayHeading, EveryHeadingFitsAFortyByteBufferAndTheLongestHas29) {
   std::string longest;
   for (int weekday = 1; weekday <= 7; ++weekday) {

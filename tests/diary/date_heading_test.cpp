@@ -46,6 +46,30 @@ INSTANTIATE_TEST_SUITE_P(
         HeadingCase{1995, 40000, -5, 14, "Saturday, the -5 day of 40000, 1995",
                     "-5 day of 40000, 1995"}));
 
+// The opening day's full heading for every day of a month, word for word:
+// January 1995 began on a Sunday (weekday 1).
+TEST(FullDateHeadingTest, EveryDayOfJanuary1995) {
+  const char* expected[31] = {
+      "Sunday, the First",           "Monday, the Second",         "Tuesday, the Third",
+      "Wednesday, the Fourth",       "Thursday, the Fifth",        "Friday, the Sixth",
+      "Saturday, the Seventh",       "Sunday, the Eighth",         "Monday, the Ninth",
+      "Tuesday, the Tenth",          "Wednesday, the Eleventh",    "Thursday, the Twelfth",
+      "Friday, the Thirteenth",      "Saturday, the Fourteenth",   "Sunday, the Fifteenth",
+      "Monday, the Sixteenth",       "Tuesday, the Seventeenth",   "Wednesday, the Eighteenth",
+      "Thursday, the Nineteenth",    "Friday, the Twentieth",      "Saturday, the Twenty First",
+      "Sunday, the Twenty Second",   "Monday, the Twenty Third",   "Tuesday, the Twenty Fourth",
+      "Wednesday, the Twenty Fifth", "Thursday, the Twenty Sixth", "Friday, the Twenty Seventh",
+      "Saturday, the Twenty Eighth", "Sunday, the Twenty Ninth",   "Monday, the Thirtieth",
+      "Tuesday, the Thirty First",
+  };
+  for (int day = 1; day <= 31; ++day) {
+    const int weekday = (day - 1) % 7 + 1;
+    EXPECT_EQ(FullDateHeading(1995, 1, day, weekday),
+              std::string(expected[day - 1]) + " day of Janurary, 1995")
+        << "day " << day;
+  }
+}
+
 TEST(DateHeadingLengthTest, LongestFourDigitHeadingHas52Characters) {
   EXPECT_EQ(FullDateHeading(1995, 9, 27, 4).size(), 52u);
 }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
+#include "notes/entry_limits.h"
 #include "notes/month_notes_file.h"
 #include "notes/schedule.h"
 #include "notes_test_support.h"
@@ -48,6 +50,39 @@ TEST(PastedNoteTest, FirstTwentyFourCharactersUnchanged) {
   EXPECT_EQ(PastedNote("Call\r\nBob"), "Call\r\nBob");
   EXPECT_EQ(PastedNote(""), "");
 }
+
+// The edge of the paste limit: 24 characters are kept whole, the 25th never.
+struct PasteCase {
+  const char* name;
+  std::string clipboard;
+  std::string note;
+};
+
+class PastedNoteLimitTest : public ::testing::TestWithParam<PasteCase> {};
+
+TEST_P(PastedNoteLimitTest, KeepsAtMostTheEntryNoteLength) {
+  const PasteCase& c = GetParam();
+  EXPECT_EQ(PastedNote(c.clipboard), c.note) << c.name;
+  EXPECT_LE(PastedNote(c.clipboard).size(), kEntryNoteLength) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PastedNoteLimitTest,
+    ::testing::Values(PasteCase{"23", std::string(23, 'a'), std::string(23, 'a')},
+                      PasteCase{"24", "abcdefghijklmnopqrstuvwx", "abcdefghijklmnopqrstuvwx"},
+                      PasteCase{"25", "abcdefghijklmnopqrstuvwxy", "abcdefghijklmnopqrstuvwx"},
+                      PasteCase{"26", "abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwx"},
+                      PasteCase{"100", std::string(100, 'z'), std::string(24, 'z')},
+                      PasteCase{"zero byte before the limit", std::string("Call\0Bob", 8), "Call"},
+                      PasteCase{"zero byte past the limit",
+                                std::string(25, 'q') + std::string(1, '\0') + "r",
+                                std::string(24, 'q')}),
+    [](const ::testing::TestParamInfo<PasteCase>& info) {
+      std::string name = info.param.name;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return "Length" + name;
+    });
 
 class ClipboardCommandTest : public NotesTest {
  protected:

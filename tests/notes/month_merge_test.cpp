@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
 #include "notes/month_notes_file.h"
 #include "notes/month_notes_records.h"
 #include "notes_test_support.h"
+#include "storage/fault_seam.h"
 #include "tests/support/odd_files.h"
 
 using namespace notes;
@@ -123,6 +125,38 @@ TEST_P(ConflictTest, AskedOnceWithBothTextsAndTheAnswerStays) {
   MarkNotesChanged(store(), 1995, 3);
   ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory, ask).ok);
   EXPECT_EQ(asked.size(), 1u);
+}
+
+// The answer is kept when the write after the merge fails: the retry goes
+// over the file as merged, so it neither asks again nor loses the answer.
+TEST_P(ConflictTest, AFailedWriteAfterTheAnswerDoesNotAskAgain) {
+  WriteFile(kMarch, "059:30 AM Dentist\n");
+  ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
+  EntryBuffers entry;
+  SetEntryTime(entry, "9:30 AM");
+  SetEntryNote(entry, "Dentist, bring card");
+  ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
+  MarkNotesChanged(store(), 1995, 3);
+  const std::string theirs = "059:30 AM Dentist moved to 11\n0611:00 AM Gym\n";
+  WriteFile(kMarch, theirs);
+
+  int asked = 0;
+  const auto ask = [&](const SlotConflict&) {
+    ++asked;
+    return GetParam().answer;
+  };
+  storage::SetFileFaultHook(
+      [](storage::FileOp op) { return op == storage::FileOp::Write ? ENOSPC : 0; });
+  const FileResult failed = SaveMonthNotes(store(), storage::kDefaultDataDirectory, ask);
+  storage::SetFileFaultHook(nullptr);
+  ASSERT_FALSE(failed.ok);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(ReadFile(kMarch), theirs);
+
+  const FileResult retried = SaveMonthNotes(store(), storage::kDefaultDataDirectory, ask);
+  ASSERT_TRUE(retried.ok) << retried.error;
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(ReadFile(kMarch), "05" + std::string(GetParam().written) + "\n0611:00 AM Gym\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -100,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"accented letter kept", "059:30 AM Caf\xE9 Lunch\n", 5, 9, 6,
                    "9:30 AM Caf\xE9 Lunch"},
         RecordCase{"control byte ends text", "059:30 AM Tea\x01time\n", 5, 9, 6, "9:30 AM Tea"},
+        // The edge of the kept bytes: 0x1C is the last that ends a text.
+        RecordCase{"0x1C ends text", "059:30 AM a\x1Cz\n", 5, 9, 6, "9:30 AM a"},
+        RecordCase{"0x1D kept", "059:30 AM a\x1Dz\n", 5, 9, 6, "9:30 AM a\x1Dz"},
+        RecordCase{"0x1E kept", "059:30 AM a\x1Ez\n", 5, 9, 6, "9:30 AM a\x1Ez"},
+        RecordCase{"0x1F kept", "059:30 AM a\x1Fz\n", 5, 9, 6, "9:30 AM a\x1Fz"},
         RecordCase{"del kept", "059:30 AM a\x7F b\n", 5, 9, 6, "9:30 AM a\x7F b"},
         RecordCase{"no final line feed", "059:30 AM Dentist", 5, 9, 6, "9:30 AM Dentist"},
         RecordCase{"day field is two bytes", "05x9:30 AM", 5, 0, 6, "x9:30 AM"},
@@ -210,7 +215,29 @@ INSTANTIATE_TEST_SUITE_P(
                       SavedCase{"line break", "9:30 AM Call\r\nBob", "059:30 AM Call\n"},
                       SavedCase{"break right after time", "9:30 AM \nBob", ""},
                       SavedCase{"tab", "9:30 AM a\tb", "059:30 AM a\n"},
+                      SavedCase{"0x1C", "9:30 AM a\x1Cz", "059:30 AM a\n"},
+                      SavedCase{"0x1D", "9:30 AM a\x1Dz", "059:30 AM a\x1Dz\n"},
+                      SavedCase{"0x1E", "9:30 AM a\x1Ez", "059:30 AM a\x1Ez\n"},
+                      SavedCase{"0x1F", "9:30 AM a\x1Fz", "059:30 AM a\x1Fz\n"},
+                      SavedCase{"no blank after M", "9:30 AMx", ""},
+                      SavedCase{"two past M", "9:30 AMxy", "059:30 AMxy\n"},
                       SavedCase{"no M", "9:30 xx", ""}));
+
+// A file holding the lowest kept bytes is read and written back byte for byte.
+class KeptByteRoundTripTest : public NotesTest, public ::testing::WithParamInterface<char> {};
+
+TEST_P(KeptByteRoundTripTest, LoadThenSaveKeepsTheFile) {
+  const std::string bytes =
+      std::string("059:30 AM a") + GetParam() + "b\n0610:00 AM " + GetParam() + "Gym\n";
+  WriteFile(kMarch, bytes);
+  ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
+  MarkNotesChanged(store(), 1995, 3);
+  ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
+  EXPECT_EQ(ReadFile(kMarch), bytes) << static_cast<int>(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(LowestKeptBytes, KeptByteRoundTripTest,
+                         ::testing::Values('\x1D', '\x1E', '\x1F', ' ', '\x7F'));
 
 TEST_F(SaveTest, AccentedNoteSurvivesSaveAndLoad) {
   EntryBuffers entry;

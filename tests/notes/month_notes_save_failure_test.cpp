@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "notes/month_notes_file.h"
@@ -121,6 +122,51 @@ TEST_F(UnreadableMonthTest, ReadableAgainKeepsTheFileNotesAndTheTypedOnes) {
   ExpectSavedOnceTheFaultIsGone();
   EXPECT_EQ(store().unreadableMonth, 0);
 }
+
+// Once the file can be read again, what it holds and what it is saved as.
+struct ReadableAgainCase {
+  const char* name;
+  std::string file;   // the month file once it can be read
+  std::string saved;  // the file after the save
+};
+
+class ReadableAgainTest : public UnreadableMonthTest,
+                          public ::testing::WithParamInterface<ReadableAgainCase> {};
+
+// The slot typed into (11:00 AM on the 5th) keeps the typed note, however the
+// file fills it; the file's other notes stay.
+TEST_P(ReadableAgainTest, KeepsTheFileNotesUnderTheTypedOne) {
+  const ReadableAgainCase& c = GetParam();
+  ASSERT_FALSE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
+  std::filesystem::remove(kMarch);
+  WriteFile(kMarch, c.file);
+  const FileResult result = SaveMonthNotes(store(), storage::kDefaultDataDirectory);
+  EXPECT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(ReadFile(kMarch), c.saved) << c.name;
+  EXPECT_EQ(TextAt(5, 11, 0), "11:00 AM New note") << c.name;
+  EXPECT_EQ(store().unreadableMonth, 0);
+  EXPECT_FALSE(NotesChanged(store()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadableAgainTest,
+    ::testing::Values(
+        ReadableAgainCase{"typed slot alone", "0511:00 AM Old note\n", "0511:00 AM New note\n"},
+        ReadableAgainCase{"typed slot twice", "0511:00 AM Old\n0511:02 AM Older\n",
+                          "0511:00 AM New note\n"},
+        ReadableAgainCase{"another minute of the typed slot", "0511:04 AM Near\n",
+                          "0511:00 AM New note\n"},
+        ReadableAgainCase{"same time on another day", "0611:00 AM Other day\n0511:00 AM Old\n",
+                          "0511:00 AM New note\n0611:00 AM Other day\n"},
+        ReadableAgainCase{"neighbouring slots", "0510:55 AM Before\n0511:05 AM After\n",
+                          "0510:55 AM Before\n0511:00 AM New note\n0511:05 AM After\n"},
+        ReadableAgainCase{"empty file", "", "0511:00 AM New note\n"}),
+    [](const ::testing::TestParamInfo<ReadableAgainCase>& info) {
+      std::string name = info.param.name;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
 
 TEST_F(UnreadableMonthTest, AFileGoneSinceIsWrittenAfresh) {
   std::filesystem::remove(kMarch);

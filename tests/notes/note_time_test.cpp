@@ -42,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SlotCase{"", 0, 0, 0, true}, SlotCase{"ab:cd", 0, 0, 0, true},
                       SlotCase{"25:00 AM", 0, 0, 0, false}, SlotCase{"9:60 AM", 0, 0, 0, false},
                       SlotCase{"13:00 PM", 0, 0, 0, false}, SlotCase{"99:99", 0, 0, 0, false},
-                      SlotCase{"9:3", 9, 3, 0, true}));
+                      SlotCase{"9:3", 9, 3, 0, true},
+                      // A bare 12 is the hour after midnight, as "12 AM" is.
+                      SlotCase{"12:30", 0, 30, 6, true}, SlotCase{"12:00", 0, 0, 0, true},
+                      SlotCase{"12:55 AM", 0, 55, 11, true}, SlotCase{"12", 0, 0, 0, true},
+                      SlotCase{"12:00 PM Lunch", 12, 0, 0, true}));
 
 struct FieldCase {
   const char* field;
@@ -83,8 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"11:45 PM", "11:45 PM"}, FieldCase{"0:05", "0:05 AM"},
                       // Only the first 9 characters count: the P lies beyond them.
                       FieldCase{"9:30     P", "9:30 AM"},
+                      // ... and the ninth still does.
+                      FieldCase{"9:30    p", "9:30 PM"},
                       // Long digit runs are refused, not overflowed.
-                      FieldCase{"999999999", nullptr}, FieldCase{"9:99999", nullptr}));
+                      FieldCase{"999999999", nullptr}, FieldCase{"9:99999", nullptr},
+                      // 12 with an AM (any spelling) is the hour after midnight;
+                      // a bare 12 is noon.
+                      FieldCase{"12:05 am", "0:05 AM"}, FieldCase{"12:59AM", "0:59 AM"},
+                      FieldCase{"12.15 a.m.", "0:15 AM"}, FieldCase{"12m", "0:00 AM"},
+                      FieldCase{"12", "12:00 PM"}, FieldCase{"12:45 pm", "12:45 PM"}));
 
 TEST(TimeTextTest, WritesTheTwelveHourForm) {
   EXPECT_EQ(TimeText(0, 5), "0:05 AM");

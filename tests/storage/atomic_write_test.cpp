@@ -13,6 +13,7 @@
 #include "storage/data_directory.h"
 #include "storage/fault_seam.h"
 #include "storage_test_support.h"
+#include "tests/support/odd_files.h"
 #include "tests/support/test_files.h"
 
 using namespace storage;
@@ -82,6 +83,33 @@ TEST_F(AtomicWriteTest, RemovingWhatIsNotThereSucceeds) {
   WriteFile(Path("19950105.DIA"), "x");
   EXPECT_TRUE(RemoveFile(Path("19950105.DIA")).ok());
   EXPECT_FALSE(std::filesystem::exists(Path("19950105.DIA")));
+}
+
+// Only regular files are a save's leftovers: whatever else has such a name
+// (a pipe, a socket, a directory, a link) belongs to someone else and stays.
+TEST_F(AtomicWriteTest, StaleRemovalLeavesWhatIsNoRegularFile) {
+  std::vector<std::string> names;
+  int made = 0;
+  for (const OddFile kind : kOddFiles) {
+    const std::string name =
+        std::string("MN19953.MDB.tmp-") + std::string(OddFileName(kind)).substr(0, 3) + "123";
+    names.push_back(name);
+    if (MakeOddFile(kind, Path(name))) ++made;
+  }
+  WriteFile(Path("target"), "x");
+  names.push_back("19950105.DIA.tmp-Link12");
+  std::filesystem::create_symlink(Path("target"), Path(names.back()));
+  ASSERT_EQ(made, 3);
+  WriteFile(Path("19950105.DIA.tmp-Real12"), "left by a crash");
+
+  EXPECT_EQ(RemoveStaleTemporaries(directory_), 1);
+  EXPECT_FALSE(std::filesystem::exists(Path("19950105.DIA.tmp-Real12")));
+  for (const std::string& name : names) {
+    EXPECT_TRUE(std::filesystem::symlink_status(Path(name)).type() !=
+                std::filesystem::file_type::not_found)
+        << name;
+  }
+  EXPECT_EQ(ReadFile(Path("target")), "x");
 }
 
 TEST(StaleTemporariesTest, OnlyTheSavesOwnLeftoversAreRemoved) {

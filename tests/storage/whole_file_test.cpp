@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 
 #include "storage/atomic_write.h"
 #include "storage/file_stamp.h"
@@ -27,6 +28,32 @@ TEST_F(WholeFileTest, ReadsEveryByteWithItsStamp) {
   EXPECT_EQ(read, bytes);
   EXPECT_EQ(result.stamp, StampOfPath(Path("MN19953.MDB")));
   EXPECT_EQ(result.stamp.size, static_cast<int64_t>(bytes.size()));
+}
+
+// A file that grows between its open and its read (another program still
+// writing it) is read to its end, not cut at the size it had when opened.
+TEST_F(WholeFileTest, AFileThatGrowsAfterItsOpenIsReadToItsEnd) {
+  const std::string path = Path("MN19953.MDB");
+  const std::string first = "059:30 AM Dentist\n";
+  const std::string more = std::string(40000, 'x') + "\n";
+  WriteFile(path, first);
+  bool grown = false;
+  // The seam is asked just before the first read: the file grows then.
+  SetFileFaultHook([&](FileOp op) {
+    if (op == FileOp::Read && !grown) {
+      grown = true;
+      std::ofstream(path, std::ios::binary | std::ios::app) << more;
+    }
+    return 0;
+  });
+  std::string read;
+  const FileRead result = ReadWholeFile(path, read);
+  SetFileFaultHook(nullptr);
+  ASSERT_TRUE(grown);
+  ASSERT_EQ(result.status, ReadStatus::Read);
+  EXPECT_EQ(result.stamp.size, static_cast<int64_t>(first.size()));
+  EXPECT_EQ(read.size(), first.size() + more.size());
+  EXPECT_EQ(read, first + more);
 }
 
 TEST_F(WholeFileTest, NoFileAndNoDirectoryAreMissing) {
