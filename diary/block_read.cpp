@@ -8,9 +8,6 @@
 
 namespace diary {
 
-namespace {
-
-// Reads until count bytes are in or the file ends; -1 on an error.
 int64_t ReadUpTo(int fd, char* out, int64_t count, FileEnd end) {
   int64_t got = 0;
   while (got < count) {
@@ -25,8 +22,6 @@ int64_t ReadUpTo(int fd, char* out, int64_t count, FileEnd end) {
   }
   return got;
 }
-
-}  // namespace
 
 bool ReadDiaryBlock(int fd, DiaryTextBlock& block, BlockFacts& facts, FileEnd end) {
   facts = BlockFacts{};

@@ -23,6 +23,11 @@ enum class FileEnd {
   AtShortRead,
 };
 
+// Reads fd into out until count bytes are in or the file ends (with
+// AtShortRead: after the first read that gives any); -1 on an error, with
+// errno set.
+int64_t ReadUpTo(int fd, char* out, int64_t count, FileEnd end);
+
 // Reads the open descriptor fd into block: up to 32,000 bytes, then, unless
 // the file ended, up to 32,000 more right after them. Zero-terminates the text
 // at facts.length; the rest of the block is left as it was (nothing reads past

@@ -39,21 +39,6 @@ void ReadFailed(const std::string& path, int error, DiaryLoad& load) {
   load.error = storage::Describe(*load.failure);
 }
 
-// Reads until count bytes are in or the file ends; -1 on an error.
-int64_t ReadUpTo(int fd, char* out, int64_t count) {
-  int64_t got = 0;
-  while (got < count) {
-    const ssize_t n = ::read(fd, out + got, static_cast<size_t>(count - got));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    if (n == 0) break;
-    got += n;
-  }
-  return got;
-}
-
 }  // namespace
 
 DiaryLoad LoadDiaryText(const std::string& path, DiaryTextBuffer& buffer) {
@@ -62,9 +47,10 @@ DiaryLoad LoadDiaryText(const std::string& path, DiaryTextBuffer& buffer) {
   const storage::OpenedFile opened = OpenDay(path, load);
   if (opened.status != storage::ReadStatus::Read) return load;
   // One read of at most a text's length; a byte past it means the file is longer.
-  const int64_t stored = ReadUpTo(opened.fd, buffer.text, kLongestDiaryText);
+  const int64_t stored = ReadUpTo(opened.fd, buffer.text, kLongestDiaryText, FileEnd::Confirmed);
   char past = 0;
-  const int64_t more = stored == kLongestDiaryText ? ReadUpTo(opened.fd, &past, 1) : 0;
+  const int64_t more =
+      stored == kLongestDiaryText ? ReadUpTo(opened.fd, &past, 1, FileEnd::Confirmed) : 0;
   const int saved = errno;
   ::close(opened.fd);
   if (stored < 0 || more < 0) {
