@@ -1,11 +1,21 @@
 #include <QApplication>
+#include <cstdio>
 
 #include "platform/message_box.h"
 #include "shell/cal_app.h"
+#include "shell/command_line.h"
 #include "shell/single_instance.h"
 #include "storage/data_directory.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+QStringList ArgumentsOf(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+int RunWindow(int argc, char** argv) {
   QApplication application(argc, argv);
   QCoreApplication::setOrganizationName("Vespria");
   QCoreApplication::setApplicationName("Vespria");
@@ -21,4 +31,27 @@ int main(int argc, char** argv) {
   }
   TCalApp calApp(lock.directory());
   return calApp.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const CommandLine line = ParseCommandLine(ArgumentsOf(argc, argv));
+  switch (line.mode) {
+    case CommandLine::Mode::Help:
+      std::fputs(UsageText().toLocal8Bit().constData(), stdout);
+      return 0;
+    case CommandLine::Mode::Bad:
+      std::fprintf(stderr, "vespria: %s\nTry 'vespria --help'.\n",
+                   line.message.toLocal8Bit().constData());
+      return 2;
+    case CommandLine::Mode::Reminders:
+    case CommandLine::Mode::Export:
+    case CommandLine::Mode::Import:
+      std::fputs("vespria: not available yet\n", stderr);
+      return 1;
+    case CommandLine::Mode::Window:
+      break;
+  }
+  return RunWindow(argc, argv);
 }

@@ -1,0 +1,76 @@
+#include "shell/command_line.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+struct Options {
+  QCommandLineOption help{QStringList{"h", "help"}, "Show this help and exit."};
+  QCommandLineOption reminders{
+      "reminders", "Run the reminder agent: desktop notifications at the notes' times, no window."};
+  QCommandLineOption exportTo{"export", "Export notes and diary days to an iCalendar FILE.", "FILE"};
+  QCommandLineOption importFrom{"import", "Import events and journal entries from an iCalendar FILE.",
+                                "FILE"};
+  QCommandLineOption from{"from", "First day of the period (YYYY-MM-DD).", "DATE"};
+  QCommandLineOption to{"to", "Last day of the period (YYYY-MM-DD).", "DATE"};
+};
+
+void AddOptions(QCommandLineParser& parser, const Options& options) {
+  parser.setApplicationDescription("Vespria, a desktop calendar with moon phases and a diary.");
+  parser.addOptions({options.help, options.reminders, options.exportTo, options.importFrom,
+                     options.from, options.to});
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+  CommandLine line;
+  Options options;
+  QCommandLineParser parser;
+  AddOptions(parser, options);
+  // QCommandLineParser takes the first entry as the program's name.
+  if (!parser.parse(QStringList{"vespria"} + arguments)) {
+    line.mode = CommandLine::Mode::Bad;
+    line.message = parser.errorText();
+    return line;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    line.mode = CommandLine::Mode::Bad;
+    line.message = "Unexpected argument: " + parser.positionalArguments().first();
+    return line;
+  }
+  const int modes = int(parser.isSet(options.reminders)) + int(parser.isSet(options.exportTo)) +
+                    int(parser.isSet(options.importFrom));
+  if (parser.isSet(options.help)) {
+    line.mode = CommandLine::Mode::Help;
+  } else if (modes > 1) {
+    line.mode = CommandLine::Mode::Bad;
+    line.message = "Give only one of --reminders, --export and --import.";
+  } else if (parser.isSet(options.reminders)) {
+    line.mode = CommandLine::Mode::Reminders;
+  } else if (parser.isSet(options.exportTo)) {
+    line.mode = CommandLine::Mode::Export;
+    line.file = parser.value(options.exportTo);
+  } else if (parser.isSet(options.importFrom)) {
+    line.mode = CommandLine::Mode::Import;
+    line.file = parser.value(options.importFrom);
+  }
+  const bool period = parser.isSet(options.from) || parser.isSet(options.to);
+  if (period && line.mode != CommandLine::Mode::Export && line.mode != CommandLine::Mode::Import &&
+      line.mode != CommandLine::Mode::Help) {
+    line.mode = CommandLine::Mode::Bad;
+    line.message = "--from and --to go with --export or --import.";
+    return line;
+  }
+  line.from = parser.value(options.from);
+  line.to = parser.value(options.to);
+  return line;
+}
+
+QString UsageText() {
+  Options options;
+  QCommandLineParser parser;
+  AddOptions(parser, options);
+  // Without an application object the parser cannot know the program's name.
+  return parser.helpText().replace("<executable_name>", "vespria");
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+// What the program was asked to do on its command line.
+struct CommandLine {
+  enum class Mode {
+    Window,     // no options: the calendar window
+    Help,       // --help: the usage text on standard output, status 0
+    Bad,        // an unknown option or a missing value: `message`, status 2
+    Reminders,  // --reminders: the reminder agent, without a window
+    Export,     // --export FILE [--from DATE] [--to DATE]
+    Import,     // --import FILE [--from DATE] [--to DATE]
+  };
+  Mode mode = Mode::Window;
+  QString file;  // the .ics file of --export / --import
+  QString from;  // YYYY-MM-DD or empty, as given; checked by the command
+  QString to;
+  QString message;  // what was wrong, for Mode::Bad
+};
+
+// Reads the arguments after the program's name. Needs no application object.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The text `vespria --help` prints.
+QString UsageText();
