@@ -21,6 +21,7 @@ struct SearchState {
   // The options the search was prepared with: every run and its not-found
   // message go by them, whatever the options dialog shows since.
   SearchOptions options;
+  PlainPhrases plain;  // the options' phrases as plain files hold them
 };
 
 // Moves date one step, every month taken as 31 days long. false, with date

@@ -1,6 +1,10 @@
 #include "diary/search_options.h"
 
 #include <cstring>
+#include <optional>
+
+#include "storage/perceived_characters.h"
+#include "storage/text_encoding.h"
 
 namespace diary {
 
@@ -9,13 +13,13 @@ namespace {
 void SetPhrase(char (&phrase)[kPhraseSize], std::string_view text) {
   const std::size_t zero = text.find('\0');
   if (zero != std::string_view::npos) text = text.substr(0, zero);
-  if (text.size() > static_cast<std::size_t>(kLongestPhrase)) text = text.substr(0, kLongestPhrase);
+  text = text.substr(0, storage::CharacterCutPoint(text, kLongestPhrase, kPhraseSize - 1));
   std::memset(phrase, 0, sizeof phrase);
   std::memcpy(phrase, text.data(), text.size());
 }
 
 std::string_view PhraseText(const char (&phrase)[kPhraseSize]) {
-  return std::string_view(phrase, strnlen(phrase, kLongestPhrase));
+  return std::string_view(phrase, strnlen(phrase, kPhraseSize - 1));
 }
 
 }  // namespace
@@ -34,10 +38,35 @@ bool PhraseOccurs(std::string_view text, const char (&phrase)[kPhraseSize]) {
   return ::memmem(text.data(), text.size(), needle.data(), needle.size()) != nullptr;
 }
 
-bool DayMatches(const SearchOptions& options, std::string_view text) {
-  const bool first = PhraseOccurs(text, options.phrase1);
-  if (options.bothPhrases != 0) return first && PhraseOccurs(text, options.phrase2);
-  return first || PhraseOccurs(text, options.phrase2);
+PlainPhrases PreparePlainPhrases(const SearchOptions& options) {
+  PlainPhrases plain;
+  const char(*typed[2])[kPhraseSize] = {&options.phrase1, &options.phrase2};
+  for (int i = 0; i < 2; ++i) {
+    const std::optional<std::string> bytes = storage::Utf8ToWindows1252(PhraseText(*typed[i]));
+    plain.usable[i] = bytes.has_value();
+    // Never longer than the UTF-8 it came from, so it fits.
+    if (bytes) std::memcpy(plain.phrase[i], bytes->data(), bytes->size());
+  }
+  return plain;
+}
+
+bool DayMatches(const SearchOptions& options, const PlainPhrases& plain, std::string_view fileText) {
+  bool occurs[2];
+  if (storage::StartsWithUtf8Mark(fileText)) {
+    fileText.remove_prefix(storage::kUtf8Mark.size());
+    occurs[0] = PhraseOccurs(fileText, options.phrase1);
+    // Only looked for when it can decide the day.
+    occurs[1] = (options.bothPhrases != 0) == occurs[0] && PhraseOccurs(fileText, options.phrase2);
+  } else {
+    occurs[0] = plain.usable[0] && PhraseOccurs(fileText, plain.phrase[0]);
+    occurs[1] = (options.bothPhrases != 0) == occurs[0] && plain.usable[1] &&
+                PhraseOccurs(fileText, plain.phrase[1]);
+  }
+  return options.bothPhrases != 0 ? occurs[0] && occurs[1] : occurs[0] || occurs[1];
+}
+
+bool DayMatches(const SearchOptions& options, std::string_view fileText) {
+  return DayMatches(options, PreparePlainPhrases(options), fileText);
 }
 
 SearchMessage NotFoundMessage(const SearchOptions& options) {

@@ -5,8 +5,10 @@
 
 namespace diary {
 
-inline constexpr int kPhraseSize = 50;  // 49 bytes and a zero byte
-inline constexpr int kLongestPhrase = kPhraseSize - 1;
+// A phrase is at most 49 characters (as a person counts them), in UTF-8 as
+// typed, within 196 bytes, and a zero byte.
+inline constexpr int kLongestPhrase = 49;
+inline constexpr int kPhraseSize = 4 * kLongestPhrase + 1;
 // The periods the options dialog offers, in months; "All" is twenty years.
 inline constexpr int kSearchPeriods[] = {1, 2, 3, 6, 12, 24, 36, 60, 240};
 inline constexpr int kAllPeriodMonths = 240;
@@ -22,19 +24,30 @@ struct SearchOptions {
   char phrase2[kPhraseSize] = {};  // zero-terminated; kNoSecondPhrase for an empty field
 };
 
-// Sets the phrases from the two fields as typed: each is cut at 49 bytes (and
-// at a zero byte, should one be there); an empty second field becomes
-// kNoSecondPhrase, an empty first one stays empty. Blanks are kept.
+// Sets the phrases from the two fields as typed (UTF-8): each is cut at 49
+// characters (and at a zero byte, should one be there); an empty second field
+// becomes kNoSecondPhrase, an empty first one stays empty. Blanks are kept.
 void SetSearchPhrases(SearchOptions& options, std::string_view field1, std::string_view field2);
 
 // True when phrase's bytes occur in text as one unbroken run, compared byte
 // for byte (case counts, nothing is translated). The empty phrase occurs in
-// every text. phrase is read up to its zero byte, at most 49 bytes.
+// every text. phrase is read up to its zero byte.
 bool PhraseOccurs(std::string_view text, const char (&phrase)[kPhraseSize]);
 
-// True when a day with this text is a hit: both phrases occur when
-// bothPhrases is 1, either one otherwise.
-bool DayMatches(const SearchOptions& options, std::string_view text);
+// The phrases as a plain day file holds them: in Windows-1252. A phrase with
+// a character that code page lacks has no such form, and no plain file holds
+// it. A file that begins with the UTF-8 mark is matched with the phrases as typed.
+struct PlainPhrases {
+  char phrase[2][kPhraseSize] = {};
+  bool usable[2] = {};
+};
+PlainPhrases PreparePlainPhrases(const SearchOptions& options);
+
+// True when a day whose file holds fileText is a hit: both phrases occur when
+// bothPhrases is 1, either one otherwise, each matched in the file's encoding.
+bool DayMatches(const SearchOptions& options, const PlainPhrases& plain, std::string_view fileText);
+// The same, preparing the plain phrases for this one day.
+bool DayMatches(const SearchOptions& options, std::string_view fileText);
 
 // A message for the window to show; it picks the box and the icon.
 struct SearchMessage {

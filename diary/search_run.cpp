@@ -108,7 +108,7 @@ SearchResult RunSearch(SearchState& state, const std::string& dataDirectory,
         // A directory fails the read, a pipe without a writer reads as empty
         // or would block: either is no regular file.
         const bool odd = read ? facts.fileSize == 0 : error == EISDIR || error == EAGAIN;
-        bool hit = read && DayMatches(options, std::string_view(block->text, facts.length));
+        bool hit = read && DayMatches(options, state.plain, std::string_view(block->text, facts.length));
         // The hit goes to the window, which must learn the whole truth about
         // the file before it may save over it.
         if (hit || odd) {
@@ -116,7 +116,7 @@ SearchResult RunSearch(SearchState& state, const std::string& dataDirectory,
           if (read && hit) {
             read = CheckedAfterShortRead(fd, *block, facts);
             if (!read) error = errno;
-            hit = read && DayMatches(options, std::string_view(block->text, facts.length));
+            hit = read && DayMatches(options, state.plain, std::string_view(block->text, facts.length));
           }
         }
         ::close(fd);

@@ -41,6 +41,7 @@ void PrepareSearch(SearchState& state, int year, int month, int day, const Searc
   const bool backward = options.backward != 0;
   const int period = std::max<int>(1, options.periodMonths);  // [1, 32767]
   state.options = options;
+  state.plain = PreparePlainPhrases(options);
   state.next.year = static_cast<int16_t>(year);
   state.next.month = static_cast<int16_t>(month);
   state.next.day = static_cast<int16_t>(day);

@@ -20,6 +20,7 @@
 
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
+#include "storage/text_encoding.h"
 
 using namespace diary;
 
@@ -97,6 +98,13 @@ void CheckDayFile(std::string_view file) {
   Check(saved == expected);
   Check(exists == !expected.empty());  // never a zero-byte file
   if (whole) Check(saved == file);
+
+  // An edited save of the text as the window shows it reads back the same,
+  // whichever encoding the save picks.
+  const std::string shown = storage::FileTextToUtf8(expected);
+  if (storage::IsValidUtf8(shown)) {
+    Check(storage::FileTextToUtf8(storage::Utf8ToFileText(shown)) == shown);
+  }
 }
 
 }  // namespace

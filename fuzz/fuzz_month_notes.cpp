@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "notes/month_notes_records.h"
+#include "notes/note_text.h"
 #include "notes/notes_store.h"
+#include "storage/text_encoding.h"
 
 using namespace notes;
 
@@ -37,20 +39,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadMonthNotesRecords(*store, bytes);
   CheckStore(*store);
   std::string first;
-  AppendMonthNotesRecords(*store, first);
+  first = MonthNotesFileBytes(*store);
 
   EmptyNotes(*store);
   ReadMonthNotesRecords(*store, first);
   CheckStore(*store);
   std::string second;
-  AppendMonthNotesRecords(*store, second);
+  second = MonthNotesFileBytes(*store);
   Check(first == second);
 
   // Every record written is one line of a day, a text and a line feed.
+  std::string_view records = second;
+  if (storage::StartsWithUtf8Mark(records)) records.remove_prefix(storage::kUtf8Mark.size());
   std::size_t start = 0;
-  while (start < second.size()) {
-    const std::size_t end = second.find('\n', start);
-    Check(end != std::string::npos && end - start >= 3 && end - start <= 2 + 39);
+  while (start < records.size()) {
+    const std::size_t end = records.find('\n', start);
+    Check(end != std::string::npos && end - start >= 3 && end - start <= 2 + kMaxNoteTextBytes);
     start = end + 1;
   }
   return 0;

@@ -24,8 +24,11 @@ std::string CutTimeOfLine(std::string_view line) {
 
 std::string PastedNote(std::string_view clipboardText) {
   // The clipboard text is zero-terminated; the note keeps what its buffer holds.
-  clipboardText = clipboardText.substr(0, clipboardText.find('\0'));
-  return std::string(clipboardText.substr(0, kEntryNoteLength));
+  return std::string(FittedNote(clipboardText));
+}
+
+bool PastedNoteIsCut(std::string_view clipboardText) {
+  return FittedNote(clipboardText).size() < clipboardText.substr(0, clipboardText.find('\0')).size();
 }
 
 StoreResult RemoveNoteOfLine(NotesStore& store, const calendar::CalendarState& state,

@@ -21,8 +21,11 @@ std::string CutTimeOfLine(std::string_view line);
 // in a month file this program did not write) is split at its first blank
 // within its first kEntryTimeSize characters: the time part before it (at
 // most kEntryTimeLength characters, also for CutTimeOfLine), the note part after it.
-// The note a pasted text becomes: its first kEntryNoteLength characters, unchanged.
+// The note a pasted text becomes: its first kEntryNoteLength characters
+// (as a person counts them), unchanged.
 std::string PastedNote(std::string_view clipboardText);
+// Whether PastedNote leaves part of the text out, for the user to be told.
+bool PastedNoteIsCut(std::string_view clipboardText);
 
 // Cut and Delete of the selected schedule line: the line's note is cleared and
 // a note with an empty note part is filed at the same time (so the time stays

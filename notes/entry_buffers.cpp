@@ -5,6 +5,8 @@
 
 #include "notes/note_time.h"
 #include "notes/schedule_line.h"
+#include "storage/perceived_characters.h"
+#include "storage/text_encoding.h"
 
 namespace notes {
 
@@ -12,7 +14,7 @@ namespace {
 
 template <std::size_t N>
 void SetBuffer(char (&buffer)[N], std::string_view text) {
-  text = text.substr(0, std::min(text.find('\0'), N - 1));
+  text = text.substr(0, storage::Utf8CutPoint(text.substr(0, text.find('\0')), N - 1));
   std::memset(buffer, 0, N);
   if (!text.empty()) std::memcpy(buffer, text.data(), text.size());
 }
@@ -24,11 +26,16 @@ void SetEntryTime(EntryBuffers& entry, std::string_view text) {
 }
 
 void SetEntryNote(EntryBuffers& entry, std::string_view text) {
-  SetBuffer(entry.note, text);
+  SetBuffer(entry.note, FittedNote(text));
+}
+
+std::string_view FittedNote(std::string_view text) {
+  text = text.substr(0, text.find('\0'));
+  return text.substr(0, storage::CharacterCutPoint(text, kEntryNoteLength, kEntryNoteBytes));
 }
 
 bool ProposalFromLine(std::string_view line, EntryBuffers& entry) {
-  if (line.size() > 40) return false;
+  if (storage::CountCharacters(line) > 40) return false;
   const LineParts parts = SplitScheduleLine(line);
   if (parts.programForm || line.size() <= kEntryTimeLength) {
     // The first kEntryTimeLength characters: for a one-digit hour that takes

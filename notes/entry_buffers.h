@@ -11,8 +11,13 @@ struct EntryBuffers {
   char note[kEntryNoteSize] = {};
 };
 
-void SetEntryTime(EntryBuffers& entry, std::string_view text);  // cut to kEntryTimeLength
-void SetEntryNote(EntryBuffers& entry, std::string_view text);  // cut to kEntryNoteLength
+// Each is cut at a zero byte and to its buffer, never inside a character.
+void SetEntryTime(EntryBuffers& entry, std::string_view text);  // to kEntryTimeLength bytes
+void SetEntryNote(EntryBuffers& entry, std::string_view text);  // to kEntryNoteLength characters
+
+// The note part of text as the note buffer keeps it: at most kEntryNoteLength
+// characters (as a person counts them) within kEntryNoteBytes.
+std::string_view FittedNote(std::string_view text);
 
 // What the note dialog is opened with for a schedule line. false for a line
 // longer than 40 characters.

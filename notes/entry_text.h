@@ -14,7 +14,7 @@ inline std::string_view EntryTimeText(const EntryBuffers& entry) {
 
 inline std::string_view EntryNoteText(const EntryBuffers& entry) {
   return std::string_view(entry.note,
-                          std::find(entry.note, entry.note + kEntryNoteLength, '\0') - entry.note);
+                          std::find(entry.note, entry.note + kEntryNoteBytes, '\0') - entry.note);
 }
 
 }  // namespace notes

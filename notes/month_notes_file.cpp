@@ -142,9 +142,7 @@ FileResult SaveMonthNotes(NotesStore& store, const std::string& dataDirectory,
   if (const storage::Status made = storage::EnsureDirectory(dataDirectory); !made.ok()) {
     return Failed(result.fileName, *made.failure);
   }
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(kNoteTexts) * (kNoteTextSize + 2));
-  AppendMonthNotesRecords(store, bytes);
+  std::string bytes = MonthNotesFileBytes(store);
   // An empty file is written too: the next load of the month deletes it.
   storage::FileWrite written = storage::WriteFileAtomically(result.fileName, bytes);
   if (!written.ok()) {

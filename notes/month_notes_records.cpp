@@ -2,6 +2,7 @@
 
 #include "notes/note_text.h"
 #include "notes/note_time.h"
+#include "storage/text_encoding.h"
 
 namespace notes {
 
@@ -37,6 +38,8 @@ void FileRecord(NotesStore& store, int day, std::string_view text, RecordMerge m
 }  // namespace
 
 void ReadMonthNotesRecords(NotesStore& store, std::string_view bytes, RecordMerge merge) {
+  const bool utf8 = storage::StartsWithUtf8Mark(bytes);
+  if (utf8) bytes.remove_prefix(storage::kUtf8Mark.size());
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     // Exactly two bytes form the day field, whatever they are.
@@ -45,12 +48,22 @@ void ReadMonthNotesRecords(NotesStore& store, std::string_view bytes, RecordMerg
     const std::size_t lineEnd = std::min(bytes.find('\n', pos), bytes.size());
     const std::string_view rest =
         pos < lineEnd ? bytes.substr(pos, lineEnd - pos) : std::string_view{};
-    FileRecord(store, day, KeptText(rest), merge);
+    if (utf8) {
+      FileRecord(store, day, KeptText(rest), merge);
+    } else {
+      // One byte is one character in Windows-1252: the cut comes first, so
+      // the text fits the fixed buffer once in UTF-8.
+      char text[kNoteTextCharacters * 3];
+      const std::string_view kept = KeptText(rest).substr(0, kNoteTextCharacters);
+      FileRecord(store, day, storage::Windows1252ToUtf8(kept, text, sizeof text), merge);
+    }
     pos = lineEnd + 1;
   }
 }
 
-void AppendMonthNotesRecords(const NotesStore& store, std::string& out) {
+std::string MonthNotesFileBytes(const NotesStore& store) {
+  std::string out;
+  out.reserve(static_cast<std::size_t>(kNoteTexts) * 48);
   for (int d = 0; d < kSlotDays; ++d) {
     for (int h = 0; h < kSlotHours; ++h) {
       for (int s = 0; s < kSlotsPerHour; ++s) {
@@ -65,6 +78,7 @@ void AppendMonthNotesRecords(const NotesStore& store, std::string& out) {
       }
     }
   }
+  return storage::Utf8ToFileText(out);
 }
 
 }  // namespace notes

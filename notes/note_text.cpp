@@ -1,5 +1,7 @@
 #include "notes/note_text.h"
 
+#include "storage/perceived_characters.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -8,16 +10,15 @@ namespace notes {
 std::string_view EntryText(const NoteTextStore& texts, int index) {
   if (index < 0 || index >= kNoteTexts) return {};
   const char* text = texts.text[index];
-  std::size_t length = 0;
-  while (length < static_cast<std::size_t>(kMaxNoteTextLength) && text[length] != '\0') ++length;
-  return std::string_view(text, length);
+  return std::string_view(text, strnlen(text, kMaxNoteTextBytes));
 }
 
 void SetEntryText(NoteTextStore& texts, int index, std::string_view text) {
   if (index < 0 || index >= kNoteTexts) return;
   char* entry = texts.text[index];
   std::memset(entry, 0, kNoteTextSize);
-  const std::size_t length = std::min(text.size(), static_cast<std::size_t>(kMaxNoteTextLength));
+  const std::size_t length =
+      storage::CharacterCutPoint(text, kNoteTextCharacters, kMaxNoteTextBytes);
   if (length > 0) std::memcpy(entry, text.data(), length);
 }
 

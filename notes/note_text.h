@@ -7,11 +7,12 @@ namespace notes {
 
 // Rules for the texts held in the NoteTextStore and written to month files.
 
-inline constexpr int kMaxNoteTextLength = kNoteTextSize - 1;  // 39
+// The bytes an entry's text may take, before its terminating zero.
+inline constexpr int kMaxNoteTextBytes = kNoteTextSize - 1;
 
 // Bytes a month file keeps in a text; anything lower (line feed, carriage
 // return, other control bytes) ends it. Bytes 0x80-0xFF are the accented
-// letters of the 8-bit code page and are kept.
+// letters of Windows-1252, or parts of UTF-8 characters, and are kept.
 constexpr bool IsKeptTextByte(unsigned char byte) {
   return byte >= 0x1D;
 }
@@ -19,10 +20,11 @@ constexpr bool IsKeptTextByte(unsigned char byte) {
 // The text up to its first byte that is not kept: what a reload of it holds.
 std::string_view KeptText(std::string_view text);
 
-// Text of entry index [0, 999]: up to its terminating zero, at most 39 characters.
+// Text of entry index [0, 999] (UTF-8): up to its terminating zero.
 std::string_view EntryText(const NoteTextStore& texts, int index);
 
-// Entry index [0, 999] becomes text, cut to 39 characters and zero-filled.
+// Entry index [0, 999] becomes text, cut to 39 characters (as a person counts
+// them; see storage/perceived_characters.h) within the entry's bytes, and zero-filled.
 void SetEntryText(NoteTextStore& texts, int index, std::string_view text);
 
 // What a month file holds of a text: up to its first control byte (exactly

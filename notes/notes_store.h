@@ -10,7 +10,11 @@ inline constexpr int kSlotDays = 31;
 inline constexpr int kSlotHours = 24;
 inline constexpr int kSlotsPerHour = 12;
 inline constexpr int kNoteTexts = 1000;
-inline constexpr int kNoteTextSize = 40;  // 39 characters and the terminating zero
+// 39 characters in UTF-8 and the terminating zero. A character may take
+// several bytes (a family emoji takes 25), so a text is also cut at the bytes
+// an entry holds, never inside a character.
+inline constexpr int kNoteTextCharacters = 39;
+inline constexpr int kNoteTextSize = 800;
 
 // -1 for an empty slot, else the index [0, 999] of the note's text.
 struct DaySlotTable {

@@ -9,13 +9,13 @@
 namespace platform {
 
 void SetClipboardText(std::string_view text) {
-  QGuiApplication::clipboard()->setText(FromAnsi(text));
+  QGuiApplication::clipboard()->setText(FromUtf8(text));
 }
 
 std::optional<std::string> ClipboardText() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (data == nullptr || !data->hasText()) return std::nullopt;
-  return ToAnsi(data->text());
+  return ToUtf8(data->text());
 }
 
 }  // namespace platform

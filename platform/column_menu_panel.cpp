@@ -51,7 +51,7 @@ ColumnMenuPanel::ColumnMenuPanel(QMenu* menu, std::span<const MenuItem> items,
     QAction* action = nullptr;
     if ((item.flags & kMenuSeparator) == 0) {
       // Owned by the popup, so the menu bar's actions can be searched as usual.
-      action = new QAction(FromAnsi(item.text), menu);
+      action = new QAction(FromUtf8(item.text), menu);
       action->setData(item.command);
       const int command = item.command;
       connect(action, &QAction::triggered, this, [runCommand, command] { runCommand(command); });

@@ -21,7 +21,7 @@ bool IsStatic(ControlKind kind) {
 // "Time:" gives "Time"; a text without the colon is no label.
 std::optional<QString> LabelText(const ControlTemplate& control) {
   if (!IsStatic(control.kind) || control.text == nullptr) return std::nullopt;
-  QString text = FromAnsi(control.text).trimmed();
+  QString text = FromUtf8(control.text).trimmed();
   if (!text.endsWith(QLatin1Char(':'))) return std::nullopt;
   text.chop(1);
   text.remove(QLatin1Char('&'));
@@ -74,7 +74,7 @@ int FrameFor(std::span<const ControlTemplate> controls, const ControlTemplate& f
   for (size_t i = 0; i < controls.size(); ++i) {
     const ControlTemplate& c = controls[i];
     if (c.kind != ControlKind::ShadeBox || c.text == nullptr) continue;
-    if (FromAnsi(c.text).trimmed().isEmpty() || !Encloses(c, field)) continue;
+    if (FromUtf8(c.text).trimmed().isEmpty() || !Encloses(c, field)) continue;
     if (best < 0 || Encloses(controls[static_cast<size_t>(best)], c)) best = static_cast<int>(i);
   }
   return best;
@@ -83,7 +83,7 @@ int FrameFor(std::span<const ControlTemplate> controls, const ControlTemplate& f
 }  // namespace
 
 void NameFromTemplate(const ControlTemplate& control, QWidget* widget) {
-  if (control.name != nullptr) widget->setAccessibleName(FromAnsi(control.name));
+  if (control.name != nullptr) widget->setAccessibleName(FromUtf8(control.name));
 }
 
 void NameFromLabels(std::span<const ControlTemplate> controls,
@@ -102,7 +102,7 @@ void NameFromLabels(std::span<const ControlTemplate> controls,
     }
     const int frame = FrameFor(controls, field);
     if (frame >= 0) {
-      widget->setAccessibleName(FromAnsi(controls[static_cast<size_t>(frame)].text).trimmed());
+      widget->setAccessibleName(FromUtf8(controls[static_cast<size_t>(frame)].text).trimmed());
     }
   }
 }

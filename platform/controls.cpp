@@ -132,7 +132,7 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* client) {
   QWidget* widget = MakeWidget(control, client);
   widget->setGeometry(UnitRect(control.x, control.y, control.width, control.height));
   widget->setFocusPolicy(FocusPolicyOf(control));
-  if (control.text != nullptr) SetControlTextOf(widget, FromAnsi(control.text));
+  if (control.text != nullptr) SetControlTextOf(widget, FromUtf8(control.text));
   NameFromTemplate(control, widget);
   if (control.kind == ControlKind::Radio) {
     // Our face is wider than the one the templates were laid out for; a

@@ -33,7 +33,7 @@ Dialog::Dialog(const DialogTemplate& tmpl, QWidget* parent)
     : QDialog(parent, FlagsOf(tmpl, parent == nullptr)) {
   setFont(DialogFont());
   setPalette(DialogPalette());
-  setWindowTitle(FromAnsi(tmpl.caption));
+  setWindowTitle(FromUtf8(tmpl.caption));
   setObjectName(QString::fromLatin1(tmpl.name));
 
   auto* layout = new QVBoxLayout(this);
@@ -175,18 +175,24 @@ ListBox Dialog::ListBoxControl(int id) const {
   return ListBox(qobject_cast<QListWidget*>(Control(id)));
 }
 
-void Dialog::SetControlText(int id, std::string_view ansiText) {
-  if (QWidget* control = KnownControl(id)) SetControlTextOf(control, FromAnsi(ansiText));
+void Dialog::SetControlText(int id, std::string_view text) {
+  if (QWidget* control = KnownControl(id)) SetControlTextOf(control, FromUtf8(text));
 }
 
 std::string Dialog::ControlText(int id) const {
   const QWidget* control = KnownControl(id);
-  return control == nullptr ? std::string() : ToAnsi(ControlTextOf(control));
+  return control == nullptr ? std::string() : ToUtf8(ControlTextOf(control));
 }
 
 bool Dialog::ControlModified(int id) const {
   const QWidget* control = KnownControl(id);
   return control != nullptr && platform::ControlModified(control);
+}
+
+void Dialog::LimitControlText(int id, int characters, int utf8Bytes) {
+  if (auto* edit = qobject_cast<FittingLineEdit*>(KnownControl(id))) {
+    edit->LimitText(characters, utf8Bytes);
+  }
 }
 
 void Dialog::EnableControl(int id, bool enable) {
@@ -198,8 +204,8 @@ bool Dialog::ControlEnabled(int id) const {
   return control != nullptr && control->isEnabled();
 }
 
-void Dialog::SetCaption(std::string_view ansiText) {
-  setWindowTitle(FromAnsi(ansiText));
+void Dialog::SetCaption(std::string_view text) {
+  setWindowTitle(FromUtf8(text));
 }
 
 void Dialog::CheckRadioButton(int firstId, int lastId, int checkId) {

@@ -47,13 +47,16 @@ class Dialog : public QDialog {
   // The first control with this identifier in template order, or nullptr.
   QWidget* Control(int id) const;
   ListBox ListBoxControl(int id) const;
-  void SetControlText(int id, std::string_view ansiText);
+  void SetControlText(int id, std::string_view text);
   std::string ControlText(int id) const;
   // Whether the user changed the edit's text since it was last set.
   bool ControlModified(int id) const;
+  // A single-line edit takes at most `characters` characters (as a person
+  // counts them) and `utf8Bytes` bytes; typing or pasting more is refused.
+  void LimitControlText(int id, int characters, int utf8Bytes);
   void EnableControl(int id, bool enable);
   bool ControlEnabled(int id) const;
-  void SetCaption(std::string_view ansiText);
+  void SetCaption(std::string_view text);
   // Radio buttons: checks checkId and clears the others of firstId..lastId.
   void CheckRadioButton(int firstId, int lastId, int checkId);
   bool IsButtonChecked(int id) const;

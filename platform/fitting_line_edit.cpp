@@ -2,8 +2,10 @@
 
 #include <qdrawutil.h>
 
+#include <QApplication>
 #include <QPainter>
 #include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
 #include <QValidator>
 
 namespace platform {
@@ -21,6 +23,8 @@ class FitValidator : public QValidator {
     // Shortening is always allowed, so a text set too long by the program
     // can still be edited down.
     if (input.size() < edit_->text().size() || edit_->Fits(input)) return Acceptable;
+    // Typing or pasting past the end says so, as a full field does.
+    QApplication::beep();
     return Invalid;
   }
 
@@ -38,7 +42,21 @@ FittingLineEdit::FittingLineEdit(bool border, QWidget* parent)
   setValidator(new FitValidator(this));
 }
 
+void FittingLineEdit::LimitText(int characters, int utf8Bytes) {
+  characterLimit_ = characters;
+  byteLimit_ = utf8Bytes;
+}
+
+int CharacterCount(const QString& text) {
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  int count = 0;
+  while (finder.toNextBoundary() != -1) ++count;
+  return count;
+}
+
 bool FittingLineEdit::Fits(const QString& text) const {
+  if (byteLimit_ >= 0 && text.toUtf8().size() > byteLimit_) return false;
+  if (characterLimit_ >= 0 && CharacterCount(text) > characterLimit_) return false;
   QStyleOptionFrame option;
   initStyleOption(&option);
   const QRect contents = style()

@@ -18,7 +18,7 @@ void ListBox::Clear() {
 void ListBox::Add(std::string_view text) {
   if (widget_ == nullptr) return;
   const QSignalBlocker blocker(widget_);
-  widget_->addItem(FromAnsi(text));
+  widget_->addItem(FromUtf8(text));
 }
 
 int ListBox::Count() const {
@@ -28,7 +28,7 @@ int ListBox::Count() const {
 std::string ListBox::Text(int index) const {
   if (widget_ == nullptr) return {};
   const QListWidgetItem* item = widget_->item(index);
-  return item == nullptr ? std::string() : ToAnsi(item->text());
+  return item == nullptr ? std::string() : ToUtf8(item->text());
 }
 
 int ListBox::Selected() const {

@@ -19,7 +19,7 @@ using Runner = std::function<void(int)>;
 QMenu* BuildPopup(const MenuItem& item, QWidget* parent, const Runner& run);
 
 QAction* CommandAction(const MenuItem& item, QObject* owner, const Runner& run) {
-  auto* action = new QAction(FromAnsi(item.text), owner);
+  auto* action = new QAction(FromUtf8(item.text), owner);
   action->setData(item.command);
   const int command = item.command;
   QObject::connect(action, &QAction::triggered, action, [run, command] { run(command); });
@@ -44,7 +44,7 @@ bool HasColumns(std::span<const MenuItem> items) {
 }
 
 QMenu* BuildPopup(const MenuItem& item, QWidget* parent, const Runner& run) {
-  auto* menu = new QMenu(FromAnsi(item.text), parent);
+  auto* menu = new QMenu(FromUtf8(item.text), parent);
   // A screen reader names the popup as its item reads.
   menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
   // Popups are windows of their own; let them take the bar's look.

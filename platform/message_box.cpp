@@ -34,8 +34,8 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
 }
 
 // Old texts break lines with "\r" or "\r\n"; Qt wants "\n".
-QString DisplayText(std::string_view ansi) {
-  QString text = FromAnsi(ansi);
+QString DisplayText(std::string_view utf8) {
+  QString text = FromUtf8(utf8);
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return text;

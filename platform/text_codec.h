@@ -5,9 +5,9 @@
 
 namespace platform {
 
-// Windows-1252 bytes of the core <-> Unicode of the widgets and the clipboard.
-QString FromAnsi(std::string_view bytes);
-// A character Windows-1252 cannot hold becomes "?".
-std::string ToAnsi(const QString& text);
+// The core's texts are UTF-8; the widgets and the clipboard hold Unicode.
+// Every character goes both ways; a byte that is not UTF-8 shows as U+FFFD.
+QString FromUtf8(std::string_view bytes);
+std::string ToUtf8(const QString& text);
 
 }  // namespace platform

@@ -7,7 +7,9 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev hyperfine
-  xvfb xauth xdotool x11-utils openbox imagemagick faketime libfaketime fonts-dejavu-core
+  xvfb xauth xdotool x11-utils xclip openbox imagemagick faketime libfaketime
+  fonts-dejavu-core fonts-wqy-microhei fonts-symbola
+  libicu-dev
   desktop-file-utils appstream
 )
 

@@ -8,6 +8,8 @@
 #
 # The texts are made of ordinary words from a fixed seed, so every run makes
 # the same files; none holds a digit, so a phrase with one occurs nowhere.
+# With UTF8_EVERY=N, every Nth file is UTF-8 (it begins with EF BB BF) and
+# its words include Polish, Chinese and an emoji.
 set -eu
 if [ $# -lt 1 ]; then
   echo "usage: $0 DIR [FIRST_YEAR] [YEARS]" >&2
@@ -17,22 +19,27 @@ dir=$1
 first=${2:-1995}
 years=${3:-20}
 mkdir -p "$dir"
-awk -v dir="$dir" -v first="$first" -v years="$years" 'BEGIN {
+# Bytes, not characters: the texts are cut at 2048 bytes.
+export LC_ALL=C
+awk -v dir="$dir" -v first="$first" -v years="$years" -v utf8every="${UTF8_EVERY:-0}" 'BEGIN {
   srand(1995)
   n = split("the a of and to in it was we went home rain sun wind garden letter " \
             "Paris market walked talked dinner friends quiet morning evening train " \
             "read wrote slept early late coffee bread river bridge church square " \
             "tired happy long short day week again later soon never always", words, " ")
   split("31 28 31 30 31 30 31 31 30 31 30 31", length_of, " ")
+  m = split("\305\201\303\263d\305\272 \346\235\261\344\272\254 \360\237\230\200 " \
+            "za\305\274\303\263\305\202\304\207 g\304\231\305\233l\304\205", wide, " ")
   files = 0
   for (year = first; year < first + years; year++) {
     for (month = 1; month <= 12; month++) {
       last = length_of[month] + (month == 2 && year % 4 == 0 ? 1 : 0)
       for (day = 1; day <= last; day++) {
-        text = ""
+        utf8 = utf8every > 0 && files % utf8every == 0
+        text = utf8 ? "\357\273\277" : ""
         line = 0
         while (length(text) < 2048) {
-          word = words[int(rand() * n) + 1]
+          word = utf8 && rand() < 0.2 ? wide[int(rand() * m) + 1] : words[int(rand() * n) + 1]
           if (line + length(word) > 70) {
             text = text "\r\n"
             line = 0
@@ -50,5 +57,5 @@ awk -v dir="$dir" -v first="$first" -v years="$years" 'BEGIN {
       }
     }
   }
-  printf "%d day files of 2048 bytes in %s\n", files, dir
+  printf "%d day files of 2048 bytes in %s (every %s UTF-8)\n", files, dir, utf8every
 }'

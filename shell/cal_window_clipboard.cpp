@@ -1,6 +1,8 @@
 // Cut, Copy, Paste and Delete of the selected line's note.
 #include "notes/clipboard_rules.h"
+#include "notes/entry_limits.h"
 #include "platform/clipboard.h"
+#include "platform/message_box.h"
 #include "shell/cal_window.h"
 
 void TCalWindow::CMCopy() {
@@ -40,5 +42,14 @@ void TCalWindow::CMPaste() {
   if (selected < 0) return;
   const std::string line = DayList.Text(selected);
   EnsureMonthLoaded();
-  AfterStore(notes::PasteNoteOnLine(state_.notes, state_.calendar, state_.entry, line, *text));
+  const notes::StoreResult result =
+      notes::PasteNoteOnLine(state_.notes, state_.calendar, state_.entry, line, *text);
+  AfterStore(result);
+  if (result == notes::StoreResult::Stored && notes::PastedNoteIsCut(*text)) {
+    platform::MessageBox(this,
+                         "A note keeps at most " + std::to_string(notes::kEntryNoteLength) +
+                             " characters; the pasted text was cut to \"" +
+                             notes::PastedNote(*text) + "\".",
+                         "Vespria", platform::MessageIcon::Exclamation);
+  }
 }

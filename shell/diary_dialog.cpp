@@ -15,6 +15,7 @@
 #include "shell/click_handler.h"
 #include "shell/search_dialog.h"
 #include "storage/file_stamp.h"
+#include "storage/text_encoding.h"
 
 namespace {
 namespace entries = id::entries;
@@ -73,7 +74,9 @@ void TDiaryDialog::SetupWindow() {
 void TDiaryDialog::ShowText(const std::string& fileName, std::string_view text,
                             const diary::DiaryLoad& load) {
   diary_.shown = diary::KeepShownDay(fileName, load, text, diary_.text);
-  SetControlText(entries::kText, text);
+  // The file's bytes stay in the buffer for an unedited OK; the window shows
+  // them as text of the file's encoding.
+  SetControlText(entries::kText, storage::FileTextToUtf8(text));
   if (const std::optional<diary::Notice> notice = diary::ShownDayNotice(fileName, load)) {
     Tell(*notice);
   }
@@ -181,7 +184,7 @@ void TDiaryDialog::RunSearch() {
 
 std::string TDiaryDialog::TextToSave() const {
   if (!ControlModified(entries::kText)) return std::string(diary::DiaryText(diary_.text));
-  return ControlText(entries::kText);
+  return storage::Utf8ToFileText(ControlText(entries::kText));
 }
 
 bool TDiaryDialog::MaySave(std::string_view text) {

@@ -17,6 +17,8 @@ TNoteDialog::TNoteDialog(notes::EntryBuffers& entry, QWidget* parent)
 }
 
 void TNoteDialog::SetupWindow() {
+  LimitControlText(id::notes::kNoteField, static_cast<int>(notes::kEntryNoteLength),
+                   static_cast<int>(notes::kEntryNoteBytes));
   SetControlText(id::notes::kTimeField, entry_.time);
   SetControlText(id::notes::kNoteField, entry_.note);
 }

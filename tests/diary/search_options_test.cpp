@@ -151,11 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MessageCase{"EitherEmptyFirst", 0, "", "", "Could not find the phrase", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PhraseOccursTest, PhraseWithoutZeroByteIsReadTo49Bytes) {
+TEST(PhraseOccursTest, PhraseWithoutZeroByteIsReadToTheEndOfItsStore) {
   char phrase[kPhraseSize];
   std::memset(phrase, 'z', sizeof phrase);
-  EXPECT_TRUE(PhraseOccurs(std::string(49, 'z'), phrase));
-  EXPECT_FALSE(PhraseOccurs(std::string(48, 'z'), phrase));
+  EXPECT_TRUE(PhraseOccurs(std::string(kPhraseSize - 1, 'z'), phrase));
+  EXPECT_FALSE(PhraseOccurs(std::string(kPhraseSize - 2, 'z'), phrase));
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"crlf", "059:30 AM Dentist\r\n0610:00 AM Gym\r\n", 6, 10, 0, "10:00 AM Gym"},
         RecordCase{"crlf first", "059:30 AM Dentist\r\n", 5, 9, 6, "9:30 AM Dentist"},
         RecordCase{"accented letter kept", "059:30 AM Caf\xE9 Lunch\n", 5, 9, 6,
-                   "9:30 AM Caf\xE9 Lunch"},
+                   "9:30 AM Caf\xC3\xA9 Lunch"},
         RecordCase{"control byte ends text", "059:30 AM Tea\x01time\n", 5, 9, 6, "9:30 AM Tea"},
         // The edge of the kept bytes: 0x1C is the last that ends a text.
         RecordCase{"0x1C ends text", "059:30 AM a\x1Cz\n", 5, 9, 6, "9:30 AM a"},
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SavedCase{"time only", "9:30 AM", ""},
                       SavedCase{"cut leftover", "9:30 AM  ", ""},
                       SavedCase{"one character", "9:30 AM x", "059:30 AM x\n"},
-                      SavedCase{"accented", "9:30 AM Caf\xE9 Lunch", "059:30 AM Caf\xE9 Lunch\n"},
+                      SavedCase{"accented", "9:30 AM Caf\xC3\xA9 Lunch", "059:30 AM Caf\xE9 Lunch\n"},
                       SavedCase{"line break", "9:30 AM Call\r\nBob", "059:30 AM Call\n"},
                       SavedCase{"break right after time", "9:30 AM \nBob", ""},
                       SavedCase{"tab", "9:30 AM a\tb", "059:30 AM a\n"},
@@ -242,12 +242,13 @@ INSTANTIATE_TEST_SUITE_P(LowestKeptBytes, KeptByteRoundTripTest,
 TEST_F(SaveTest, AccentedNoteSurvivesSaveAndLoad) {
   EntryBuffers entry;
   SetEntryTime(entry, "12:15 PM");
-  SetEntryNote(entry, "Caf\xE9 Lunch");
+  SetEntryNote(entry, "Caf\xC3\xA9 Lunch");
   ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
   MarkNotesChanged(store(), 1995, 3);
   ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
+  EXPECT_EQ(ReadFile(kMarch), "0512:15 PM Caf\xE9 Lunch\n");
   ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
-  EXPECT_EQ(TextAt(5, 12, 3), "12:15 PM Caf\xE9 Lunch");
+  EXPECT_EQ(TextAt(5, 12, 3), "12:15 PM Caf\xC3\xA9 Lunch");
 }
 
 TEST_F(SaveTest, PastedLineBreakStaysOneRecord) {

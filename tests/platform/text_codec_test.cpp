@@ -6,48 +6,37 @@
 
 namespace {
 
-using platform::FromAnsi;
-using platform::ToAnsi;
+using platform::FromUtf8;
+using platform::ToUtf8;
 
 struct CodecCase {
   const char* name;
-  std::string ansi;
+  std::string utf8;
   std::u16string unicode;
 };
 
 class CodecTable : public testing::TestWithParam<CodecCase> {};
 
+// No character is lost at the widgets' and the clipboard's boundary.
 TEST_P(CodecTable, ConvertsBothWays) {
   const CodecCase& c = GetParam();
   const QString expected = QString::fromStdU16String(c.unicode);
-  EXPECT_EQ(FromAnsi(c.ansi), expected);
-  EXPECT_EQ(ToAnsi(expected), c.ansi);
+  EXPECT_EQ(FromUtf8(c.utf8), expected);
+  EXPECT_EQ(ToUtf8(expected), c.utf8);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Characters, CodecTable,
-    testing::Values(
-        CodecCase{"Ascii", "Note 9:30", u"Note 9:30"},
-        CodecCase{"LatinOne", "Caf\xE9", u"Caf\u00E9"}, CodecCase{"Euro", "\x80", u"\u20AC"},
-        CodecCase{"Ellipsis", "\x85", u"\u2026"},
-        CodecCase{"Quotes", "\x91\x92\x93\x94", u"\u2018\u2019\u201C\u201D"},
-        CodecCase{"Dashes", "\x96\x97", u"\u2013\u2014"}, CodecCase{"TradeMark", "\x99", u"\u2122"},
-        CodecCase{"CaronsAndDiaeresis", "\x8A\x9A\x8E\x9E\x9F", u"\u0160\u0161\u017D\u017E\u0178"},
-        CodecCase{"HighLatin", "\xA0\xFF", u"\u00A0\u00FF"},
-        // Bytes the code page leaves undefined keep their C1 value.
-        CodecCase{"UndefinedBytes", "\x81\x8D\x8F\x90\x9D", u"\u0081\u008D\u008F\u0090\u009D"}),
+    testing::Values(CodecCase{"Ascii", "Note 9:30", u"Note 9:30"},
+                    CodecCase{"Latin", "Caf\xC3\xA9 \xE2\x82\xAC", u"Caf\u00E9 \u20AC"},
+                    CodecCase{"Polish", "\xC5\x81\xC3\xB3\x64\xC5\xBA", u"\u0141\u00F3d\u017A"},
+                    CodecCase{"Chinese", "\xE6\x9D\xB1\xE4\xBA\xAC", u"\u6771\u4EAC"},
+                    CodecCase{"EmojiOutsideTheBmp", "x\xF0\x9F\x98\x80y", u"x\U0001F600y"},
+                    CodecCase{"Combining", "e\xCC\x81", u"e\u0301"}),
     [](const testing::TestParamInfo<CodecCase>& info) { return info.param.name; });
 
-TEST(TextCodec, EveryByteSurvivesARoundTrip) {
-  std::string all;
-  for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
-  EXPECT_EQ(ToAnsi(FromAnsi(all)), all);
-}
-
-TEST(TextCodec, UnrepresentableCharactersBecomeQuestionMarks) {
-  EXPECT_EQ(ToAnsi(QString::fromStdU16String(u"a\u03A9b")), "a?b");      // Greek omega
-  EXPECT_EQ(ToAnsi(QString::fromStdU16String(u"\u0080")), "?");          // C1 that 1252 redefines
-  EXPECT_EQ(ToAnsi(QString::fromStdU16String(u"x\U0001F600y")), "x?y");  // one "?" per character
+TEST(TextCodec, ABrokenSequenceShowsAsTheReplacementCharacter) {
+  EXPECT_EQ(FromUtf8("a\xFF" "b"), QString::fromStdU16String(u"a\uFFFDb"));
 }
 
 }  // namespace

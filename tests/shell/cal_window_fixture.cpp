@@ -72,7 +72,7 @@ void CalWindowTest::Close() {
 }
 
 std::string CalWindowTest::Caption() {
-  return platform::ToAnsi(window().windowTitle());
+  return platform::ToUtf8(window().windowTitle());
 }
 
 std::string CalWindowTest::Text(int controlId) {
@@ -134,7 +134,7 @@ void CalWindowTest::ClickLine(int index, bool doubleClick) {
 namespace {
 QAction* FindAction(const QList<QAction*>& actions, const std::string& text) {
   for (QAction* action : actions) {
-    if (platform::ToAnsi(action->text()) == text) return action;
+    if (platform::ToUtf8(action->text()) == text) return action;
   }
   return nullptr;
 }

@@ -188,7 +188,7 @@ TEST_F(DiaryWindowTest, EditedTextKeepsItsAccentsAndNoBreakSpaces) {
   InDiary([&](platform::Dialog* diary) {
     // Pasted, as keys cannot carry these characters.
     TextField(diary)->insertPlainText(
-        platform::FromAnsi("Caf\xE9\xA0"
+        platform::FromUtf8("Caf\xE9\xA0"
                            "au lait \x80"));
     Click(diary, id::kOk);
   });
