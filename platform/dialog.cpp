@@ -13,6 +13,7 @@
 #include "platform/control_names.h"
 #include "platform/controls.h"
 #include "platform/dialog_look.h"
+#include "platform/fitting_line_edit.h"
 #include "platform/menu_builder.h"
 #include "platform/picture_button.h"
 #include "platform/text_codec.h"
@@ -189,9 +190,9 @@ bool Dialog::ControlModified(int id) const {
   return control != nullptr && platform::ControlModified(control);
 }
 
-void Dialog::LimitControlText(int id, int characters, int utf8Bytes) {
+void Dialog::LimitControlText(int id, std::function<bool(std::string_view utf8)> fits) {
   if (auto* edit = qobject_cast<FittingLineEdit*>(KnownControl(id))) {
-    edit->LimitText(characters, utf8Bytes);
+    edit->LimitText(std::move(fits));
   }
 }
 

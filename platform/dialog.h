@@ -51,9 +51,9 @@ class Dialog : public QDialog {
   std::string ControlText(int id) const;
   // Whether the user changed the edit's text since it was last set.
   bool ControlModified(int id) const;
-  // A single-line edit takes at most `characters` characters (as a person
-  // counts them) and `utf8Bytes` bytes; typing or pasting more is refused.
-  void LimitControlText(int id, int characters, int utf8Bytes);
+  // A single-line edit takes only texts that `fits` accepts (given in
+  // UTF-8); typing or pasting more is refused with a beep.
+  void LimitControlText(int id, std::function<bool(std::string_view utf8)> fits);
   void EnableControl(int id, bool enable);
   bool ControlEnabled(int id) const;
   void SetCaption(std::string_view text);

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOptionFrame>
-#include <QTextBoundaryFinder>
 #include <QValidator>
 
 namespace platform {
@@ -42,21 +41,17 @@ FittingLineEdit::FittingLineEdit(bool border, QWidget* parent)
   setValidator(new FitValidator(this));
 }
 
-void FittingLineEdit::LimitText(int characters, int utf8Bytes) {
-  characterLimit_ = characters;
-  byteLimit_ = utf8Bytes;
-}
-
-int CharacterCount(const QString& text) {
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-  int count = 0;
-  while (finder.toNextBoundary() != -1) ++count;
-  return count;
+void FittingLineEdit::LimitText(std::function<bool(std::string_view utf8)> fits) {
+  fits_ = std::move(fits);
 }
 
 bool FittingLineEdit::Fits(const QString& text) const {
-  if (byteLimit_ >= 0 && text.toUtf8().size() > byteLimit_) return false;
-  if (characterLimit_ >= 0 && CharacterCount(text) > characterLimit_) return false;
+  if (fits_) {
+    const QByteArray utf8 = text.toUtf8();
+    if (!fits_(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))) {
+      return false;
+    }
+  }
   QStyleOptionFrame option;
   initStyleOption(&option);
   const QRect contents = style()

@@ -1,11 +1,9 @@
 #pragma once
 #include <QLineEdit>
+#include <functional>
+#include <string_view>
 
 namespace platform {
-
-// Characters as a person counts them: "e" with a combining accent, a flag or
-// a family emoji is one.
-int CharacterCount(const QString& text);
 
 // A single-line edit that never scrolls sideways: input that would not fit the
 // visible width is refused, so typing stops when the field is full.
@@ -18,17 +16,16 @@ class FittingLineEdit : public QLineEdit {
   // limit set below.
   bool Fits(const QString& text) const;
 
-  // Refuses input past `characters` characters as a person counts them
-  // (grapheme clusters) or past `utf8Bytes` bytes in UTF-8.
-  void LimitText(int characters, int utf8Bytes);
+  // Refuses input that `fits` turns down (given the text in UTF-8), as well
+  // as input past the width.
+  void LimitText(std::function<bool(std::string_view utf8)> fits);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   bool border_;
-  int characterLimit_ = -1;  // -1: the width alone limits
-  int byteLimit_ = -1;
+  std::function<bool(std::string_view)> fits_;  // empty: the width alone limits
 };
 
 }  // namespace platform

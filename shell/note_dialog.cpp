@@ -1,5 +1,6 @@
 #include "shell/note_dialog.h"
 
+#include "notes/entry_buffers.h"
 #include "notes/entry_limits.h"
 #include "notes/note_time.h"
 #include "platform/help.h"
@@ -17,8 +18,11 @@ TNoteDialog::TNoteDialog(notes::EntryBuffers& entry, QWidget* parent)
 }
 
 void TNoteDialog::SetupWindow() {
-  LimitControlText(id::notes::kNoteField, static_cast<int>(notes::kEntryNoteLength),
-                   static_cast<int>(notes::kEntryNoteBytes));
+  // The note part's limit is the core's count of characters, so the field
+  // never takes what the note would lose.
+  LimitControlText(id::notes::kNoteField, [](std::string_view note) {
+    return notes::FittedNote(note).size() == note.size();
+  });
   SetControlText(id::notes::kTimeField, entry_.time);
   SetControlText(id::notes::kNoteField, entry_.note);
 }

@@ -93,15 +93,13 @@ TEST_F(DialogLayout, LookupFindsTheFirstControlOfAnIdentifier) {
   EXPECT_EQ(dialog.ControlText(4711), "");
 }
 
-TEST_F(DialogLayout, TextsCrossTheCodePage) {
-  dialog.SetControlText(202,
-                        "Caf\xE9 \x80"
-                        "5");
+TEST_F(DialogLayout, TextsCrossAsUtf8InAnyScript) {
+  dialog.SetControlText(202, "Caf\xC3\xA9 \xE2\x82\xAC" "5");
   EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.Control(202))->text(),
             QString::fromStdU16String(u"Caf\u00E9 \u20AC5"));
   qobject_cast<QLineEdit*>(dialog.Control(202))->setText(QString::fromStdU16String(u"\u03A9 ok"));
-  EXPECT_EQ(dialog.ControlText(202), "? ok");
-  dialog.SetCaption("M\xE4rz 1995");
+  EXPECT_EQ(dialog.ControlText(202), "\xCE\xA9 ok");
+  dialog.SetCaption("M\xC3\xA4rz 1995");
   EXPECT_EQ(dialog.windowTitle(), QString::fromStdU16String(u"M\u00E4rz 1995"));
 }
 

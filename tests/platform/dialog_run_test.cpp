@@ -199,10 +199,10 @@ TEST(ListBoxView, KeepsLinesInOrderAndSelects) {
   RecordingDialog dialog(MakeTemplate(kList), nullptr);
   ListBox list = dialog.ListBoxControl(150);
   list.Add("9:00 AM");
-  list.Add("8:00 AM Caf\xE9");
+  list.Add("8:00 AM \xE6\x9D\xB1\xE4\xBA\xAC");
   EXPECT_EQ(list.Count(), 2);
   EXPECT_EQ(list.Text(0), "9:00 AM");  // not sorted
-  EXPECT_EQ(list.Text(1), "8:00 AM Caf\xE9");
+  EXPECT_EQ(list.Text(1), "8:00 AM \xE6\x9D\xB1\xE4\xBA\xAC");
   EXPECT_EQ(list.Text(2), "");
   EXPECT_EQ(list.Selected(), -1);
   list.Select(1);

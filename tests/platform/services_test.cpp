@@ -113,13 +113,13 @@ TEST(Help, ObserverSeesEveryCallInsteadOfTheWindow) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST(Clipboard, CarriesWindows1252TextAsUnicode) {
-  SetClipboardText("9:30 AM Caf\xE9 \x80");
+TEST(Clipboard, CarriesTextAsUnicodeWithoutLosingACharacter) {
+  SetClipboardText("9:30 AM Caf\xC3\xA9 \xE2\x82\xAC");
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             QString::fromStdU16String(u"9:30 AM Caf\u00E9 \u20AC"));
-  EXPECT_EQ(ClipboardText(), std::optional<std::string>("9:30 AM Caf\xE9 \x80"));
-  QGuiApplication::clipboard()->setText(QString::fromStdU16String(u"\u03A9 note"));
-  EXPECT_EQ(ClipboardText(), std::optional<std::string>("? note"));
+  EXPECT_EQ(ClipboardText(), std::optional<std::string>("9:30 AM Caf\xC3\xA9 \xE2\x82\xAC"));
+  QGuiApplication::clipboard()->setText(QString::fromStdU16String(u"\u03A9 note \U0001F600"));
+  EXPECT_EQ(ClipboardText(), std::optional<std::string>("\xCE\xA9 note \xF0\x9F\x98\x80"));
 }
 
 TEST(Clipboard, NoTextIsNothing) {

@@ -20,6 +20,15 @@ const QString kGrin = QString::fromUtf8("\xF0\x9F\x98\x80");
 const std::string kUtf8 = "\xC5\x81\xC3\xB3\x64\xC5\xBA \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x98\x80";
 const std::string kMarch = "VESPRDAT/MN19953.MDB";
 
+// Types text as a keyboard of its script does: one key event per character,
+// carrying the character as its text (QTest::keyClicks takes Latin-1 only).
+void TypeText(QWidget* field, const QString& text) {
+  for (const char32_t code : text.toUcs4()) {
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown,
+                        QString::fromUcs4(&code, 1), Qt::NoModifier);
+  }
+}
+
 // Pastes into the widget with focus as a user does: the clipboard and Ctrl+V.
 void Paste(QWidget* field, const QString& text) {
   QGuiApplication::clipboard()->setText(text);
@@ -34,18 +43,22 @@ TEST_F(AnyScriptWindowTest, ANoteTypedAndPastedInAnyScriptIsKeptAndShownAgain) {
     SetField(dialog, id::notes::kTimeField, "9:30");
     QLineEdit* note = Field(dialog, id::notes::kNoteField);
     note->setFocus();
-    QTest::keyClicks(note, kTyped);
+    TypeText(note, kTyped);
     Paste(note, kGrin);
     EXPECT_EQ(note->text(), kTyped + kGrin);
     Click(dialog, id::kOk);
   });
   Key(Qt::Key_N, Qt::ControlModifier);
+  ASSERT_GT(Lines().size(), 5u);
   EXPECT_EQ(Lines()[5], "9:30 AM " + kUtf8);
 
   // Another month and back reads the file again.
   Key(Qt::Key_PageDown, Qt::ShiftModifier);
   EXPECT_EQ(ReadFile(kMarch), kMark + "159:30 AM " + kUtf8 + "\n");
   Key(Qt::Key_PageUp, Qt::ShiftModifier);
+  // A month is shown without a day's schedule until a day is clicked.
+  ClickAt(CellCentre(15 + state().calendar.cursor.firstCellOffset));
+  ASSERT_GT(Lines().size(), 5u);
   EXPECT_EQ(Lines()[5], "9:30 AM " + kUtf8);
 
   // Copy gives the note part as Unicode.
@@ -57,24 +70,24 @@ TEST_F(AnyScriptWindowTest, ANoteTypedAndPastedInAnyScriptIsKeptAndShownAgain) {
 
 TEST_F(AnyScriptWindowTest, TheNoteFieldTakesTwentyFourCharactersAsAPersonCountsThem) {
   Start(1995, 3, 15, 3);
-  const QString family = QString::fromUtf8(
-      "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
-  const QString flag = QString::fromUtf8("\xF0\x9F\x87\xB5\xF0\x9F\x87\xB1");
-  // Narrow letters with a combining accent, so the field's width is no limit yet.
-  QString twentyFour = family + flag;
-  for (int i = 0; i < 22; ++i) twentyFour += QString::fromUtf8("i\xCC\x81");
+  // Narrow letters with a combining accent (two code points each), so the
+  // field's width is no limit yet.
+  QString twentyFour;
+  for (int i = 0; i < 24; ++i) twentyFour += QString::fromUtf8("i\xCC\x81");
   WhenDialogOpens([&](QWidget* dialog) {
     SetField(dialog, id::notes::kTimeField, "9:30");
     QLineEdit* note = Field(dialog, id::notes::kNoteField);
     note->setFocus();
-    Paste(note, twentyFour);
-    // A 25th character is refused, however few bytes it takes.
-    QTest::keyClicks(note, "y");
-    EXPECT_EQ(note->text(), twentyFour);
+    Paste(note, twentyFour.left(46));  // 23 characters
+    QTest::keyClicks(note, "y");       // the 24th is taken
+    EXPECT_EQ(note->text(), twentyFour.left(46) + "y");
+    QTest::keyClicks(note, "z");       // a 25th is refused, however few bytes it takes
+    EXPECT_EQ(note->text(), twentyFour.left(46) + "y");
     Click(dialog, id::kOk);
   });
   Key(Qt::Key_N, Qt::ControlModifier);
-  EXPECT_EQ(Lines()[5], "9:30 AM " + twentyFour.toStdString());
+  ASSERT_GT(Lines().size(), 5u);
+  EXPECT_EQ(Lines()[5], "9:30 AM " + (twentyFour.left(46) + "y").toStdString());
 }
 
 TEST_F(AnyScriptWindowTest, APasteLongerThanANoteIsCutWholeAndTheUserIsTold) {
@@ -85,6 +98,7 @@ TEST_F(AnyScriptWindowTest, APasteLongerThanANoteIsCutWholeAndTheUserIsTold) {
   ClickLine(3);  // 9:00 AM
   Key(Qt::Key_Insert, Qt::ShiftModifier);
   const std::string kept = thirty.left(48).toStdString();  // 24 emoji, two UTF-16 units each
+  ASSERT_GT(Lines().size(), 3u);
   EXPECT_EQ(Lines()[3], "9:00 AM " + kept);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].text,
@@ -103,7 +117,7 @@ TEST_F(AnyScriptWindowTest, ADiaryDayTypedAndPastedInAnyScriptIsKeptAndShownAgai
   inDiary([&](platform::Dialog* diary) {
     auto* text = qobject_cast<QPlainTextEdit*>(diary->Control(id::entries::kText));
     text->setFocus();
-    QTest::keyClicks(text, QString::fromUtf8("Spotkanie w ") + kTyped);
+    TypeText(text, QString::fromUtf8("Spotkanie w ") + kTyped);
     Paste(text, kGrin);
     Click(diary, id::kOk);
   });

@@ -69,10 +69,15 @@ TEST_F(ClipboardWindowTest, PasteReplacesANoteOrFillsABareLine) {
   QGuiApplication::clipboard()->setText(QString::fromUtf8("Lunch at Café Paix, table for two"));
   Select(3);  // 9:00 AM
   Key(Qt::Key_Insert, Qt::ShiftModifier);
-  EXPECT_EQ(Lines()[3], "9:00 AM Lunch at Caf\xE9 Paix, tabl");
+  EXPECT_EQ(Lines()[3], "9:00 AM Lunch at Caf\xC3\xA9 Paix, tabl");
   Select(kDentist);
   Key(Qt::Key_Insert, Qt::ShiftModifier);
-  EXPECT_EQ(Lines()[kDentist], "9:30 AM Lunch at Caf\xE9 Paix, tabl");
+  EXPECT_EQ(Lines()[kDentist], "9:30 AM Lunch at Caf\xC3\xA9 Paix, tabl");
+  // Each cut paste is told.
+  ASSERT_EQ(boxes_.size(), 2u);
+  EXPECT_EQ(boxes_[1].text,
+            "A note keeps at most 24 characters; the pasted text was cut to \"Lunch at "
+            "Caf\xC3\xA9 Paix, tabl\".");
   Close();
   EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"),
             "159:00 AM Lunch at Caf\xE9 Paix, tabl\n"

@@ -9,7 +9,6 @@
 #include <filesystem>
 
 #include "platform/dialog.h"
-#include "platform/text_codec.h"
 #include "resources/ids.h"
 #include "storage/fault_seam.h"
 #include "tests/shell/cal_window_fixture.h"
@@ -187,11 +186,10 @@ TEST_F(DiaryWindowTest, EditedTextKeepsItsAccentsAndNoBreakSpaces) {
   Start(1995, 3, 15, 3);
   InDiary([&](platform::Dialog* diary) {
     // Pasted, as keys cannot carry these characters.
-    TextField(diary)->insertPlainText(
-        platform::FromUtf8("Caf\xE9\xA0"
-                           "au lait \x80"));
+    TextField(diary)->insertPlainText(QString::fromStdU16String(u"Caf\u00E9\u00A0au lait \u20AC"));
     Click(diary, id::kOk);
   });
+  // Every character fits Windows-1252, so the file is written in it.
   EXPECT_EQ(ReadFile(kOpeningDay),
             "Caf\xE9\xA0"
             "au lait \x80");
