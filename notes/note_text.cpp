@@ -16,10 +16,11 @@ std::string_view EntryText(const NoteTextStore& texts, int index) {
 void SetEntryText(NoteTextStore& texts, int index, std::string_view text) {
   if (index < 0 || index >= kNoteTexts) return;
   char* entry = texts.text[index];
-  std::memset(entry, 0, kNoteTextSize);
   const std::size_t length =
       storage::CharacterCutPoint(text, kNoteTextCharacters, kMaxNoteTextBytes);
   if (length > 0) std::memcpy(entry, text.data(), length);
+  // Nothing reads past the terminating zero.
+  entry[length] = '\0';
 }
 
 std::string_view KeptText(std::string_view text) {

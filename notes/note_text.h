@@ -24,7 +24,7 @@ std::string_view KeptText(std::string_view text);
 std::string_view EntryText(const NoteTextStore& texts, int index);
 
 // Entry index [0, 999] becomes text, cut to 39 characters (as a person counts
-// them; see storage/perceived_characters.h) within the entry's bytes, and zero-filled.
+// them; see storage/perceived_characters.h) within the entry's bytes, and zero-terminated.
 void SetEntryText(NoteTextStore& texts, int index, std::string_view text);
 
 // What a month file holds of a text: up to its first control byte (exactly

@@ -1,5 +1,6 @@
 #include "notes/notes_store.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace notes {
@@ -60,7 +61,10 @@ void EmptyNotes(NotesStore& store) {
       for (int16_t& index : hour) index = -1;
     }
   }
-  std::memset(store.texts.text, 0, sizeof store.texts.text);
+  // Entries past lastTextIndex were never handed out since the store was
+  // made or compacted, and are empty already.
+  const int used = std::min<int>(store.lastTextIndex + 1, kNoteTexts);
+  for (int i = 0; i < used; ++i) store.texts.text[i][0] = '\0';
   store.lastTextIndex = -1;
 }
 

@@ -22,8 +22,10 @@ struct DaySlotTable {
 };
 
 // Each entry is a whole schedule line: time part, a blank, note part.
+// Entries past lastTextIndex stay empty, so emptying the store only
+// touches the entries handed out.
 struct NoteTextStore {
-  char text[kNoteTexts][kNoteTextSize];
+  char text[kNoteTexts][kNoteTextSize] = {};
 };
 
 // What the loaded month's file held when it was last read or written: the
