@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Reads an export of the fixture data directory with python3-icalendar, a
 parser apart from libical, and checks that every component parses, with the
 count, summaries (or texts) and start times the export was given."""

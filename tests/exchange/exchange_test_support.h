@@ -60,6 +60,8 @@ class ExchangeTest : public ::testing::Test {
     return exchange::ImportCalendarText(data_, Calendar(components), options);
   }
 
+  // Texts of a calendar file, for the tables of cases too.
+ public:
   static std::string Calendar(const std::string& components) {
     return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Test//EN\r\n" + components +
            "END:VCALENDAR\r\n";
@@ -77,6 +79,7 @@ class ExchangeTest : public ::testing::Test {
            date + "\r\nDESCRIPTION:" + description + "\r\nEND:VJOURNAL\r\n";
   }
 
+ protected:
   // The month file's bytes ("" when there is none), without the mark a file
   // of UTF-8 texts begins with.
   std::string Month(int year, int month) const {

@@ -18,7 +18,7 @@ struct Note {
 };
 
 constexpr Note kNotes[] = {
-    {"MN20261.MDB", "0112:00 AM New year", "VEVENT|20260101T000000|New year"},
+    {"MN20261.MDB", "010:00 AM New year", "VEVENT|20260101T000000|New year"},
     {"MN20261.MDB", "019:32 AM Odd minute, comma", "VEVENT|20260101T093200|Odd minute, comma"},
     {"MN20261.MDB", "3111:55 PM Semi; colon \\ slash", "VEVENT|20260131T235500|Semi; colon \\ slash"},
     {"MN202612.MDB", "1712:00 PM Exactly twenty-four char", "VEVENT|20261217T120000|Exactly twenty-four char"},

@@ -56,18 +56,18 @@ INSTANTIATE_TEST_SUITE_P(
                         ExchangeTest::Event("a", ";TZID=Custom/Plus3:20261217T113000", "Call"),
                     2026, 12, "179:30 AM Call\n"},
         LandingCase{"across_midnight", ExchangeTest::Event("a", ":20261216T233000Z", "Late"), 2026,
-                    12, "1712:30 AM Late\n"},
+                    12, "170:30 AM Late\n"},
         LandingCase{"between_slots_keeps_its_time",
                     ExchangeTest::Event("a", ":20261217T093300", "Dentist"), 2026, 12,
                     "179:33 AM Dentist\n"},
         LandingCase{"noon", ExchangeTest::Event("a", ":20261217T120000", "Lunch"), 2026, 12,
                     "1712:00 PM Lunch\n"},
         LandingCase{"all_day", ExchangeTest::Event("a", ";VALUE=DATE:20261224", "Christmas Eve"),
-                    2026, 12, "2412:00 AM Christmas Eve\n"},
+                    2026, 12, "240:00 AM Christmas Eve\n"},
         LandingCase{"all_day_after_a_note_at_midnight",
                     ExchangeTest::Event("a", ";VALUE=DATE:20261224", "Christmas Eve") +
                         ExchangeTest::Event("b", ":20261224T000000", "Midnight"),
-                    2026, 12, "2412:00 AM Midnight\n2412:05 AM Christmas Eve\n"},
+                    2026, 12, "240:00 AM Midnight\n240:05 AM Christmas Eve\n"},
         LandingCase{"folded_and_escaped",
                     ExchangeTest::Event("a", ":20261217T093000", "Lunch\\, dinner\\; and\r\n  more"),
                     2026, 12, "179:30 AM Lunch, dinner; and more\n"},
@@ -211,9 +211,9 @@ TEST_F(ExchangeTest, ImportingTheSameFileTwiceAddsNothingTheSecondTime) {
 
   // The user deleted the holiday's note since: the UIDs still know it.
   std::string withoutHoliday = month;
-  const std::size_t holiday = withoutHoliday.find("2412:00 AM Holiday\n");
+  const std::size_t holiday = withoutHoliday.find("240:00 AM Holiday\n");
   ASSERT_NE(holiday, std::string::npos) << month;
-  withoutHoliday.erase(holiday, std::string("2412:00 AM Holiday\n").size());
+  withoutHoliday.erase(holiday, std::string("240:00 AM Holiday\n").size());
   WriteMonth(2026, 12, withoutHoliday);
   const ImportSummary second = Import(events);
   EXPECT_EQ(second.notesAdded + second.daysAdded + second.daysExtended, 0);

@@ -13,7 +13,7 @@ class RoundTripTest : public ExchangeTest {
   void WriteYear() const {
     // In the order a save writes them: by day, hour and slot.
     WriteMonth(2026, 3,
-               "0112:00 AM Midnight\n"
+               "010:00 AM Midnight\n"
                "019:32 AM Odd minute\n"
                "0112:00 PM Noon, lunch; rest\n"
                "3111:55 PM Last slot \\ backslash\n");
