@@ -44,6 +44,11 @@ std::string ComponentsLimitText() {
          " entries. Split it into smaller files and import each.";
 }
 
+std::string TooLargeText(const std::string& path) {
+  return "The file " + path + " is larger than 100 MB: too large to be a calendar. "
+         "Nothing was imported.";
+}
+
 }  // namespace
 
 ParsedCalendar ParseCalendarText(std::string_view text) {
@@ -91,10 +96,10 @@ ParsedCalendar ParseCalendarText(std::string_view text) {
 
 ParsedCalendar ReadCalendarFile(const std::string& path) {
   ParsedCalendar parsed;
+  // Before reading: a huge file must not cost its size in memory first.
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > kMaxFileBytes) {
-    parsed.error = "The file " + path + " is larger than 100 MB: too large to be a calendar. "
-                   "Nothing was imported.";
+    parsed.error = TooLargeText(path);
     return parsed;
   }
   std::string bytes;
@@ -107,9 +112,8 @@ ParsedCalendar ReadCalendarFile(const std::string& path) {
     parsed.error = "The file could not be read: " + storage::Describe(*read.failure);
     return parsed;
   }
-  if (static_cast<std::int64_t>(bytes.size()) > kMaxFileBytes) {
-    parsed.error = "The file " + path + " is larger than 100 MB: too large to be a calendar. "
-                   "Nothing was imported.";
+  if (static_cast<std::int64_t>(bytes.size()) > kMaxFileBytes) {  // it grew meanwhile
+    parsed.error = TooLargeText(path);
     return parsed;
   }
   return ParseCalendarText(bytes);

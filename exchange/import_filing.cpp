@@ -118,7 +118,10 @@ class Filer {
       const std::string note = NoteOf(planned->summary);
       switch (PlaceNote(*store_, *planned, note)) {
         case Placed::Added: ++tally.added; break;
-        case Placed::Moved: ++tally.added, ++tally.moved; break;
+        case Placed::Moved:
+          ++tally.added;
+          ++tally.moved;
+          break;
         case Placed::AlreadyThere: ++tally.alreadyThere; break;
         case Placed::HourFull: summary_.Skip(skip::kHourFull, NamedNote(*planned)); continue;
         case Placed::DayFull: summary_.Skip(skip::kDayFull, NamedNote(*planned)); continue;
