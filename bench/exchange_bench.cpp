@@ -113,6 +113,7 @@ void BareParse(benchmark::State& state, const std::string& text) {
 }
 
 void BM_ExportTwentyYears(benchmark::State& state) {
+  TwentyYears();  // made before the clock runs
   for (auto _ : state) {
     std::string text;
     const exchange::ExportResult result = exchange::BuildCalendarText(TwentyYears(), {}, text);
@@ -132,6 +133,7 @@ void BM_ImportTenThousandEvents(benchmark::State& state) {
   exchange::ImportOptions options;
   options.period = exchange::Period{{2026, 1, 1}, {2027, 12, 31}};
   const std::string root = MakeDirectory("vespria-bench-import");
+  TenThousandEvents();
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove_all(root + "/VESPRDAT");
