@@ -37,6 +37,13 @@ std::string JournalText(icalcomponent* journal) {
   return ToCrLf(ValidUtf8(text));
 }
 
+// libical takes some garbled times as they come ("T 93000" as hour 93).
+bool IsWholeTime(const icaltimetype& time) {
+  return time.month >= 1 && time.month <= 12 && time.day >= 1 && time.day <= 31 &&
+         time.hour >= 0 && time.hour <= 23 && time.minute >= 0 && time.minute <= 59 &&
+         time.second >= 0 && time.second <= 60;
+}
+
 Date DateOf(const icaltimetype& time) {
   return Date{time.year, time.month, time.day};
 }
@@ -106,7 +113,8 @@ class Planner {
     Entry entry{component, journal, "", "", icalcomponent_get_dtstart(component)};
     if (const char* uid = icalcomponent_get_uid(component)) entry.uid = uid;
     entry.summary = journal ? JournalText(component) : OneLine(icalcomponent_get_summary(component));
-    if (icaltime_is_null_time(entry.start) || !icaltime_is_valid_time(entry.start)) {
+    if (icaltime_is_null_time(entry.start) || !icaltime_is_valid_time(entry.start) ||
+        !IsWholeTime(entry.start)) {
       summary_.Skip(skip::kNoStart, NameOf(entry, Date{}));
       return true;
     }
@@ -222,6 +230,10 @@ class Planner {
                      bool single) {
     const icaltimetype local = zone_.ToLocal(time);
     const Date date = DateOf(local);
+    if (!IsWholeTime(local)) {
+      summary_.Skip(skip::kNoStart, NameOf(entry, Date{}));
+      return true;
+    }
     if (!IsCalendarDate(date)) {
       summary_.Skip(skip::kOutsideYears, NameOf(entry, date));
       return true;

@@ -138,6 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                     exchange::skip::kNoStart},
         SkippedCase{"garbled_start", ExchangeTest::Event("a", ":2026-12-17 nine", "Garbled"),
                     exchange::skip::kNoStart},
+        // libical reads this as hour 93.
+        SkippedCase{"hour_out_of_range", ExchangeTest::Event("a", ":20261217T 93000", "Garbled"),
+                    exchange::skip::kNoStart},
         SkippedCase{"no_summary", ExchangeTest::Event("a", ":20261217T100000", ""),
                     exchange::skip::kNoText},
         SkippedCase{"cancelled",
