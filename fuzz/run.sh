@@ -14,10 +14,11 @@ seconds=${FUZZ_SECONDS:-60}
 
 CC=clang CXX=clang++ cmake -S "$source_dir" -B "$build" -DVESPRIA_CORE_ONLY=ON -DVESPRIA_FUZZ=ON \
   -DVESPRIA_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j"$(nproc)" --target fuzz_month_notes fuzz_time_field fuzz_day_file
+cmake --build "$build" -j"$(nproc)" --target fuzz_month_notes fuzz_time_field fuzz_day_file \
+  fuzz_ics_import
 
 status=0
-for name in month_notes time_field day_file; do
+for name in month_notes time_field day_file ics_import; do
   corpus="$build/fuzz-corpus/$name"
   artifacts="$build/fuzz-artifacts/$name/"
   mkdir -p "$corpus" "$artifacts"

@@ -82,6 +82,8 @@ constexpr MenuItem kTimes[] = {
 
 constexpr MenuItem kFile[] = {
     {"&Times", 0, 0, kTimes},
+    {"&Import...", cmd::kImport, 0, {}},
+    {"&Export...", cmd::kExport, 0, {}},
     {"&Exit\tAlt+F4", cmd::kExit, 0, {}},
 };
 

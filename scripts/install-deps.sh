@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-wqy-microhei fonts-symbola
   libicu-dev
   desktop-file-utils appstream
+  libical-dev python3-icalendar
 )
 
 missing=()

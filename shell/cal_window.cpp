@@ -49,6 +49,7 @@ void TCalWindow::BuildResponseTable() {
   OnCommand(kToday, [this] { CMToday(); });
   OnCommand(kDiary, [this] { CMDiary(); });
   BuildHelpCommands();
+  BuildExchangeCommands();
   OnNotify(id::cal::kDayList, [this](int code) { DayListNotify(code); });
 }
 

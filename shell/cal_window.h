@@ -92,6 +92,11 @@ class TCalWindow : public platform::Dialog {
 
   void CMDiary();
   void CMExit();
+
+  // iCalendar files in and out.
+  void BuildExchangeCommands();
+  void CMImport();
+  void CMExport();
   void SetRedrawTimer();
 
   // Help, About and the address book.

@@ -8,11 +8,29 @@ struct Options {
   QCommandLineOption help{QStringList{"h", "help"}, "Show this help and exit."};
   QCommandLineOption reminders{
       "reminders", "Run the reminder agent: desktop notifications at the notes' times, no window."};
-  QCommandLineOption exportTo{"export", "Export notes and diary days to an iCalendar FILE.", "FILE"};
-  QCommandLineOption importFrom{"import", "Import events and journal entries from an iCalendar FILE.",
-                                "FILE"};
-  QCommandLineOption from{"from", "First day of the period (YYYY-MM-DD).", "DATE"};
-  QCommandLineOption to{"to", "Last day of the period (YYYY-MM-DD).", "DATE"};
+  QCommandLineOption exportTo{
+      "export",
+      "Export to an iCalendar FILE: each note as an event (its day and time as a floating "
+      "start, the schedule's minute step as its duration, the note as its summary), each "
+      "diary day as a journal entry (the day and its text). With no period, everything. Only "
+      "reads, so it runs beside the window.",
+      "FILE"};
+  QCommandLineOption importFrom{
+      "import",
+      "Import an iCalendar FILE: each event becomes a note at its start in local time (an "
+      "all-day event at the first free time of its day, a taken time moves to the next free "
+      "one of its hour), repeats within the period; each journal entry becomes its day's "
+      "diary text, or is added to it after a blank line. Importing the same file again adds "
+      "nothing. Refused while the calendar window is open on the same data.",
+      "FILE"};
+  QCommandLineOption from{"from",
+                          "First day of the period (YYYY-MM-DD). Export: from the first day "
+                          "there is; import: from one year before today.",
+                          "DATE"};
+  QCommandLineOption to{"to",
+                        "Last day of the period (YYYY-MM-DD). Export: to the last day there "
+                        "is; import: to two years after today.",
+                        "DATE"};
 };
 
 void AddOptions(QCommandLineParser& parser, const Options& options) {

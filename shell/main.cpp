@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "exchange/data_directory_lock.h"
+#include "exchange/exchange_command.h"
 #include "platform/message_box.h"
 #include "shell/cal_app.h"
 #include "shell/command_line.h"
-#include "shell/single_instance.h"
+#include "shell/schedule_settings_store.h"
 #include "storage/data_directory.h"
 
 namespace {
@@ -15,10 +17,33 @@ QStringList ArgumentsOf(int argc, char** argv) {
   return arguments;
 }
 
-int RunWindow(int argc, char** argv) {
-  QApplication application(argc, argv);
+void NameApplication() {
   QCoreApplication::setOrganizationName("Vespria");
   QCoreApplication::setApplicationName("Vespria");
+}
+
+int Report(const exchange::CommandOutcome& outcome) {
+  std::fputs(outcome.output.c_str(), stdout);
+  std::fputs(outcome.error.c_str(), stderr);
+  return outcome.status;
+}
+
+// --export and --import run without a window (and without a display).
+int RunExchange(int argc, char** argv, const CommandLine& line) {
+  QCoreApplication application(argc, argv);
+  NameApplication();
+  const exchange::PeriodArguments period{line.from.toStdString(), line.to.toStdString()};
+  const std::string file = line.file.toLocal8Bit().toStdString();
+  if (line.mode == CommandLine::Mode::Export) {
+    return Report(exchange::RunExport(storage::kDefaultDataDirectory, file, period,
+                                      LoadScheduleSettings().minuteStep));
+  }
+  return Report(exchange::RunImport(storage::kDefaultDataDirectory, file, period));
+}
+
+int RunWindow(int argc, char** argv) {
+  QApplication application(argc, argv);
+  NameApplication();
   // Before the window reads any file: a second copy must not run blind, and
   // a directory that cannot be written is told once, here, not at every save.
   const DataDirectoryLock lock(storage::kDefaultDataDirectory);
@@ -46,10 +71,11 @@ int main(int argc, char** argv) {
                    line.message.toLocal8Bit().constData());
       return 2;
     case CommandLine::Mode::Reminders:
-    case CommandLine::Mode::Export:
-    case CommandLine::Mode::Import:
       std::fputs("vespria: not available yet\n", stderr);
       return 1;
+    case CommandLine::Mode::Export:
+    case CommandLine::Mode::Import:
+      return RunExchange(argc, argv, line);
     case CommandLine::Mode::Window:
       break;
   }

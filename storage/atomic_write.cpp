@@ -102,7 +102,8 @@ bool IsTemporaryName(std::string_view name) {
     if (!alnum) return false;
   }
   const std::string_view base = name.substr(0, mark);
-  return base.ends_with(kMonthFileEnding) || base.ends_with(kDayFileEnding);
+  return base.ends_with(kMonthFileEnding) || base.ends_with(kDayFileEnding) ||
+         base == kImportedUidsFileName;
 }
 
 int RemoveStaleTemporaries(const std::string& directory) {

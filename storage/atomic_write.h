@@ -29,7 +29,8 @@ Status RemoveFile(const std::string& path);
 
 // Removes the temporary files that saves in directory left behind when they
 // were cut short (a kill, a power cut): regular files named like
-// "MN19953.MDB.tmp-a1B2c3" or "19950105.DIA.tmp-a1B2c3". Only safe while no
+// "MN19953.MDB.tmp-a1B2c3", "19950105.DIA.tmp-a1B2c3" or
+// "IMPORTED.UID.tmp-a1B2c3". Only safe while no
 // other copy of the program can be saving there, that is with the data
 // directory's lock held. Returns how many were removed.
 int RemoveStaleTemporaries(const std::string& directory);

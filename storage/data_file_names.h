@@ -8,6 +8,9 @@ namespace storage {
 
 inline constexpr std::string_view kMonthFileEnding = ".MDB";
 inline constexpr std::string_view kDayFileEnding = ".DIA";
+// The identities of the calendar entries an import has filed, one a line, so
+// that importing the same file again adds nothing.
+inline constexpr std::string_view kImportedUidsFileName = "IMPORTED.UID";
 
 // "MN19953.MDB" for March 1995: the year, then the month without padding.
 std::string MonthFileBareName(int year, int month);

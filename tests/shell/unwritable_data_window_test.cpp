@@ -16,8 +16,8 @@
 #include <fstream>
 #include <vector>
 
+#include "exchange/data_directory_lock.h"
 #include "resources/ids.h"
-#include "shell/single_instance.h"
 #include "storage/fault_seam.h"
 #include "tests/shell/cal_window_fixture.h"
 #include "tests/support/odd_files.h"

@@ -118,13 +118,17 @@ TEST(StaleTemporariesTest, OnlyTheSavesOwnLeftoversAreRemoved) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "MN19955.MDB.tmp-dir123");
   const auto touch = [&dir](const std::string& name) { std::ofstream(dir / name) << "x"; };
-  for (const char* name : {"MN19953.MDB.tmp-a1B2c3", "19950105.DIA.tmp-XyZ789"}) touch(name);
+  for (const char* name :
+       {"MN19953.MDB.tmp-a1B2c3", "19950105.DIA.tmp-XyZ789", "IMPORTED.UID.tmp-q1W2e3"}) {
+    touch(name);
+  }
   const char* kept[] = {"MN19953.MDB",           "19950105.DIA",         "MN19953.MDB.tmp",
                         "MN19953.MDB.tmp-abc12", "notes.txt.tmp-abc123", "MN19953.MDB.tmp-ab_123",
-                        ".vespria.lock"};
+                        ".vespria.lock",          "IMPORTED.UID",        "XIMPORTED.UID.tmp-q1W2e3"};
   for (const char* name : kept) touch(name);
 
-  EXPECT_EQ(RemoveStaleTemporaries(dir.string()), 2);
+  EXPECT_EQ(RemoveStaleTemporaries(dir.string()), 3);
+  EXPECT_FALSE(std::filesystem::exists(dir / "IMPORTED.UID.tmp-q1W2e3"));
   EXPECT_FALSE(std::filesystem::exists(dir / "MN19953.MDB.tmp-a1B2c3"));
   EXPECT_FALSE(std::filesystem::exists(dir / "19950105.DIA.tmp-XyZ789"));
   for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;

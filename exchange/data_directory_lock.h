@@ -4,10 +4,11 @@
 
 class QLockFile;
 
-// One running copy per data directory: two copies would each save their own
-// view of a month over the other's. The lock is a QLockFile in the data
-// directory, held for the whole run; a copy that crashed leaves a lock whose
-// process is gone, and the next start takes it over.
+// One writer per data directory: two copies of the window, or a window and an
+// import, would each save their own view of a month over the other's. The
+// lock is a QLockFile in the data directory, held for the whole run (or the
+// whole import); a copy that crashed leaves a lock whose process is gone, and
+// the next start takes it over.
 class DataDirectoryLock {
  public:
   enum class Outcome {

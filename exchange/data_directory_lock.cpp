@@ -1,4 +1,4 @@
-#include "shell/single_instance.h"
+#include "exchange/data_directory_lock.h"
 
 #include <stdlib.h>
 #include <unistd.h>

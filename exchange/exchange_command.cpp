@@ -1,0 +1,101 @@
+#include "exchange/exchange_command.h"
+
+#include <QFileInfo>
+#include <QString>
+#include <optional>
+#include <tuple>
+
+#include "calendar/calendar_cursor.h"
+#include "exchange/data_directory_lock.h"
+#include "exchange/export_calendar.h"
+#include "exchange/import_calendar.h"
+
+namespace exchange {
+
+namespace {
+
+// The period of the options, each end falling back to its default; an
+// error text for a date that is none or an end before the start.
+std::optional<Period> ReadPeriod(const PeriodArguments& arguments, const Period& defaults,
+                                 std::string& error) {
+  Period period = defaults;
+  for (auto [text, end, name] : {std::tuple{&arguments.from, &period.from, "--from"},
+                                 std::tuple{&arguments.to, &period.to, "--to"}}) {
+    if (text->empty()) continue;
+    const std::optional<Date> date = ReadDate(*text);
+    if (!date) {
+      error = std::string("vespria: ") + name + " " + *text +
+              " is no date: give YYYY-MM-DD, a day of the years 1000 to 9999.\n";
+      return std::nullopt;
+    }
+    *end = *date;
+  }
+  if (period.to < period.from) {
+    error = "vespria: the period ends (--to) before it begins (--from).\n";
+    return std::nullopt;
+  }
+  return period;
+}
+
+const Period kEverything{{calendar::kFirstYear, 1, 1}, {calendar::kLastYear, 12, 31}};
+
+}  // namespace
+
+CommandOutcome RunExport(const std::string& dataDirectory, const std::string& file,
+                         const PeriodArguments& arguments, int minuteStep) {
+  CommandOutcome outcome;
+  ExportOptions options;
+  options.minuteStep = minuteStep;
+  if (!arguments.from.empty() || !arguments.to.empty()) {
+    options.period = ReadPeriod(arguments, kEverything, outcome.error);
+    if (!options.period) {
+      outcome.status = kExitBadArguments;
+      return outcome;
+    }
+  }
+  const ExportResult result = ExportCalendar(dataDirectory, options, file);
+  if (!result.ok) {
+    outcome.status = kExitFailed;
+    outcome.error = "vespria: " + ExportSummaryText(result, file) + "\n";
+    return outcome;
+  }
+  outcome.output = ExportSummaryText(result, file) + "\n";
+  return outcome;
+}
+
+CommandOutcome RunImport(const std::string& dataDirectory, const std::string& file,
+                         const PeriodArguments& arguments) {
+  CommandOutcome outcome;
+  ImportOptions options;
+  options.period = ReadPeriod(arguments, DefaultImportPeriod(Today()), outcome.error);
+  if (!options.period) {
+    outcome.status = kExitBadArguments;
+    return outcome;
+  }
+
+  const DataDirectoryLock lock(dataDirectory);
+  if (lock.outcome() == DataDirectoryLock::Outcome::OtherCopy) {
+    outcome.status = kExitFailed;
+    outcome.error = "vespria: nothing was imported: the calendar window (or another import) is "
+                    "open on the data in " +
+                    QFileInfo(QString::fromStdString(dataDirectory)).absoluteFilePath().toStdString() +
+                    ".\nClose the window and import again, or use File, Import... in it.\n";
+    return outcome;
+  }
+  if (lock.outcome() == DataDirectoryLock::Outcome::NoLock) {
+    outcome.status = kExitFailed;
+    outcome.error = "vespria: nothing was imported. " + lock.message() + "\n";
+    return outcome;
+  }
+  const ImportSummary summary = ImportCalendar(dataDirectory, file, options);
+  const std::string text = "Import of " + file + ":\n" + ImportSummaryText(summary);
+  if (!summary.ok) {
+    outcome.status = kExitFailed;
+    outcome.error = "vespria: " + text;
+    return outcome;
+  }
+  outcome.output = text;
+  return outcome;
+}
+
+}  // namespace exchange

@@ -1,0 +1,202 @@
+#include "exchange/export_calendar.h"
+
+#include <QDate>
+#include <ctime>
+#include <memory>
+
+#include "calendar/calendar_rules.h"
+#include "diary/diary_file_name.h"
+#include "diary/diary_text.h"
+#include "exchange/data_files.h"
+#include "exchange/entry_uid.h"
+#include "exchange/ical_handles.h"
+#include "exchange/utf8_text.h"
+#include "notes/clipboard_rules.h"
+#include "notes/month_notes_file.h"
+#include "notes/note_text.h"
+#include "notes/note_time.h"
+#include "storage/atomic_write.h"
+
+namespace exchange {
+
+namespace {
+
+constexpr const char* kProductId = "-//Vespria//Vespria calendar//EN";
+
+// A day other calendars have too: theirs lack the leap days of 1900, 2100, ...
+bool OthersHave(const Date& date) {
+  return QDate(date.year, date.month, date.day).isValid();
+}
+
+icaltimetype FloatingTime(const Date& date, int hour, int minute) {
+  icaltimetype time = icaltime_null_time();
+  time.year = date.year;
+  time.month = date.month;
+  time.day = date.day;
+  time.hour = hour;
+  time.minute = minute;
+  return time;
+}
+
+icaltimetype DateValue(const Date& date) {
+  icaltimetype time = icaltime_null_date();
+  time.year = date.year;
+  time.month = date.month;
+  time.day = date.day;
+  return time;
+}
+
+struct Writer {
+  icalcomponent* calendar;
+  icaltimetype stamp;
+  int minuteStep;
+  ExportResult& result;
+
+  void AddNote(const Date& date, int hour, int minute, const std::string& summary) {
+    icalcomponent* event = icalcomponent_new_vevent();
+    icalcomponent_add_property(event, icalproperty_new_uid(NoteUid(date, hour, minute).c_str()));
+    icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
+    icalcomponent_add_property(event, icalproperty_new_dtstart(FloatingTime(date, hour, minute)));
+    icalcomponent_add_property(event,
+                               icalproperty_new_duration(icaldurationtype_from_int(minuteStep * 60)));
+    icalcomponent_add_property(event, icalproperty_new_summary(ValidUtf8(summary).c_str()));
+    icalcomponent_add_component(calendar, event);
+    ++result.notes;
+  }
+
+  void AddDay(const Date& date, std::string_view text) {
+    icalcomponent* journal = icalcomponent_new_vjournal();
+    icalcomponent_add_property(journal, icalproperty_new_uid(DiaryUid(date).c_str()));
+    icalcomponent_add_property(journal, icalproperty_new_dtstamp(stamp));
+    icalcomponent_add_property(journal, icalproperty_new_dtstart(DateValue(date)));
+    icalcomponent_add_property(
+        journal, icalproperty_new_description(ValidUtf8(ToLineFeeds(text)).c_str()));
+    icalcomponent_add_component(calendar, journal);
+    ++result.days;
+  }
+};
+
+bool MonthInPeriod(const YearMonth& month, const std::optional<Period>& period) {
+  if (!period) return true;
+  const Date first{month.year, month.month, 1};
+  const Date last{month.year, month.month, 31};
+  return !(last < period->from || period->to < first);
+}
+
+bool AddMonthNotes(Writer& writer, notes::NotesStore& store, const std::string& dataDirectory,
+                   const YearMonth& month, const std::optional<Period>& period) {
+  const notes::FileResult read = notes::LoadMonthNotes(store, dataDirectory, month.year, month.month);
+  if (!read.ok) {
+    writer.result.error = "The notes could not be read from " + read.fileName + ":\n" + read.error;
+    return false;
+  }
+  const int days = calendar::DaysInMonth(month.year, month.month);
+  for (int day = 1; day <= days; ++day) {
+    const Date date{month.year, month.month, day};
+    if (period && !period->Contains(date)) continue;
+    for (int hour = 0; hour < notes::kSlotHours; ++hour) {
+      for (int slot = 0; slot < notes::kSlotsPerHour; ++slot) {
+        const int index = store.slotTable.slot[day - 1][hour][slot];
+        if (index < 0 || index >= notes::kNoteTexts) continue;
+        const std::string_view saved = notes::SavedText(notes::EntryText(store.texts, index));
+        if (!notes::HasNotePart(saved)) continue;  // a bare time: no note, nothing saved either
+        if (!OthersHave(date)) {
+          ++writer.result.datesLeftOut;
+          continue;
+        }
+        const notes::SlotTime time = notes::SlotOfTime(saved);
+        writer.AddNote(date, time.hour, time.minute, notes::NotePartOfLine(saved));
+      }
+    }
+  }
+  return true;
+}
+
+bool AddDiaryDay(Writer& writer, diary::DiaryTextBlock& block, const std::string& dataDirectory,
+                 const Date& date) {
+  const std::string path = diary::MakeDiaryFileName(dataDirectory, date.year, date.month, date.day);
+  const diary::DiaryLoad load = diary::LoadDiaryText(path, block);
+  if (load.status == diary::DiaryReadStatus::Failed) {
+    writer.result.error = load.error;
+    return false;
+  }
+  const std::string_view text = diary::DiaryText(block);
+  if (load.status == diary::DiaryReadStatus::Missing || text.empty()) return true;
+  if (!OthersHave(date)) {
+    ++writer.result.datesLeftOut;
+    return true;
+  }
+  if (load.shortened) ++writer.result.shortenedDays;
+  writer.AddDay(date, text);
+  return true;
+}
+
+ExportResult Failed(ExportResult& result) {
+  result.ok = false;
+  return result;
+}
+
+}  // namespace
+
+ExportResult BuildCalendarText(const std::string& dataDirectory, const ExportOptions& options,
+                               std::string& text) {
+  ExportResult result;
+  const Component calendar(icalcomponent_new_vcalendar());
+  icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+  icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(kProductId));
+  Writer writer{calendar.get(),
+                icaltime_from_timet_with_zone(std::time(nullptr), 0, icaltimezone_get_utc_timezone()),
+                options.minuteStep, result};
+
+  // Each store is large: one of each for the whole export.
+  const auto store = std::make_unique<notes::NotesStore>();
+  const auto block = std::make_unique<diary::DiaryTextBlock>();
+  const DataFiles files = ListDataFiles(dataDirectory);
+  auto day = files.days.begin();
+  // Month by month, each month's notes before its days.
+  for (const YearMonth& month : files.months) {
+    for (; day != files.days.end() && YearMonth{day->year, day->month} < month; ++day) {
+      if (options.period && !options.period->Contains(*day)) continue;
+      if (!AddDiaryDay(writer, *block, dataDirectory, *day)) return Failed(result);
+    }
+    if (!MonthInPeriod(month, options.period)) continue;
+    if (!AddMonthNotes(writer, *store, dataDirectory, month, options.period)) return Failed(result);
+  }
+  for (; day != files.days.end(); ++day) {
+    if (options.period && !options.period->Contains(*day)) continue;
+    if (!AddDiaryDay(writer, *block, dataDirectory, *day)) return Failed(result);
+  }
+  const Buffer written(icalcomponent_as_ical_string_r(calendar.get()));
+  text = written ? written.get() : "";
+  return result;
+}
+
+ExportResult ExportCalendar(const std::string& dataDirectory, const ExportOptions& options,
+                            const std::string& outputPath) {
+  std::string text;
+  ExportResult result = BuildCalendarText(dataDirectory, options, text);
+  if (!result.ok) return result;
+  const storage::FileWrite write = storage::WriteFileAtomically(outputPath, text);
+  if (!write.ok()) {
+    result.ok = false;
+    result.error = "The calendar could not be written: " + storage::Describe(*write.failure);
+  }
+  return result;
+}
+
+std::string ExportSummaryText(const ExportResult& result, const std::string& outputPath) {
+  if (!result.ok) return result.error + "\nNothing was exported.";
+  std::string text = "Exported " + std::to_string(result.notes) + " notes and " +
+                     std::to_string(result.days) + " diary days to " + outputPath + ".";
+  if (result.datesLeftOut > 0) {
+    text += "\nLeft out: " + std::to_string(result.datesLeftOut) +
+            " notes or days on a 29 February that other calendars do not have.";
+  }
+  if (result.shortenedDays > 0) {
+    text += "\n" + std::to_string(result.shortenedDays) +
+            " diary days hold more than the diary shows: their first 63,999 bytes were exported.";
+  }
+  return text;
+}
+
+}  // namespace exchange

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exchange/ical_handles.h"
+
+namespace exchange {
+
+// A whole iCalendar file, checked and parsed by libical before anything is
+// imported from it.
+struct [[nodiscard]] ParsedCalendar {
+  std::vector<Component> calendars;  // each a VCALENDAR; empty on error
+  std::string error;                 // why the file is refused, for the user
+  bool ok() const { return error.empty(); }
+};
+
+// Refuses a text with a zero byte (no text file), more than kMaxComponents
+// components, a component left open at its end (a cut file), or no VCALENDAR.
+ParsedCalendar ParseCalendarText(std::string_view text);
+
+// Refuses a file over kMaxFileBytes before reading it, and one that cannot be read.
+ParsedCalendar ReadCalendarFile(const std::string& path);
+
+}  // namespace exchange

@@ -1,0 +1,57 @@
+#include "exchange/import_calendar.h"
+
+#include "exchange/ics_file.h"
+#include "exchange/import_filing.h"
+#include "exchange/import_plan.h"
+#include "exchange/imported_uids.h"
+#include "storage/data_directory.h"
+#include "storage/data_file_names.h"
+
+namespace exchange {
+
+namespace {
+
+ImportSummary ImportParsed(const std::string& dataDirectory, const ParsedCalendar& parsed,
+                           const ImportOptions& options) {
+  ImportSummary summary;
+  if (!parsed.ok()) {
+    summary.Refuse(parsed.error);
+    return summary;
+  }
+  const Period period = options.period.value_or(DefaultImportPeriod(Today()));
+  ImportPlan plan = PlanImport(parsed, period, summary);
+  if (!summary.ok) return summary;
+
+  ImportedUids uids;
+  std::optional<storage::Failure> failure;
+  if (!uids.Load(dataDirectory, failure)) {
+    summary.Refuse("The list of events imported before could not be read: " +
+                   storage::Describe(*failure) + "\nNothing was imported.");
+    return summary;
+  }
+  FilePlan(dataDirectory, plan, uids, summary);
+  if (uids.Changed()) {
+    if (const storage::Status saved = uids.Save(dataDirectory); !saved.ok()) {
+      const std::string why = "The list of imported events could not be saved: " +
+                              storage::Describe(*saved.failure) +
+                              "\nThe notes and days are saved; importing the same file again "
+                              "may add some of them twice.";
+      summary.Refuse(summary.ok ? why : summary.error + "\n" + why);
+    }
+  }
+  return summary;
+}
+
+}  // namespace
+
+ImportSummary ImportCalendar(const std::string& dataDirectory, const std::string& inputPath,
+                             const ImportOptions& options) {
+  return ImportParsed(dataDirectory, ReadCalendarFile(inputPath), options);
+}
+
+ImportSummary ImportCalendarText(const std::string& dataDirectory, std::string_view text,
+                                 const ImportOptions& options) {
+  return ImportParsed(dataDirectory, ParseCalendarText(text), options);
+}
+
+}  // namespace exchange

@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "exchange/import_summary.h"
+#include "exchange/period.h"
+
+namespace exchange {
+
+struct ImportOptions {
+  std::optional<Period> period;  // none: DefaultImportPeriod of today
+};
+
+// Imports an iCalendar file into the data directory: each VEVENT becomes a
+// note at its local start (all-day: the first free slot of its day), each
+// VJOURNAL its day's diary text (appended after a blank line to a day that
+// has one). The whole file is read and checked first; nothing is written
+// when it is refused. The caller holds the data directory's lock.
+ImportSummary ImportCalendar(const std::string& dataDirectory, const std::string& inputPath,
+                             const ImportOptions& options);
+
+// The same for a file's text already in memory.
+ImportSummary ImportCalendarText(const std::string& dataDirectory, std::string_view text,
+                                 const ImportOptions& options);
+
+}  // namespace exchange

@@ -1,0 +1,229 @@
+#include "exchange/import_filing.h"
+
+#include <algorithm>
+#include <memory>
+#include <tuple>
+
+#include "calendar/calendar_cursor.h"
+#include "diary/diary_buffers.h"
+#include "diary/diary_file_name.h"
+#include "diary/diary_text.h"
+#include "exchange/utf8_text.h"
+#include "notes/clipboard_rules.h"
+#include "notes/entry_buffers.h"
+#include "notes/month_notes_file.h"
+#include "notes/note_text.h"
+#include "notes/note_time.h"
+#include "notes/schedule_line.h"
+#include "notes/store_note.h"
+
+namespace exchange {
+
+namespace {
+
+// What the note dialog would file for a summary: its first 24 characters,
+// no half character and no blanks at the end (a saved month drops those).
+std::string NoteOf(const std::string& summary) {
+  std::string note(WithoutBrokenEnd(notes::PastedNote(summary)));
+  note.erase(note.find_last_not_of(' ') + 1);
+  return note;
+}
+
+std::string NamedNote(const PlannedNote& note) {
+  return "\"" + note.summary + "\" on " + DateText(note.date);
+}
+
+// Counts of one month or day, taken into the summary once it is saved.
+struct Tally {
+  int added = 0;
+  int moved = 0;
+  int cut = 0;
+  int alreadyThere = 0;
+  std::vector<std::string> keys;
+};
+
+enum class Placed { Added, Moved, AlreadyThere, HourFull, DayFull, MonthFull };
+
+bool SlotHoldsNote(const notes::NotesStore& store, int day, int hour, int slot,
+                   std::string_view& note) {
+  const int index = store.slotTable.slot[day - 1][hour][slot];
+  if (index < 0 || index >= notes::kNoteTexts) return false;
+  const std::string_view saved = notes::SavedText(notes::EntryText(store.texts, index));
+  if (!notes::HasNotePart(saved)) return false;  // a bare time: the slot is free
+  note = notes::SplitScheduleLine(saved).note;
+  return true;
+}
+
+// Files one note: at its own time, or the next free slot of its hour; an
+// all-day note at the first free slot of its day from 12:00 AM on.
+Placed PlaceNote(notes::NotesStore& store, const PlannedNote& planned, const std::string& note) {
+  const int day = planned.date.day;
+  const int firstSlot = planned.allDay ? 0 : planned.hour * notes::kSlotsPerHour + planned.minute / 5;
+  const int lastSlot = planned.allDay ? notes::kSlotHours * notes::kSlotsPerHour - 1
+                                      : planned.hour * notes::kSlotsPerHour + notes::kSlotsPerHour - 1;
+  int freeSlot = -1;
+  for (int s = firstSlot; s <= lastSlot; ++s) {
+    std::string_view there;
+    if (!SlotHoldsNote(store, day, s / notes::kSlotsPerHour, s % notes::kSlotsPerHour, there)) {
+      if (freeSlot < 0) freeSlot = s;
+    } else if (there == note) {
+      return Placed::AlreadyThere;
+    }
+  }
+  if (freeSlot < 0) return planned.allDay ? Placed::DayFull : Placed::HourFull;
+
+  const int hour = freeSlot / notes::kSlotsPerHour;
+  const bool ownTime = !planned.allDay && freeSlot == firstSlot;
+  const int minute = ownTime ? planned.minute : freeSlot % notes::kSlotsPerHour * 5;
+  notes::EntryBuffers entry;
+  notes::SetEntryTime(entry, notes::TimeText(hour, minute));
+  notes::SetEntryNote(entry, note);
+  calendar::CalendarState state;
+  state.cursor.day = static_cast<int16_t>(day);
+  if (notes::StoreNote(store, state, entry) != notes::StoreResult::Stored) return Placed::MonthFull;
+  notes::MarkNotesChanged(store, planned.date.year, planned.date.month);
+  return planned.allDay || ownTime ? Placed::Added : Placed::Moved;
+}
+
+std::string StoppedText(const std::string& what, const ImportSummary& summary) {
+  return what + "\n\nThe import stopped there. Saved before the stop: " +
+         std::to_string(summary.notesAdded) + " notes, " +
+         std::to_string(summary.daysAdded + summary.daysExtended) +
+         " diary days. Import the file again once the cause is gone: what was saved is not "
+         "added twice.";
+}
+
+class Filer {
+ public:
+  Filer(const std::string& dataDirectory, ImportedUids& uids, ImportSummary& summary)
+      : dataDirectory_(dataDirectory), uids_(uids), summary_(summary) {}
+
+  // False once a file could not be read or saved.
+  bool FileMonth(const PlannedNote* first, const PlannedNote* last) {
+    const int year = first->date.year;
+    const int month = first->date.month;
+    const notes::FileResult read = notes::LoadMonthNotes(*store_, dataDirectory_, year, month);
+    if (!read.ok) {
+      summary_.Refuse(StoppedText("The notes could not be read from " + read.fileName + ":\n" +
+                                      read.error,
+                                  summary_));
+      return false;
+    }
+    Tally tally;
+    for (const PlannedNote* planned = first; planned != last; ++planned) {
+      if (uids_.Contains(planned->key)) {
+        ++tally.alreadyThere;
+        continue;
+      }
+      const std::string note = NoteOf(planned->summary);
+      switch (PlaceNote(*store_, *planned, note)) {
+        case Placed::Added: ++tally.added; break;
+        case Placed::Moved:
+          ++tally.added;
+          ++tally.moved;
+          break;
+        case Placed::AlreadyThere: ++tally.alreadyThere; break;
+        case Placed::HourFull: summary_.Skip(skip::kHourFull, NamedNote(*planned)); continue;
+        case Placed::DayFull: summary_.Skip(skip::kDayFull, NamedNote(*planned)); continue;
+        case Placed::MonthFull: summary_.Skip(skip::kMonthFull, NamedNote(*planned)); continue;
+      }
+      if (note.size() < planned->summary.size()) ++tally.cut;
+      tally.keys.push_back(planned->key);
+    }
+    if (notes::NotesChanged(*store_)) {
+      const notes::FileResult saved = notes::SaveMonthNotes(*store_, dataDirectory_);
+      if (!saved.ok) {
+        summary_.Refuse(StoppedText("The notes could not be saved to " + saved.fileName + ":\n" +
+                                        saved.error,
+                                    summary_));
+        return false;
+      }
+    }
+    summary_.notesAdded += tally.added;
+    summary_.moved += tally.moved;
+    summary_.cut += tally.cut;
+    summary_.alreadyThere += tally.alreadyThere;
+    for (const std::string& key : tally.keys) uids_.Add(key);
+    return true;
+  }
+
+  bool FileDay(const PlannedDay* first, const PlannedDay* last) {
+    const Date& date = first->date;
+    const std::string path = diary::MakeDiaryFileName(dataDirectory_, date.year, date.month, date.day);
+    const diary::DiaryLoad load = diary::LoadDiaryText(path, *block_);
+    if (load.status == diary::DiaryReadStatus::Failed) {
+      summary_.Refuse(StoppedText(load.error, summary_));
+      return false;
+    }
+    const std::string before(diary::DiaryText(*block_));
+    std::string text = before;
+    Tally tally;
+    for (const PlannedDay* planned = first; planned != last; ++planned) {
+      const std::string name = "the diary entry of " + DateText(date);
+      if (uids_.Contains(planned->key) || text.find(planned->text) != std::string::npos) {
+        ++tally.alreadyThere;
+        tally.keys.push_back(planned->key);
+        continue;
+      }
+      if (load.shortened) {
+        // Its file holds more than a day's text: writing it would cut it.
+        summary_.Skip(skip::kDayFileTooLong, name);
+        continue;
+      }
+      const std::string longer = text.empty() ? planned->text : text + "\r\n\r\n" + planned->text;
+      if (longer.size() > static_cast<std::size_t>(diary::kLongestDiaryText)) {
+        summary_.Skip(skip::kDayTooLong, name);
+        continue;
+      }
+      text = longer;
+      tally.keys.push_back(planned->key);
+    }
+    if (text != before) {
+      const diary::DiarySave saved = diary::SaveDiaryText(path, text);
+      if (!saved.ok) {
+        summary_.Refuse(StoppedText(saved.error, summary_));
+        return false;
+      }
+      ++(before.empty() ? summary_.daysAdded : summary_.daysExtended);
+    }
+    summary_.alreadyThere += tally.alreadyThere;
+    for (const std::string& key : tally.keys) uids_.Add(key);
+    return true;
+  }
+
+ private:
+  const std::string& dataDirectory_;
+  ImportedUids& uids_;
+  ImportSummary& summary_;
+  // Each is large: one of each for the whole import.
+  std::unique_ptr<notes::NotesStore> store_ = std::make_unique<notes::NotesStore>();
+  std::unique_ptr<diary::DiaryTextBlock> block_ = std::make_unique<diary::DiaryTextBlock>();
+};
+
+}  // namespace
+
+void FilePlan(const std::string& dataDirectory, ImportPlan& plan, ImportedUids& uids,
+              ImportSummary& summary) {
+  // Timed notes of a day before its all-day ones, which take the free slots left.
+  std::stable_sort(plan.notes.begin(), plan.notes.end(), [](const PlannedNote& a, const PlannedNote& b) {
+    return std::tie(a.date, a.allDay, a.hour, a.minute) < std::tie(b.date, b.allDay, b.hour, b.minute);
+  });
+  std::stable_sort(plan.days.begin(), plan.days.end(),
+                   [](const PlannedDay& a, const PlannedDay& b) { return a.date < b.date; });
+  Filer filer(dataDirectory, uids, summary);
+  for (auto first = plan.notes.begin(); first != plan.notes.end();) {
+    const auto last = std::find_if(first, plan.notes.end(), [&first](const PlannedNote& n) {
+      return n.date.year != first->date.year || n.date.month != first->date.month;
+    });
+    if (!filer.FileMonth(&*first, &*first + (last - first))) return;
+    first = last;
+  }
+  for (auto first = plan.days.begin(); first != plan.days.end();) {
+    const auto last = std::find_if(first, plan.days.end(),
+                                   [&first](const PlannedDay& d) { return d.date != first->date; });
+    if (!filer.FileDay(&*first, &*first + (last - first))) return;
+    first = last;
+  }
+}
+
+}  // namespace exchange

@@ -1,0 +1,68 @@
+#include "exchange/import_summary.h"
+
+namespace exchange {
+
+void ImportSummary::Skip(const std::string& reason, const std::string& name) {
+  bool counted = false;
+  for (SkipReason& known : skipped) {
+    if (known.reason == reason) {
+      ++known.count;
+      counted = true;
+    }
+  }
+  if (!counted) skipped.push_back({reason, 1});
+  if (firstSkipped.size() < kFirstSkippedShown) firstSkipped.push_back(name + ": " + reason);
+}
+
+int ImportSummary::SkippedCount() const {
+  int count = 0;
+  for (const SkipReason& known : skipped) count += known.count;
+  return count;
+}
+
+void ImportSummary::Refuse(const std::string& why) {
+  ok = false;
+  error = why;
+}
+
+namespace {
+
+std::string Count(int count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string ImportSummaryText(const ImportSummary& summary) {
+  std::string text;
+  if (!summary.ok) text += summary.error + "\n\n";
+  text += Count(summary.notesAdded, "note added", "notes added") + "\n";
+  text += Count(summary.daysAdded, "diary day added", "diary days added") + ", " +
+          Count(summary.daysExtended, "extended", "extended") + "\n";
+  if (summary.moved > 0) {
+    text += Count(summary.moved, "event moved", "events moved") +
+            " to a later free time of the same hour: their own time was taken\n";
+  }
+  if (summary.cut > 0) {
+    text += Count(summary.cut, "summary", "summaries") + " cut to the 24 characters a note holds\n";
+  }
+  if (summary.alreadyThere > 0) {
+    text += Count(summary.alreadyThere, "event or entry", "events or entries") +
+            " already there (imported before)\n";
+  }
+  if (summary.outsidePeriod > 0) {
+    text += Count(summary.outsidePeriod, "event or entry", "events or entries") +
+            " outside the period left out\n";
+  }
+  if (!summary.skipped.empty()) {
+    text += Count(summary.SkippedCount(), "skipped:", "skipped:") + "\n";
+    for (const SkipReason& known : summary.skipped) {
+      text += "  " + std::to_string(known.count) + " because " + known.reason + "\n";
+    }
+    text += "First skipped:\n";
+    for (const std::string& name : summary.firstSkipped) text += "  " + name + "\n";
+  }
+  return text;
+}
+
+}  // namespace exchange

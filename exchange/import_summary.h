@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace exchange {
+
+// Why an event or entry of a file was not filed.
+namespace skip {
+inline constexpr const char* kHourFull = "its hour had no free time left";
+inline constexpr const char* kDayFull = "its day had no free time left";
+inline constexpr const char* kMonthFull = "its month holds 1000 notes already";
+inline constexpr const char* kOutsideYears = "its date lies outside the years 1000 to 9999";
+inline constexpr const char* kNoStart = "it has no valid start date";
+inline constexpr const char* kNoText = "it has no summary or text";
+inline constexpr const char* kCancelled = "it is cancelled";
+inline constexpr const char* kRepeatsTooOften = "it repeats too often to be expanded";
+inline constexpr const char* kDayTooLong = "its day's diary text would pass 63,999 bytes";
+inline constexpr const char* kDayFileTooLong = "its day's diary file holds more than the diary shows";
+}  // namespace skip
+
+struct SkipReason {
+  std::string reason;
+  int count = 0;
+};
+
+// What an import did, for the summary box or standard output.
+struct [[nodiscard]] ImportSummary {
+  bool ok = true;
+  std::string error;  // refused, or stopped by a failed save: why, and how far it got
+  int notesAdded = 0;
+  int daysAdded = 0;      // diary days that had no text
+  int daysExtended = 0;   // diary days whose text got the entry after a blank line
+  int moved = 0;          // notes filed at a later free time of their hour: theirs was taken
+  int cut = 0;            // summaries longer than a note's 24 characters, cut to them
+  int alreadyThere = 0;   // imported before, or the same note or text is there
+  int outsidePeriod = 0;  // events and entries (not repeats) outside the period
+  std::vector<SkipReason> skipped;        // by reason, in the order first met
+  std::vector<std::string> firstSkipped;  // the first few, by name and date
+
+  // Counts one skipped event or entry; name is what the user knows it by,
+  // such as "\"Dentist\" on 2026-12-17".
+  void Skip(const std::string& reason, const std::string& name);
+  int SkippedCount() const;
+  void Refuse(const std::string& why);
+};
+
+inline constexpr std::size_t kFirstSkippedShown = 5;
+
+// The summary in words, one fact a line.
+std::string ImportSummaryText(const ImportSummary& summary);
+
+}  // namespace exchange

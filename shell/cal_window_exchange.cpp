@@ -1,0 +1,64 @@
+// File, Import and Export: iCalendar files in and out, through the exchange
+// layer. The window holds the data directory's lock, so the import runs here.
+#include "exchange/export_calendar.h"
+#include "exchange/import_calendar.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "platform/wait_cursor.h"
+#include "resources/ids.h"
+#include "shell/cal_window.h"
+#include "shell/export_period_dialog.h"
+
+namespace {
+constexpr const char* kIcsFilter = "iCalendar files (*.ics);;All files (*)";
+}  // namespace
+
+void TCalWindow::BuildExchangeCommands() {
+  OnCommand(id::cmd::kImport, [this] { CMImport(); });
+  OnCommand(id::cmd::kExport, [this] { CMExport(); });
+}
+
+void TCalWindow::CMImport() {
+  const std::string path =
+      platform::AskFileName(this, platform::FileDialogKind::Open, "Import", kIcsFilter);
+  if (path.empty()) return;
+  // What was typed goes to its file first: the import reads and saves months.
+  if (!SaveChangedNotes()) return;
+  exchange::ImportSummary summary;
+  {
+    platform::WaitCursor wait;
+    summary = exchange::ImportCalendar(state_.dataDirectory, path, {});
+  }
+  if (state_.calendar.notesLoadPending == 0) {
+    const int selected = DayList.Selected();
+    LoadNotesOfMonth();
+    ListDay();
+    DayList.Select(selected < DayList.Count() ? selected : -1);
+  }
+  platform::MessageBox(this, "Import of " + path + ":\n\n" + exchange::ImportSummaryText(summary),
+                       "Import",
+                       summary.ok ? platform::MessageIcon::None : platform::MessageIcon::Exclamation);
+  SetRedrawTimer();
+}
+
+void TCalWindow::CMExport() {
+  const std::string path =
+      platform::AskFileName(this, platform::FileDialogKind::Save, "Export", kIcsFilter);
+  if (path.empty()) return;
+  const calendar::CalendarCursor& cursor = state_.calendar.cursor;
+  TExportPeriodDialog period({cursor.year, cursor.month, cursor.day}, this);
+  if (period.exec() != QDialog::Accepted) return;
+  // The file holds the notes as typed, not as last saved.
+  if (!SaveChangedNotes()) return;
+  exchange::ExportOptions options;
+  options.period = period.Period();
+  options.minuteStep = state_.schedule.minuteStep;
+  exchange::ExportResult result;
+  {
+    platform::WaitCursor wait;
+    result = exchange::ExportCalendar(state_.dataDirectory, options, path);
+  }
+  platform::MessageBox(this, exchange::ExportSummaryText(result, path), "Export",
+                       result.ok ? platform::MessageIcon::None : platform::MessageIcon::Exclamation);
+  SetRedrawTimer();
+}

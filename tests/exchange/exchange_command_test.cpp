@@ -1,0 +1,99 @@
+// The command line's export and import: exit statuses, the period options and
+// the lock the calendar window holds.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "exchange/data_directory_lock.h"
+#include "exchange/exchange_command.h"
+#include "tests/exchange/exchange_test_support.h"
+
+using exchange::PeriodArguments;
+
+namespace {
+
+class CommandTest : public ExchangeTest {
+ protected:
+  void WriteIcs() const {
+    WriteFile(Path("in.ics"), Calendar(Event("a", ":20261217T093000", "Dentist")));
+  }
+};
+
+struct BadPeriodCase {
+  const char* name;
+  PeriodArguments period;
+  const char* why;
+};
+
+class BadPeriodTest : public CommandTest, public ::testing::WithParamInterface<BadPeriodCase> {};
+
+TEST_P(BadPeriodTest, IsABadArgumentForBothDirections) {
+  WriteIcs();
+  const exchange::CommandOutcome exported =
+      exchange::RunExport(Data(), Path("out.ics"), GetParam().period, 20);
+  EXPECT_EQ(exported.status, exchange::kExitBadArguments);
+  EXPECT_NE(exported.error.find(GetParam().why), std::string::npos) << exported.error;
+  EXPECT_FALSE(std::filesystem::exists(Path("out.ics")));
+  const exchange::CommandOutcome imported = exchange::RunImport(Data(), Path("in.ics"), GetParam().period);
+  EXPECT_EQ(imported.status, exchange::kExitBadArguments);
+  EXPECT_FALSE(std::filesystem::exists(Data()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Periods, BadPeriodTest,
+    ::testing::Values(BadPeriodCase{"no_such_day", {"2026-02-30", ""}, "--from 2026-02-30"},
+                      BadPeriodCase{"month_13", {"", "2026-13-01"}, "--to 2026-13-01"},
+                      BadPeriodCase{"other_form", {"17.12.2026", ""}, "YYYY-MM-DD"},
+                      BadPeriodCase{"year_999", {"0999-01-01", ""}, "1000 to 9999"},
+                      BadPeriodCase{"backwards", {"2026-12-17", "2026-12-16"}, "before it begins"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandTest, ImportTellsWhatItDidOnStandardOutput) {
+  WriteIcs();
+  const exchange::CommandOutcome outcome = exchange::RunImport(Data(), Path("in.ics"), {});
+  EXPECT_EQ(outcome.status, exchange::kExitDone) << outcome.error;
+  EXPECT_NE(outcome.output.find("1 note added"), std::string::npos) << outcome.output;
+  EXPECT_EQ(Month(2026, 12), "179:30 AM Dentist\n");
+}
+
+TEST_F(CommandTest, ImportRefusesWhileTheWindowHoldsTheDataDirectory) {
+  WriteIcs();
+  const DataDirectoryLock window(Data());
+  ASSERT_EQ(window.outcome(), DataDirectoryLock::Outcome::Held);
+  // The lock is per process; a child is the second program.
+  const pid_t child = fork();
+  if (child == 0) {
+    const exchange::CommandOutcome outcome = exchange::RunImport(Data(), Path("in.ics"), {});
+    const bool told = outcome.error.find("calendar window") != std::string::npos;
+    _exit(outcome.status == exchange::kExitFailed && told ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(Month(2026, 12), "");
+}
+
+TEST_F(CommandTest, ExportRunsBesideTheWindow) {
+  WriteMonth(2026, 12, "179:30 AM Dentist\n");
+  const DataDirectoryLock window(Data());
+  const exchange::CommandOutcome outcome =
+      exchange::RunExport(Data(), Path("out.ics"), {"2026-12-01", "2026-12-31"}, 20);
+  EXPECT_EQ(outcome.status, exchange::kExitDone) << outcome.error;
+  EXPECT_NE(outcome.output.find("Exported 1 notes and 0 diary days"), std::string::npos)
+      << outcome.output;
+  EXPECT_EQ(Components(ReadFile(Path("out.ics"))),
+            (std::vector<std::string>{"VEVENT 20261217T093000 PT20M Dentist"}));
+}
+
+TEST_F(CommandTest, AFailedImportOrExportIsStatusOneWithTheReason) {
+  const exchange::CommandOutcome imported = exchange::RunImport(Data(), Path("none.ics"), {});
+  EXPECT_EQ(imported.status, exchange::kExitFailed);
+  EXPECT_NE(imported.error.find("none.ics"), std::string::npos) << imported.error;
+  const exchange::CommandOutcome exported =
+      exchange::RunExport(Data(), Path("no/such/dir/out.ics"), {}, 20);
+  EXPECT_EQ(exported.status, exchange::kExitFailed);
+  EXPECT_NE(exported.error.find("could not be written"), std::string::npos) << exported.error;
+}
+
+}  // namespace
