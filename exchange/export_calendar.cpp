@@ -11,6 +11,7 @@
 #include "exchange/entry_uid.h"
 #include "exchange/ical_handles.h"
 #include "exchange/utf8_text.h"
+#include "storage/text_encoding.h"
 #include "notes/clipboard_rules.h"
 #include "notes/month_notes_file.h"
 #include "notes/note_text.h"
@@ -127,7 +128,8 @@ bool AddDiaryDay(Writer& writer, diary::DiaryTextBlock& block, const std::string
     return true;
   }
   if (load.shortened) ++writer.result.shortenedDays;
-  writer.AddDay(date, text);
+  // A day file holds Windows-1252, or UTF-8 after its mark.
+  writer.AddDay(date, storage::FileTextToUtf8(text));
   return true;
 }
 

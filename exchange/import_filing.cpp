@@ -9,6 +9,7 @@
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
 #include "exchange/utf8_text.h"
+#include "storage/text_encoding.h"
 #include "notes/clipboard_rules.h"
 #include "notes/entry_buffers.h"
 #include "notes/month_notes_file.h"
@@ -155,7 +156,8 @@ class Filer {
       summary_.Refuse(StoppedText(load.error, summary_));
       return false;
     }
-    const std::string before(diary::DiaryText(*block_));
+    // The day as text: its file holds Windows-1252, or UTF-8 after its mark.
+    const std::string before = storage::FileTextToUtf8(diary::DiaryText(*block_));
     std::string text = before;
     Tally tally;
     for (const PlannedDay* planned = first; planned != last; ++planned) {
@@ -171,7 +173,8 @@ class Filer {
         continue;
       }
       const std::string longer = text.empty() ? planned->text : text + "\r\n\r\n" + planned->text;
-      if (longer.size() > static_cast<std::size_t>(diary::kLongestDiaryText)) {
+      // The limit counts the bytes the file will hold.
+      if (storage::Utf8ToFileText(longer).size() > static_cast<std::size_t>(diary::kLongestDiaryText)) {
         summary_.Skip(skip::kDayTooLong, name);
         continue;
       }
@@ -179,7 +182,7 @@ class Filer {
       tally.keys.push_back(planned->key);
     }
     if (text != before) {
-      const diary::DiarySave saved = diary::SaveDiaryText(path, text);
+      const diary::DiarySave saved = diary::SaveDiaryText(path, storage::Utf8ToFileText(text));
       if (!saved.ok) {
         summary_.Refuse(StoppedText(saved.error, summary_));
         return false;

@@ -100,15 +100,20 @@ TEST_F(ExportTest, UidsStayTheSameOnEveryExportAndInEveryDataDirectory) {
   EXPECT_EQ(Uids(text), first);
 }
 
-TEST_F(ExportTest, TextsGoOutAsUtf8) {
-  // A month file of UTF-8 texts begins with EF BB BF; a core that does not
-  // read such files yet skips this test.
+TEST_F(ExportTest, TextsGoOutAsUtf8FromEitherEncoding) {
+  // A month or day file of UTF-8 begins with EF BB BF; any other holds Windows-1252.
   WriteMonth(2026, 12, "\xEF\xBB\xBF" "179:30 AM Spotkanie \xC5\x81\xC3\xB3" "d\xC5\xBA\n");
+  WriteMonth(2027, 1, "0510:00 AM Caf\xE9\n");
+  WriteFile(InData("20261218.DIA"), "\xEF\xBB\xBF\xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x98\x80");
+  WriteFile(InData("20261219.DIA"), "caf\xE9 \x80");
   exchange::ExportResult result;
   const std::string text = Export({}, &result);
-  if (result.notes == 0) GTEST_SKIP() << "the core does not read UTF-8 month files yet";
   EXPECT_EQ(Components(text),
-            (std::vector<std::string>{"VEVENT 20261217T093000 PT20M Spotkanie \xC5\x81\xC3\xB3" "d\xC5\xBA"}));
+            (std::vector<std::string>{
+                "VEVENT 20261217T093000 PT20M Spotkanie \xC5\x81\xC3\xB3" "d\xC5\xBA",
+                "VEVENT 20270105T100000 PT20M Caf\xC3\xA9",
+                "VJOURNAL 20261218 \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x98\x80",
+                "VJOURNAL 20261219 caf\xC3\xA9 \xE2\x82\xAC"}));
 }
 
 TEST_F(ExportTest, ALeapDayOtherCalendarsLackIsLeftOutAndCounted) {

@@ -168,9 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"long", "A summary far longer than a note holds", "A summary far longer tha", 1},
         CutCase{"blank_at_the_cut", "Twenty-three characters and more", "Twenty-three characters",
                 1},
-        // Non-ASCII: a two-byte letter across the cut is dropped whole.
+        // Counted as a person counts: 24 characters, whatever their bytes.
         CutCase{"polish", "Spotkanie z \xC5\x81ukaszem, \xC5\x9Bwi\xC4\x85teczne",
-                "Spotkanie z \xC5\x81ukaszem,", 1}),
+                "Spotkanie z \xC5\x81ukaszem, \xC5\x9Bw", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExchangeTest, AJournalEntryBecomesTheDaysTextOrIsAppendedAfterABlankLine) {
@@ -224,3 +224,23 @@ TEST_F(ExchangeTest, ImportingTheSameFileTwiceAddsNothingTheSecondTime) {
 }
 
 }  // namespace
+
+// Imported texts keep every script, and the files take the encoding that holds them.
+TEST_F(ExchangeTest, ImportedTextsChooseTheirFilesEncoding) {
+  WriteFile(InData("20261218.DIA"), "Old caf\xE9");                         // Windows-1252
+  WriteFile(InData("20261219.DIA"), "\xEF\xBB\xBF\xE6\x9D\xB1\xE4\xBA\xAC");  // UTF-8
+  const ImportSummary summary =
+      Import(Event("a", ":20261217T093000", "Caf\xC3\xA9") +
+             Event("b", ":20270105T100000", "\xC5\x81\xC3\xB3\x64\xC5\xBA \xF0\x9F\x98\x80") +
+             Journal("j1", "20261218", "\xE6\x9D\xB1\xE4\xBA\xAC") + Journal("j2", "20261219", "Tokyo"));
+  ASSERT_TRUE(summary.ok) << summary.error;
+  // A month whose notes fit Windows-1252 is written in it; another in UTF-8.
+  EXPECT_EQ(ReadFile(InData("MN202612.MDB")), "179:30 AM Caf\xE9\n");
+  EXPECT_EQ(ReadFile(InData("MN20271.MDB")),
+            "\xEF\xBB\xBF" "0510:00 AM \xC5\x81\xC3\xB3\x64\xC5\xBA \xF0\x9F\x98\x80\n");
+  // A plain day given Chinese turns UTF-8 as a whole, its old text too.
+  EXPECT_EQ(ReadFile(InData("20261218.DIA")),
+            "\xEF\xBB\xBFOld caf\xC3\xA9\r\n\r\n\xE6\x9D\xB1\xE4\xBA\xAC");
+  EXPECT_EQ(ReadFile(InData("20261219.DIA")),
+            "\xEF\xBB\xBF\xE6\x9D\xB1\xE4\xBA\xAC\r\n\r\nTokyo");
+}
