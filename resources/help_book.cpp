@@ -9,6 +9,7 @@ constexpr platform::HelpTopic kTopics[] = {
     {id::help::kNotes, "qrc:/help/notes.html"},
     {id::help::kDiary, "qrc:/help/diary.html"},
     {id::help::kSearch, "qrc:/help/search.html"},
+    {id::help::kReminders, "qrc:/help/reminders.html"},
 };
 }  // namespace
 

@@ -83,6 +83,7 @@ inline constexpr int kMinutes30 = 1152;
 inline constexpr int kMinutes60 = 1153;
 inline constexpr int kExit = 1154;
 inline constexpr int kPeople = 1155;
+inline constexpr int kReminders = 1158;
 inline constexpr int kCut = 1201;
 inline constexpr int kCopy = 1202;
 inline constexpr int kPaste = 1203;
@@ -130,6 +131,7 @@ inline constexpr unsigned long kCalendar = 1;
 inline constexpr unsigned long kNotes = 40;
 inline constexpr unsigned long kDiary = 50;
 inline constexpr unsigned long kSearch = 60;
+inline constexpr unsigned long kReminders = 70;
 // Not a topic of the book: the help window's own instructions.
 inline constexpr unsigned long kUsingHelp = platform::kHelpOnHelp;
 }  // namespace help

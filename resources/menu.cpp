@@ -82,6 +82,8 @@ constexpr MenuItem kTimes[] = {
 
 constexpr MenuItem kFile[] = {
     {"&Times", 0, 0, kTimes},
+    {"&Reminders...", cmd::kReminders, 0, {}},
+    {"", 0, kMenuSeparator, {}},
     {"&Exit\tAlt+F4", cmd::kExit, 0, {}},
 };
 

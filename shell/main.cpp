@@ -2,8 +2,10 @@
 #include <cstdio>
 
 #include "platform/message_box.h"
+#include "reminders/agent_main.h"
 #include "shell/cal_app.h"
 #include "shell/command_line.h"
+#include "shell/opening_day.h"
 #include "shell/single_instance.h"
 #include "storage/data_directory.h"
 
@@ -15,7 +17,13 @@ QStringList ArgumentsOf(int argc, char** argv) {
   return arguments;
 }
 
-int RunWindow(int argc, char** argv) {
+int RunWindow(int argc, char** argv, const QString& day) {
+  const std::optional<calendar::CalendarCursor> openingDay = CursorOfIsoDate(day);
+  if (!day.isEmpty() && !openingDay) {
+    std::fprintf(stderr, "vespria: --day wants a date as YYYY-MM-DD, not %s\n",
+                 day.toLocal8Bit().constData());
+    return 2;
+  }
   QApplication application(argc, argv);
   QCoreApplication::setOrganizationName("Vespria");
   QCoreApplication::setApplicationName("Vespria");
@@ -30,6 +38,8 @@ int RunWindow(int argc, char** argv) {
     platform::MessageBox(nullptr, lock.message(), "Vespria", platform::MessageIcon::Exclamation);
   }
   TCalApp calApp(lock.directory());
+  if (openingDay) calApp.OpenOn(*openingDay);
+  calApp.SetProgram(QCoreApplication::applicationFilePath().toStdString());
   return calApp.Run();
 }
 
@@ -46,6 +56,8 @@ int main(int argc, char** argv) {
                    line.message.toLocal8Bit().constData());
       return 2;
     case CommandLine::Mode::Reminders:
+      // The agent makes its own QCoreApplication: no widgets, no display.
+      return reminders::RunReminderAgent(argc, argv);
     case CommandLine::Mode::Export:
     case CommandLine::Mode::Import:
       std::fputs("vespria: not available yet\n", stderr);
@@ -53,5 +65,5 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Window:
       break;
   }
-  return RunWindow(argc, argv);
+  return RunWindow(argc, argv, line.day);
 }
