@@ -68,6 +68,7 @@ int RunReminderAgent(int argc, char** argv) {
                        std::fputs("vespria: cannot start the calendar window\n", stderr);
                      }
                    });
+  if (bus.isConnected()) agent.SetSessionEnds([bus] { return !bus.isConnected(); });
   agent.Start();
   return QCoreApplication::exec();
 }

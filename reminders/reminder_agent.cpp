@@ -1,5 +1,6 @@
 #include "reminders/reminder_agent.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -109,6 +110,11 @@ void ReminderAgent::WatchFiles() {
 }
 
 void ReminderAgent::Wake() {
+  if (sessionEnds_ && sessionEnds_()) {
+    std::fputs("vespria: the session bus is gone; the reminder agent stops\n", stderr);
+    QCoreApplication::quit();
+    return;
+  }
   const int64_t now = LocalSecondsNow();
   if (lastLook_) {
     const int64_t wall = now - *lastLook_;

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <optional>
 
 #include "reminders/reminder_settings.h"
@@ -45,6 +46,10 @@ class ReminderAgent : public QObject {
   // today and schedules the next wake.
   void Start();
 
+  // Asked at every wake: true once the login session is over (its bus is
+  // gone); the agent then quits.
+  void SetSessionEnds(std::function<bool()> ends) { sessionEnds_ = std::move(ends); }
+
  Q_SIGNALS:
   // Reminders were turned off in the settings: the agent's run is over.
   void turnedOff();
@@ -74,6 +79,7 @@ class ReminderAgent : public QObject {
   QTimer settle_;
   QTimer fallback_;
   QFileSystemWatcher* watcher_;
+  std::function<bool()> sessionEnds_;
   bool toldNoService_ = false;
   bool toldStateFailure_ = false;
 };
