@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev hyperfine
   xvfb xauth xdotool x11-utils openbox imagemagick faketime libfaketime fonts-dejavu-core
   desktop-file-utils appstream
+  dbus dunst
 )
 
 missing=()
