@@ -28,6 +28,7 @@ DesktopNotifier::DesktopNotifier(QDBusConnection bus, QObject* parent)
   connect(watcher_, &QDBusServiceWatcher::serviceOwnerChanged, this,
           [this](const QString&, const QString&, const QString& newOwner) {
             markup_ = -1;
+            there_ = -1;
             if (!newOwner.isEmpty()) Q_EMIT serviceAppeared();
           });
   // Signals from whichever process owns the service now.
@@ -50,8 +51,10 @@ bool NotificationServiceThere(QDBusConnection bus) {
   return names.isValid() && names.value().contains(DesktopNotifier::kService);
 }
 
+// Asked once, then told by the service watcher when it comes or goes.
 bool DesktopNotifier::Available() {
-  return NotificationServiceThere(bus_);
+  if (there_ < 0) there_ = NotificationServiceThere(bus_) ? 1 : 0;
+  return there_ == 1;
 }
 
 bool DesktopNotifier::BodyTakesMarkup() {

@@ -49,6 +49,7 @@ class DesktopNotifier : public QObject {
   QDBusServiceWatcher* watcher_;
   QHash<uint, Date> sent_;  // the day of each notice still shown, by its id
   int markup_ = -1;         // -1 not asked yet, else whether the body is markup
+  int there_ = -1;          // -1 not asked since the service last came or went
 };
 
 }  // namespace reminders

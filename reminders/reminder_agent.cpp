@@ -62,13 +62,15 @@ void ReminderAgent::ReadSettings() {
 }
 
 void ReminderAgent::LookAgain() {
-  // A changed settings file arrives here too.
-  const int minutesBefore = settings_.minutesBefore;
-  ReadSettings();
-  if (!settings_.enabled) return;
+  // A changed file (notes or settings) arrives here; a wake does not read the settings.
+  if (!wakeOnly_) {
+    ReadSettings();
+    if (!settings_.enabled) return;
+  }
   const Date today = DateOfLocalSeconds(LocalSecondsNow());
-  if (scan_.Changed(today) || minutesBefore != settings_.minutesBefore) Rescan(today);
-  WatchFiles();
+  if (scan_.Changed(today)) Rescan(today);
+  if (!wakeOnly_ || today != watchedDay_) WatchFiles();
+  watchedDay_ = today;
   Evaluate();
 }
 
@@ -127,7 +129,9 @@ void ReminderAgent::Wake() {
                    static_cast<long long>(steady - wall));
     }
   }
+  wakeOnly_ = true;
   LookAgain();
+  wakeOnly_ = false;
 }
 
 void ReminderAgent::Evaluate() {

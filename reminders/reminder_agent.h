@@ -80,6 +80,8 @@ class ReminderAgent : public QObject {
   QTimer fallback_;
   QFileSystemWatcher* watcher_;
   std::function<bool()> sessionEnds_;
+  bool wakeOnly_ = false;  // a timer's wake: no file changed, the settings stand
+  Date watchedDay_;        // the day the watched month files are for
   bool toldNoService_ = false;
   bool toldStateFailure_ = false;
 };

@@ -20,10 +20,13 @@ Evaluation Evaluate(const std::vector<Reminder>& reminders, const DeliveredSet& 
   Evaluation result;
   const Date today = DateOfLocalSeconds(now);
   for (const Reminder& reminder : reminders) {
-    if (reminder.date < today || delivered.contains(KeyOf(reminder))) continue;
+    if (reminder.date < today) continue;
     const int64_t due = DueSeconds(reminder, minutesBefore);
+    // Most reminders lie ahead: their key is made only when they could be next.
+    if (due > now && result.nextDue && due >= *result.nextDue) continue;
+    if (delivered.contains(KeyOf(reminder))) continue;
     if (due > now) {
-      result.nextDue = result.nextDue ? std::min(*result.nextDue, due) : due;
+      result.nextDue = due;
     } else if (now - due <= kOnTimeGraceSeconds) {
       result.onTime.push_back(reminder);
     } else if (!lastLook || due > *lastLook) {
