@@ -46,10 +46,11 @@ agent_pid=$!
 minimal_pid=$!
 sleep 3
 
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Time on a CPU in nanoseconds (the scheduler's count, finer than clock ticks).
+ticks() { awk '{ print $1 }' "/proc/$1/schedstat"; }
 rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
 hwm_kb() { awk '/^VmHWM/ { print $2 }' "/proc/$1/status"; }
-hz=$(getconf CLK_TCK)
+hz=1000000000
 agent_start=$(ticks "$agent_pid")
 minimal_start=$(ticks "$minimal_pid")
 sleep "$seconds"
@@ -61,7 +62,7 @@ report() {  # name pid cpu_ticks
   awk -v name="$1" -v rss="$(rss_kb "$2")" -v hwm="$(hwm_kb "$2")" -v t="$3" -v hz="$hz" \
     -v s="$seconds" 'BEGIN {
       cpu = t / hz
-      printf "| %s | %.1f MB | %.1f MB | %.2f s in %d s | %.2f s | %.2f s |\n",
+      printf "| %s | %.1f MB | %.1f MB | %.4f s in %d s | %.3f s | %.2f s |\n",
         name, rss / 1024, hwm / 1024, cpu, s, cpu * 3600 / s, cpu * 86400 / s }'
 }
 echo "| Program | Resident | Peak resident | CPU while idle | CPU an hour | CPU a day |"
