@@ -85,6 +85,7 @@ inline constexpr int kExit = 1154;
 inline constexpr int kPeople = 1155;
 inline constexpr int kImport = 1156;
 inline constexpr int kExport = 1157;
+inline constexpr int kReminders = 1158;
 inline constexpr int kCut = 1201;
 inline constexpr int kCopy = 1202;
 inline constexpr int kPaste = 1203;
@@ -133,6 +134,7 @@ inline constexpr unsigned long kNotes = 40;
 inline constexpr unsigned long kDiary = 50;
 inline constexpr unsigned long kSearch = 60;
 inline constexpr unsigned long kExchange = 80;  // import and export of iCalendar files
+inline constexpr unsigned long kReminders = 70;
 // Not a topic of the book: the help window's own instructions.
 inline constexpr unsigned long kUsingHelp = platform::kHelpOnHelp;
 }  // namespace help

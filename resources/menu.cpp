@@ -84,6 +84,8 @@ constexpr MenuItem kFile[] = {
     {"&Times", 0, 0, kTimes},
     {"&Import...", cmd::kImport, 0, {}},
     {"&Export...", cmd::kExport, 0, {}},
+    {"&Reminders...", cmd::kReminders, 0, {}},
+    {"", 0, kMenuSeparator, {}},
     {"&Exit\tAlt+F4", cmd::kExit, 0, {}},
 };
 

@@ -39,5 +39,8 @@ struct AppState {
   // Where the notes and the diary live: given by main (through the lock) or by
   // a test, never defaulted here.
   std::string dataDirectory;
+  // This program's path, which the reminder agent and its autostart entry
+  // run with --reminders. Set by main; empty in tests, where no agent starts.
+  std::string program;
   DiaryState diary;
 };

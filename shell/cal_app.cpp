@@ -7,6 +7,8 @@
 #include "platform/help.h"
 #include "resources/help_book.h"
 #include "resources/menu.h"
+#include "shell/reminder_agent_start.h"
+#include "shell/window_day_service.h"
 
 TCalApp::TCalApp(std::string dataDirectory) {
   state_.dataDirectory = std::move(dataDirectory);
@@ -26,5 +28,13 @@ void TCalApp::InitInstance() {
 
 int TCalApp::Run() {
   InitInstance();
+  // A reminder's "Open" finds this window on the session bus.
+  WindowDayService dayService(*mainWindow_, QString::fromStdString(state_.dataDirectory));
+  (void)dayService.Register();
+  // Only the agent announces reminders; the window makes sure one runs.
+  if (!state_.program.empty()) {
+    StartReminderAgentIfNone(QString::fromStdString(state_.dataDirectory),
+                             QString::fromStdString(state_.program));
+  }
   return QApplication::exec();
 }

@@ -13,6 +13,11 @@ class TCalApp {
   // Returns the exit status: 0 after the window closed normally.
   int Run();
 
+  // The window opens on this day instead of today (`--day`).
+  void OpenOn(const calendar::CalendarCursor& cursor) { state_.calendar.cursor = cursor; }
+  // This program's path, for the reminder agent (AppState::program).
+  void SetProgram(std::string program) { state_.program = std::move(program); }
+
   // Creates and shows the main window; Run calls it, tests call it directly.
   void InitInstance();
   TCalWindow* MainWindow() const { return mainWindow_.get(); }

@@ -17,6 +17,11 @@ class TCalWindow : public platform::Dialog {
 
   unsigned long helpContext() const { return helpContext_; }
 
+  // Shows the day of an ISO date ("2024-05-06"), saving the shown month's
+  // changes first, and brings the window to the front. False for a text that
+  // names no day, or when the changes could not be saved (nothing moves).
+  bool ShowDate(const QString& isoDate);
+
  protected:
   void SetupWindow() override;
   bool CanClose() override;
@@ -91,6 +96,7 @@ class TCalWindow : public platform::Dialog {
   bool AskQuitWithout(const std::string& failure);
 
   void CMDiary();
+  void CMReminders();
   void CMExit();
 
   // iCalendar files in and out.

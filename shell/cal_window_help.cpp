@@ -11,6 +11,7 @@ void TCalWindow::BuildHelpCommands() {
   OnCommand(id::cmd::kUsingHelp, [this] { CMUsingHelp(); });
   OnCommand(id::cmd::kAbout, [this] { CMAbout(); });
   OnCommand(id::cmd::kPeople, [this] { CMPeople(); });
+  OnCommand(id::cmd::kReminders, [this] { CMReminders(); });
 }
 
 void TCalWindow::CMHelp() {

@@ -31,12 +31,17 @@ struct Options {
                         "Last day of the period (YYYY-MM-DD). Export: to the last day there "
                         "is; import: to two years after today.",
                         "DATE"};
+  QCommandLineOption day = [] {
+    QCommandLineOption option{"day", "The day the window opens on (YYYY-MM-DD).", "DATE"};
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+  }();
 };
 
 void AddOptions(QCommandLineParser& parser, const Options& options) {
   parser.setApplicationDescription("Vespria, a desktop calendar with moon phases and a diary.");
   parser.addOptions({options.help, options.reminders, options.exportTo, options.importFrom,
-                     options.from, options.to});
+                     options.from, options.to, options.day});
 }
 
 }  // namespace
@@ -80,6 +85,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.message = "--from and --to go with --export or --import.";
     return line;
   }
+  if (parser.isSet(options.day) && line.mode != CommandLine::Mode::Window &&
+      line.mode != CommandLine::Mode::Help) {
+    line.mode = CommandLine::Mode::Bad;
+    line.message = "--day goes with the window only.";
+    return line;
+  }
+  line.day = parser.value(options.day);
   line.from = parser.value(options.from);
   line.to = parser.value(options.to);
   return line;

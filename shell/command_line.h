@@ -16,6 +16,9 @@ struct CommandLine {
   QString from;  // YYYY-MM-DD or empty, as given; checked by the command
   QString to;
   QString message;  // what was wrong, for Mode::Bad
+  // --day YYYY-MM-DD (not listed by --help): the window opens on that day.
+  // The reminder agent's "Open" starts the window so; checked by the window.
+  QString day;
 };
 
 // Reads the arguments after the program's name. Needs no application object.

@@ -4,8 +4,10 @@
 #include "exchange/data_directory_lock.h"
 #include "exchange/exchange_command.h"
 #include "platform/message_box.h"
+#include "reminders/agent_main.h"
 #include "shell/cal_app.h"
 #include "shell/command_line.h"
+#include "shell/opening_day.h"
 #include "shell/schedule_settings_store.h"
 #include "storage/data_directory.h"
 
@@ -41,7 +43,13 @@ int RunExchange(int argc, char** argv, const CommandLine& line) {
   return Report(exchange::RunImport(storage::kDefaultDataDirectory, file, period));
 }
 
-int RunWindow(int argc, char** argv) {
+int RunWindow(int argc, char** argv, const QString& day) {
+  const std::optional<calendar::CalendarCursor> openingDay = CursorOfIsoDate(day);
+  if (!day.isEmpty() && !openingDay) {
+    std::fprintf(stderr, "vespria: --day wants a date as YYYY-MM-DD, not %s\n",
+                 day.toLocal8Bit().constData());
+    return 2;
+  }
   QApplication application(argc, argv);
   NameApplication();
   // Before the window reads any file: a second copy must not run blind, and
@@ -55,6 +63,8 @@ int RunWindow(int argc, char** argv) {
     platform::MessageBox(nullptr, lock.message(), "Vespria", platform::MessageIcon::Exclamation);
   }
   TCalApp calApp(lock.directory());
+  if (openingDay) calApp.OpenOn(*openingDay);
+  calApp.SetProgram(QCoreApplication::applicationFilePath().toStdString());
   return calApp.Run();
 }
 
@@ -71,13 +81,13 @@ int main(int argc, char** argv) {
                    line.message.toLocal8Bit().constData());
       return 2;
     case CommandLine::Mode::Reminders:
-      std::fputs("vespria: not available yet\n", stderr);
-      return 1;
+      // The agent makes its own QCoreApplication: no widgets, no display.
+      return reminders::RunReminderAgent(argc, argv);
     case CommandLine::Mode::Export:
     case CommandLine::Mode::Import:
       return RunExchange(argc, argv, line);
     case CommandLine::Mode::Window:
       break;
   }
-  return RunWindow(argc, argv);
+  return RunWindow(argc, argv, line.day);
 }

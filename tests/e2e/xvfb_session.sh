@@ -9,7 +9,17 @@ app_pid=""
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The window starts a reminder agent of its own, detached; its lock names it.
+stop_reminder_agent() {
+  local lock="$work/VESPRDAT/.vespria-reminders.lock" pid
+  [ -f "$lock" ] || return 0
+  pid=$(head -n 1 "$lock")
+  [ -n "$pid" ] && [ -r "/proc/$pid/cmdline" ] && tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q -- '--reminders' &&
+    kill "$pid" 2>/dev/null || true
+}
+
 stop_session() {
+  stop_reminder_agent
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true

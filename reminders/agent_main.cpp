@@ -1,0 +1,76 @@
+// The reminder agent's entry.
+//
+// Who announces a note, exactly once: only the agent delivers reminders; the
+// window never sends a notification. The window starts the agent (its own
+// program with --reminders, detached) when reminders are on and no agent
+// holds the agent's lock; the login starts it through the autostart entry.
+// At most one agent runs per data directory (its own lock file there, never
+// the window's), and what it delivered is kept in a state file written before
+// each notification goes out, so neither a second agent nor a restart
+// announces a note twice.
+#include "reminders/agent_main.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDir>
+#include <QLockFile>
+#include <cstdio>
+
+#include "reminders/agent_files.h"
+#include "reminders/day_opener.h"
+#include "reminders/desktop_notifier.h"
+#include "reminders/reminder_agent.h"
+#include "storage/data_directory.h"
+
+namespace reminders {
+
+int RunReminderAgent(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  QCoreApplication::setOrganizationName("Vespria");
+  QCoreApplication::setApplicationName("Vespria");
+  const QString dataDirectory = QString::fromUtf8(storage::kDefaultDataDirectory);
+  if (!LoadReminderSettings().enabled) {
+    std::fputs("vespria: reminders are turned off\n", stderr);
+    return 0;
+  }
+  // The agent's own lock; the directory is made as the window makes it.
+  if (!QDir().mkpath(dataDirectory)) {
+    std::fprintf(stderr, "vespria: cannot make the data directory %s\n",
+                 qPrintable(AbsoluteDataDirectory(dataDirectory)));
+    return 1;
+  }
+  QFile::setPermissions(dataDirectory, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner);
+  QLockFile lock(QDir(dataDirectory).filePath(kAgentLockName));
+  if (!lock.tryLock(0)) {
+    if (lock.error() == QLockFile::LockFailedError) {
+      std::fprintf(stderr, "vespria: the reminder agent for %s runs already\n",
+                   qPrintable(AbsoluteDataDirectory(dataDirectory)));
+      return 0;
+    }
+    std::fprintf(stderr, "vespria: cannot take the reminder agent's lock in %s\n",
+                 qPrintable(AbsoluteDataDirectory(dataDirectory)));
+    return 1;
+  }
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) {
+    std::fputs("vespria: no session bus; reminders wait for a notification service\n", stderr);
+  }
+  DesktopNotifier notifier(bus);
+  ReminderAgent agent(dataDirectory, DeliveredStatePath(dataDirectory), notifier);
+  QObject::connect(&agent, &ReminderAgent::turnedOff, &application, [] {
+    std::fputs("vespria: reminders are turned off\n", stderr);
+    QCoreApplication::quit();
+  });
+  QObject::connect(&notifier, &DesktopNotifier::openDay, &application,
+                   [bus, dataDirectory](const Date& day) {
+                     if (!OpenDay(bus, day, dataDirectory)) {
+                       std::fputs("vespria: cannot start the calendar window\n", stderr);
+                     }
+                   });
+  if (bus.isConnected()) agent.SetSessionEnds([bus] { return !bus.isConnected(); });
+  agent.Start();
+  return QCoreApplication::exec();
+}
+
+}  // namespace reminders

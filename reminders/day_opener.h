@@ -1,0 +1,27 @@
+#pragma once
+#include <QDBusConnection>
+#include <QString>
+
+#include "reminders/rules/local_time.h"
+
+// How a notification's "Open" reaches the calendar window. A running window
+// owns kWindowService on the session bus and answers ShowDay(date, data
+// directory): true when it shows that data directory and went to the day.
+// With no such window, the program is started as `vespria --day YYYY-MM-DD`
+// in the directory that holds the data directory.
+namespace reminders {
+
+inline constexpr const char* kWindowService = "org.vespria.Vespria";
+inline constexpr const char* kWindowPath = "/org/vespria/Vespria";
+inline constexpr const char* kWindowInterface = "org.vespria.Vespria";
+inline constexpr const char* kShowDayMethod = "ShowDay";
+
+// The program to start for the window: this very program, unless the
+// environment names another (tests point it at a stand-in).
+QString WindowProgram();
+
+// Shows day in the window of dataDirectory, starting the window when none
+// answers. False when the window could neither be asked nor started.
+bool OpenDay(QDBusConnection bus, const Date& day, const QString& dataDirectory);
+
+}  // namespace reminders

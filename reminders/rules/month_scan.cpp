@@ -1,0 +1,52 @@
+#include "reminders/rules/month_scan.h"
+
+#include "notes/month_notes_file.h"
+#include "notes/month_notes_records.h"
+#include "storage/whole_file.h"
+
+namespace reminders {
+
+MonthScan::MonthScan(std::string dataDirectory)
+    : dataDirectory_(std::move(dataDirectory)), store_(std::make_unique<notes::NotesStore>()) {}
+
+std::vector<Reminder> MonthScan::Read(const Date& today) {
+  const MonthsAhead months = MonthsToRead(today);
+  months_[0] = months.first;
+  months_[1] = months.second;
+  unreadable_.clear();
+  std::vector<Reminder> reminders;
+  ReadMonth(months_[0], reminders, 0);
+  ReadMonth(months_[1], reminders, 1);
+  read_ = true;
+  return reminders;
+}
+
+void MonthScan::ReadMonth(const Date& month, std::vector<Reminder>& out, int which) {
+  notes::EmptyNotes(*store_);
+  const std::string path = notes::MonthNotesFileName(dataDirectory_, month.year, month.month);
+  std::string bytes;
+  const storage::FileRead read = storage::ReadWholeFile(path, bytes);
+  stamps_[which] = read.stamp;
+  if (read.status == storage::ReadStatus::Failed) {
+    unreadable_.push_back(path);
+    stamps_[which] = storage::StampOfPath(path);
+    return;
+  }
+  if (read.status != storage::ReadStatus::Read) return;
+  notes::ReadMonthNotesRecords(*store_, bytes);
+  AppendMonthReminders(*store_, month.year, month.month, out);
+}
+
+bool MonthScan::Changed(const Date& today) const {
+  if (!read_) return true;
+  const MonthsAhead months = MonthsToRead(today);
+  if (months.first != months_[0]) return true;
+  for (int which = 0; which < 2; ++which) {
+    const storage::FileStamp now = storage::StampOfPath(
+        notes::MonthNotesFileName(dataDirectory_, months_[which].year, months_[which].month));
+    if (now != stamps_[which]) return true;
+  }
+  return false;
+}
+
+}  // namespace reminders

@@ -1,0 +1,9 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+#include "calendar/calendar_cursor.h"
+
+// The cursor on an ISO date ("2024-05-06"), for `--day` and a reminder's
+// "Open"; nothing for a text that names no date the calendar can show.
+std::optional<calendar::CalendarCursor> CursorOfIsoDate(const QString& date);

@@ -1,0 +1,116 @@
+#include "shell/reminders_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDBusConnection>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/help.h"
+#include "platform/message_box.h"
+#include "reminders/agent_files.h"
+#include "reminders/desktop_notifier.h"
+#include "reminders/rules/due_rules.h"
+#include "resources/help_book.h"
+#include "resources/ids.h"
+#include "shell/reminder_agent_start.h"
+
+TRemindersDialog::TRemindersDialog(const reminders::ReminderSettings& settings,
+                                   bool serviceThere, QWidget* parent)
+    : QDialog(parent),
+      enabled_(new QCheckBox("&Remind me of my notes", this)),
+      minutesBefore_(new QComboBox(this)),
+      whenClosed_(new QCheckBox("Remind me also when Vespria is closed", this)),
+      noService_(new QLabel(kNoService, this)) {
+  setWindowTitle("Reminders");
+  setObjectName("RemindersDialog");
+  enabled_->setObjectName("RemindersOn");
+  enabled_->setAccessibleName("Reminders on");
+  enabled_->setChecked(settings.enabled);
+  for (int minutes : reminders::kMinutesBeforeChoices) {
+    minutesBefore_->addItem(QString::number(minutes), minutes);
+  }
+  minutesBefore_->setCurrentIndex(
+      minutesBefore_->findData(reminders::MinutesBeforeFromStored(settings.minutesBefore)));
+  minutesBefore_->setObjectName("MinutesBefore");
+  minutesBefore_->setAccessibleName("Minutes before the note's time");
+  whenClosed_->setObjectName("WhenClosed");
+  whenClosed_->setAccessibleName("Remind me also when Vespria is closed");
+  whenClosed_->setChecked(settings.whenClosed);
+  noService_->setObjectName("NoService");
+  noService_->setAccessibleName(kNoService);
+  noService_->setVisible(!serviceThere);
+
+  auto* minutesLabel = new QLabel("&Minutes before:", this);
+  minutesLabel->setBuddy(minutesBefore_);
+  auto* form = new QFormLayout;
+  form->addRow(minutesLabel, minutesBefore_);
+
+  auto* buttons =
+      new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help,
+                           this);
+  buttons->button(QDialogButtonBox::Ok)->setAccessibleName("OK");
+  buttons->button(QDialogButtonBox::Cancel)->setAccessibleName("Cancel");
+  buttons->button(QDialogButtonBox::Help)->setAccessibleName("Help");
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(buttons, &QDialogButtonBox::helpRequested, this,
+          [this] { platform::ShowHelp(this, kHelpFile, id::help::kReminders); });
+  connect(enabled_, &QCheckBox::toggled, this, &TRemindersDialog::ShowEnabled);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(enabled_);
+  layout->addLayout(form);
+  layout->addWidget(whenClosed_);
+  layout->addWidget(noService_);
+  layout->addWidget(buttons);
+  ShowEnabled();
+}
+
+void TRemindersDialog::ShowEnabled() {
+  minutesBefore_->setEnabled(enabled_->isChecked());
+  whenClosed_->setEnabled(enabled_->isChecked());
+}
+
+reminders::ReminderSettings TRemindersDialog::Settings() const {
+  reminders::ReminderSettings settings;
+  settings.enabled = enabled_->isChecked();
+  settings.minutesBefore = minutesBefore_->currentData().toInt();
+  settings.whenClosed = whenClosed_->isChecked();
+  return settings;
+}
+
+void RunRemindersDialog(QWidget* parent, const std::string& dataDirectory,
+                        const std::string& program) {
+  TRemindersDialog dialog(reminders::LoadReminderSettings(),
+                          reminders::NotificationServiceThere(QDBusConnection::sessionBus()),
+                          parent);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const reminders::ReminderSettings settings = dialog.Settings();
+  if (!reminders::SaveReminderSettings(settings)) {
+    platform::MessageBox(parent, "The reminder settings could not be saved.", "Reminders",
+                         platform::MessageIcon::Exclamation);
+    return;
+  }
+  const QString directory = QString::fromStdString(dataDirectory);
+  const QString agent = program.empty() ? QStringLiteral("vespria") : QString::fromStdString(program);
+  const bool atLogin = settings.enabled && settings.whenClosed;
+  const bool done =
+      atLogin ? reminders::WriteAutostartEntry(
+                    agent, QFileInfo(reminders::AbsoluteDataDirectory(directory)).absolutePath())
+              : reminders::RemoveAutostartEntry();
+  if (!done) {
+    platform::MessageBox(parent,
+                         "The autostart entry " +
+                             reminders::AutostartEntryPath().toStdString() +
+                             " could not be " + (atLogin ? "written." : "removed."),
+                         "Reminders", platform::MessageIcon::Exclamation);
+  }
+  // An agent that runs reads the new settings itself (and stops when they
+  // are off); with none running, one starts now.
+  if (settings.enabled && !program.empty()) StartReminderAgentIfNone(directory, agent);
+}

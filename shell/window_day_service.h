@@ -1,0 +1,29 @@
+#pragma once
+#include <QObject>
+#include <QString>
+
+class TCalWindow;
+
+// The running window on the session bus: a reminder's "Open" asks it to show
+// a day (reminders/day_opener.h). Registered for the run of the window when a
+// session bus is there; without one, "Open" starts a new window instead.
+class WindowDayService : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.vespria.Vespria")
+ public:
+  WindowDayService(TCalWindow& window, QString dataDirectory);
+  ~WindowDayService() override;
+
+  // Claims the window's name and object on the session bus; false when the
+  // bus is missing or another window holds the name.
+  bool Register();
+
+ public Q_SLOTS:
+  // True when this window shows dataDirectory and went to date (YYYY-MM-DD).
+  bool ShowDay(const QString& date, const QString& dataDirectory);
+
+ private:
+  TCalWindow& window_;
+  QString dataDirectory_;  // absolute
+  bool registered_ = false;
+};

@@ -1,0 +1,138 @@
+// File, Reminders...: the dialog's controls, what OK keeps and the autostart
+// entry it writes or removes.
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "reminders/agent_files.h"
+#include "reminders/reminder_settings.h"
+#include "resources/ids.h"
+#include "shell/reminders_dialog.h"
+#include "tests/shell/cal_window_fixture.h"
+
+namespace {
+
+template <typename T>
+T* Child(QWidget* dialog, const char* name) {
+  T* child = dialog->findChild<T*>(name);
+  EXPECT_NE(child, nullptr) << name;
+  return child;
+}
+
+void Press(QWidget* dialog, QDialogButtonBox::StandardButton which) {
+  QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
+}
+
+class RemindersDialogTest : public CalWindowTest {
+ protected:
+  void SetUp() override {
+    CalWindowTest::SetUp();
+    reminders::RemoveAutostartEntry();
+  }
+  void TearDown() override {
+    reminders::RemoveAutostartEntry();
+    CalWindowTest::TearDown();
+  }
+  static std::string Autostart() { return ReadFile(reminders::AutostartEntryPath().toStdString()); }
+};
+
+TEST_F(RemindersDialogTest, OpensFromTheFileMenuWithItsDefaults) {
+  Start(1995, 3, 15, 3);
+  bool seen = false;
+  WhenDialogOpens([&](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), "Reminders");
+    EXPECT_TRUE(Child<QCheckBox>(dialog, "RemindersOn")->isChecked());
+    EXPECT_EQ(Child<QComboBox>(dialog, "MinutesBefore")->currentText(), "0");
+    QCheckBox* whenClosed = Child<QCheckBox>(dialog, "WhenClosed");
+    EXPECT_EQ(whenClosed->text(), "Remind me also when Vespria is closed");
+    EXPECT_TRUE(whenClosed->isChecked());
+    seen = true;
+    Press(dialog, QDialogButtonBox::Cancel);
+  });
+  TriggerMenu({"&File", "&Reminders..."});
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(reminders::LoadReminderSettings(), reminders::ReminderSettings{});
+  EXPECT_EQ(Autostart(), "") << "Cancel writes nothing";
+}
+
+TEST_F(RemindersDialogTest, OkKeepsTheSettingsAndWritesTheAutostartEntry) {
+  Start(1995, 3, 15, 3);
+  WhenDialogOpens([](QWidget* dialog) {
+    QComboBox* minutes = Child<QComboBox>(dialog, "MinutesBefore");
+    minutes->setCurrentIndex(minutes->findText("15"));
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  window().Command(id::cmd::kReminders);
+  const reminders::ReminderSettings kept = reminders::LoadReminderSettings();
+  EXPECT_TRUE(kept.enabled);
+  EXPECT_EQ(kept.minutesBefore, 15);
+  EXPECT_TRUE(kept.whenClosed);
+  const std::string entry = Autostart();
+  EXPECT_NE(entry.find("Exec=vespria --reminders\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("Path=" + std::filesystem::current_path().string() + "\n"),
+            std::string::npos)
+      << entry;
+}
+
+TEST_F(RemindersDialogTest, UntickingRemovesTheAutostartEntry) {
+  Start(1995, 3, 15, 3);
+  ASSERT_TRUE(reminders::WriteAutostartEntry("vespria", "/tmp"));
+  WhenDialogOpens([](QWidget* dialog) {
+    Child<QCheckBox>(dialog, "WhenClosed")->setChecked(false);
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  window().Command(id::cmd::kReminders);
+  EXPECT_FALSE(reminders::LoadReminderSettings().whenClosed);
+  EXPECT_FALSE(QFile::exists(reminders::AutostartEntryPath()));
+}
+
+TEST_F(RemindersDialogTest, HelpShowsItsOwnPage) {
+  Start(1995, 3, 15, 3);
+  WhenDialogOpens([](QWidget* dialog) {
+    Press(dialog, QDialogButtonBox::Help);
+    Press(dialog, QDialogButtonBox::Cancel);
+  });
+  window().Command(id::cmd::kReminders);
+  ASSERT_FALSE(helpContexts_.empty());
+  EXPECT_EQ(helpContexts_.back(), id::help::kReminders);
+}
+
+// Built directly, to show both faces of the service line.
+TEST(RemindersDialogFaceTest, SaysWhenTheDesktopHasNoNotificationService) {
+  for (const bool there : {false, true}) {
+    TRemindersDialog dialog(reminders::ReminderSettings{}, there, nullptr);
+    dialog.show();
+    QLabel* line = dialog.findChild<QLabel*>("NoService");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), "No notification service on this desktop");
+    EXPECT_EQ(line->isVisible(), !there);
+  }
+}
+
+TEST(RemindersDialogFaceTest, EveryControlHasAnAccessibleName) {
+  TRemindersDialog dialog(reminders::ReminderSettings{}, false, nullptr);
+  dialog.show();
+  for (QWidget* control : dialog.findChildren<QWidget*>()) {
+    if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus) continue;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+        << control->metaObject()->className();
+  }
+}
+
+TEST(RemindersDialogFaceTest, OffRemindersGreyTheirOptions) {
+  reminders::ReminderSettings off;
+  off.enabled = false;
+  TRemindersDialog dialog(off, true, nullptr);
+  EXPECT_FALSE(dialog.findChild<QComboBox*>("MinutesBefore")->isEnabled());
+  EXPECT_FALSE(dialog.findChild<QCheckBox*>("WhenClosed")->isEnabled());
+  dialog.findChild<QCheckBox*>("RemindersOn")->setChecked(true);
+  EXPECT_TRUE(dialog.findChild<QComboBox*>("MinutesBefore")->isEnabled());
+}
+
+}  // namespace
