@@ -111,9 +111,9 @@ TEST_F(ExportTest, TextsGoOutAsUtf8FromEitherEncoding) {
   EXPECT_EQ(Components(text),
             (std::vector<std::string>{
                 "VEVENT 20261217T093000 PT20M Spotkanie \xC5\x81\xC3\xB3" "d\xC5\xBA",
-                "VEVENT 20270105T100000 PT20M Caf\xC3\xA9",
                 "VJOURNAL 20261218 \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x98\x80",
-                "VJOURNAL 20261219 caf\xC3\xA9 \xE2\x82\xAC"}));
+                "VJOURNAL 20261219 caf\xC3\xA9 \xE2\x82\xAC",
+                "VEVENT 20270105T100000 PT20M Caf\xC3\xA9"}));
 }
 
 TEST_F(ExportTest, ALeapDayOtherCalendarsLackIsLeftOutAndCounted) {

@@ -109,13 +109,16 @@ TEST_F(MonthScanTest, ALineWithoutANotePartRemindsOfNothing) {
   EXPECT_EQ(Texts(scan.Read(Date{2024, 5, 6})), std::vector<std::string>{"10:00 AM Gym"});
 }
 
-// Enable once month files may hold UTF-8 (a file beginning with EF BB BF):
-// the core then holds the texts as UTF-8, which is what the agent sends.
-TEST_F(MonthScanTest, DISABLED_NonAsciiNotesKeepTheirBytes) {
-  WriteMonth(2024, 5, "\xEF\xBB\xBF" "069:30 AM Zahnarzt M\xC3\xBCller\n");
+// The core holds texts as UTF-8 whichever encoding the file has, and UTF-8
+// is what the agent sends.
+TEST_F(MonthScanTest, NotesInAnyScriptComeAsUtf8) {
+  WriteMonth(2024, 5, "\xEF\xBB\xBF" "069:30 AM \xC5\x81\xC3\xB3\x64\xC5\xBA \xF0\x9F\x98\x80\n");
+  WriteMonth(2024, 6, "069:30 AM Zahnarzt M\xFCller\n");  // Windows-1252
   reminders::MonthScan scan(DataDirectory());
+  // Today's month and the next.
   EXPECT_EQ(Texts(scan.Read(Date{2024, 5, 6})),
-            std::vector<std::string>{"9:30 AM Zahnarzt M\xC3\xBCller"});
+            (std::vector<std::string>{"9:30 AM \xC5\x81\xC3\xB3\x64\xC5\xBA \xF0\x9F\x98\x80",
+                                      "9:30 AM Zahnarzt M\xC3\xBCller"}));
 }
 
 }  // namespace
