@@ -12,6 +12,7 @@
 #include "notes/entry_limits.h"
 #include "notes/note_time.h"
 #include "notes/schedule.h"
+#include "storage/perceived_characters.h"
 
 using namespace notes;
 
@@ -46,11 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(std::memchr(entry.time, '\0', sizeof entry.time) != nullptr);
     Check(std::memchr(entry.note, '\0', sizeof entry.note) != nullptr);
   } else {
-    Check(size > 40);
+    Check(storage::CountCharacters(text) > 40);
   }
   Check(TimePartOfLine(text).size() <= kEntryTimeLength);
   Check(CutTimeOfLine(text).size() <= kEntryTimeLength);
-  Check(PastedNote(text).size() <= kEntryNoteLength);
+  // 24 characters as a person counts them, never cut inside one.
+  const std::string pasted = PastedNote(text);
+  Check(pasted.size() <= kEntryNoteBytes && storage::CountCharacters(pasted) <= kEntryNoteLength);
+  Check(std::string_view(text).substr(0, pasted.size()) == pasted);
   Check(NotePartOfLine(text).size() <= size);
   return 0;
 }
