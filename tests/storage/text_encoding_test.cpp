@@ -136,6 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ValidityCase{"Ascii", "abc", true},
                     ValidityCase{"FourBytes", "\xF0\x9F\x98\x80", true},
                     ValidityCase{"Overlong", "\xC0\xAF", false},
+                    // The lead bytes are right; only the value tells them overlong.
+                    ValidityCase{"OverlongInThree", "\xE0\x80\xAF", false},
+                    ValidityCase{"OverlongInFour", "\xF0\x80\x80\xAF", false},
                     ValidityCase{"Surrogate", "\xED\xA0\x80", false},
                     ValidityCase{"PastTheLastCodePoint", "\xF4\x90\x80\x80", false},
                     ValidityCase{"Truncated", "\xE6\x9D", false},
