@@ -84,6 +84,12 @@ std::string_view Windows1252ToUtf8(std::string_view bytes, char* out, std::size_
   std::size_t length = 0;
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
+    // Nearly every byte of a note: ASCII is the same in both.
+    if (byte < 0x80) {
+      if (length == room) break;
+      out[length++] = c;
+      continue;
+    }
     const char32_t code = byte >= 0x80 && byte <= 0x9F ? kHighCharacters[byte - 0x80] : byte;
     char sequence[3];
     const std::size_t size = code < 0x80 ? 1 : code < 0x800 ? 2 : 3;
@@ -107,6 +113,10 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();) {
+    if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+      out += utf8[pos++];
+      continue;
+    }
     char32_t code = 0;
     const std::size_t length = SequenceAt(utf8, pos, code);
     if (length == 0) return std::nullopt;
