@@ -4,6 +4,11 @@
 // Where the agent keeps its files, apart from the data directory's notes.
 namespace reminders {
 
+// The programs: the window (`vespria`, which hands `--reminders` over) and
+// the agent, installed beside it.
+inline constexpr const char* kWindowProgramName = "vespria";
+inline constexpr const char* kAgentProgramName = "vespria-reminders";
+
 // The agent's own lock inside the data directory; never the window's.
 inline constexpr const char* kAgentLockName = ".vespria-reminders.lock";
 

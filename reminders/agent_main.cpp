@@ -15,14 +15,31 @@
 #include <QDir>
 #include <QLockFile>
 #include <cstdio>
+#include <optional>
 
 #include "reminders/agent_files.h"
 #include "reminders/day_opener.h"
 #include "reminders/desktop_notifier.h"
 #include "reminders/reminder_agent.h"
+#include "reminders/session_end.h"
+#include "reminders/wall_clock_alarm.h"
 #include "storage/data_directory.h"
 
 namespace reminders {
+
+namespace {
+
+// Test seam: VESPRIA_REMINDER_MAX_SLEEP_MS caps the agent's sleep. A clock
+// faked inside the process (libfaketime in the end-to-end test) jumps
+// without the kernel knowing, so no clock-set wake would come.
+std::optional<qint64> LongestSleepFromEnvironment() {
+  bool number = false;
+  const qint64 ms = qEnvironmentVariable("VESPRIA_REMINDER_MAX_SLEEP_MS").toLongLong(&number);
+  if (!number || ms <= 0) return std::nullopt;
+  return ms;
+}
+
+}  // namespace
 
 int RunReminderAgent(int argc, char** argv) {
   QCoreApplication application(argc, argv);
@@ -57,7 +74,9 @@ int RunReminderAgent(int argc, char** argv) {
     std::fputs("vespria: no session bus; reminders wait for a notification service\n", stderr);
   }
   DesktopNotifier notifier(bus);
-  ReminderAgent agent(dataDirectory, DeliveredStatePath(dataDirectory), notifier);
+  WallClockAlarm alarm;
+  ReminderAgent agent(dataDirectory, DeliveredStatePath(dataDirectory), notifier, alarm);
+  agent.SetLongestSleep(LongestSleepFromEnvironment());
   QObject::connect(&agent, &ReminderAgent::turnedOff, &application, [] {
     std::fputs("vespria: reminders are turned off\n", stderr);
     QCoreApplication::quit();
@@ -68,7 +87,11 @@ int RunReminderAgent(int argc, char** argv) {
                        std::fputs("vespria: cannot start the calendar window\n", stderr);
                      }
                    });
-  if (bus.isConnected()) agent.SetSessionEnds([bus] { return !bus.isConnected(); });
+  SessionEnd sessionEnd(bus);
+  QObject::connect(&sessionEnd, &SessionEnd::ended, &application, [] {
+    std::fputs("vespria: the session bus is gone; the reminder agent stops\n", stderr);
+    QCoreApplication::quit();
+  });
   agent.Start();
   return QCoreApplication::exec();
 }

@@ -12,7 +12,10 @@ namespace reminders {
 
 QString WindowProgram() {
   const QString named = qEnvironmentVariable("VESPRIA_WINDOW_PROGRAM");
-  return named.isEmpty() ? QCoreApplication::applicationFilePath() : named;
+  if (!named.isEmpty()) return named;
+  const QFileInfo beside(QCoreApplication::applicationDirPath() + "/" + kWindowProgramName);
+  return beside.isExecutable() && beside.isFile() ? beside.filePath()
+                                                  : QString(kWindowProgramName);
 }
 
 bool OpenDay(QDBusConnection bus, const Date& day, const QString& dataDirectory) {

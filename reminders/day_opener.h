@@ -16,8 +16,9 @@ inline constexpr const char* kWindowPath = "/org/vespria/Vespria";
 inline constexpr const char* kWindowInterface = "org.vespria.Vespria";
 inline constexpr const char* kShowDayMethod = "ShowDay";
 
-// The program to start for the window: this very program, unless the
-// environment names another (tests point it at a stand-in).
+// The program to start for the window: `vespria` beside this agent program
+// (else on PATH), unless the environment names another (tests point it at a
+// stand-in).
 QString WindowProgram();
 
 // Shows day in the window of dataDirectory, starting the window when none

@@ -1,6 +1,5 @@
 #include "reminders/reminder_agent.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -10,36 +9,31 @@
 
 #include "notes/month_notes_file.h"
 #include "reminders/desktop_notifier.h"
+#include "reminders/local_moment.h"
 #include "reminders/rules/delivered_state.h"
 #include "reminders/rules/notices.h"
+#include "reminders/wall_clock_alarm.h"
 
 namespace reminders {
 
-int64_t LocalSecondsNow() {
-  const QDateTime now = QDateTime::currentDateTime();
-  const QDate date = now.date();
-  const QTime time = now.time();
-  return LocalSeconds(Date{date.year(), date.month(), date.day()}, time.hour(), time.minute(),
-                      time.second());
-}
-
 ReminderAgent::ReminderAgent(QString dataDirectory, QString statePath, DesktopNotifier& notifier,
-                             QObject* parent)
+                             Alarm& alarm, QObject* parent)
     : QObject(parent),
       dataDirectory_(std::move(dataDirectory)),
       statePath_(std::move(statePath)),
       notifier_(notifier),
       scan_(dataDirectory_.toStdString()),
+      alarm_(alarm),
       watcher_(new QFileSystemWatcher(this)) {
-  wake_.setSingleShot(true);
-  wake_.setTimerType(Qt::PreciseTimer);
-  connect(&wake_, &QTimer::timeout, this, &ReminderAgent::Wake);
+  // A clock set is a wake like any other: the wall clock is read afresh.
+  connect(&alarm_, &Alarm::rang, this, &ReminderAgent::Wake);
+  connect(&alarm_, &Alarm::clockSet, this, &ReminderAgent::Wake);
   settle_.setSingleShot(true);
   settle_.setInterval(kSettleMs);
   connect(&settle_, &QTimer::timeout, this, &ReminderAgent::LookAgain);
   fallback_.setInterval(kFallbackCheckMs);
   connect(&fallback_, &QTimer::timeout, this, [this] {
-    if (scan_.Changed(DateOfLocalSeconds(LocalSecondsNow()))) LookAgain();
+    if (scan_.Changed(Today())) LookAgain();
   });
   connect(watcher_, &QFileSystemWatcher::directoryChanged, &settle_, qOverload<>(&QTimer::start));
   connect(watcher_, &QFileSystemWatcher::fileChanged, &settle_, qOverload<>(&QTimer::start));
@@ -48,6 +42,14 @@ ReminderAgent::ReminderAgent(QString dataDirectory, QString statePath, DesktopNo
     toldNoService_ = false;
     Evaluate();
   });
+}
+
+QDateTime ReminderAgent::Now() const {
+  return clock_ ? clock_() : QDateTime::currentDateTime();
+}
+
+Date ReminderAgent::Today() const {
+  return DateOfLocalSeconds(LocalSecondsOf(Now()));
 }
 
 void ReminderAgent::Start() {
@@ -67,7 +69,7 @@ void ReminderAgent::LookAgain() {
     ReadSettings();
     if (!settings_.enabled) return;
   }
-  const Date today = DateOfLocalSeconds(LocalSecondsNow());
+  const Date today = Today();
   if (scan_.Changed(today)) Rescan(today);
   if (!wakeOnly_ || today != watchedDay_) WatchFiles();
   watchedDay_ = today;
@@ -85,8 +87,7 @@ void ReminderAgent::WatchFiles() {
   // Paths come and go (a month file is replaced by a rename, the data
   // directory may be made later): watch what is there now.
   QStringList paths = {dataDirectory_};
-  const Date today = DateOfLocalSeconds(LocalSecondsNow());
-  const MonthsAhead months = MonthsToRead(today);
+  const MonthsAhead months = MonthsToRead(Today());
   for (const Date& month : {months.first, months.second}) {
     paths << QString::fromStdString(
         notes::MonthNotesFileName(dataDirectory_.toStdString(), month.year, month.month));
@@ -112,12 +113,7 @@ void ReminderAgent::WatchFiles() {
 }
 
 void ReminderAgent::Wake() {
-  if (sessionEnds_ && sessionEnds_()) {
-    std::fputs("vespria: the session bus is gone; the reminder agent stops\n", stderr);
-    QCoreApplication::quit();
-    return;
-  }
-  const int64_t now = LocalSecondsNow();
+  const int64_t now = LocalSecondsOf(Now());
   if (lastLook_) {
     const int64_t wall = now - *lastLook_;
     const int64_t steady = sinceLastLook_.elapsed() / 1000;
@@ -135,7 +131,8 @@ void ReminderAgent::Wake() {
 }
 
 void ReminderAgent::Evaluate() {
-  const int64_t now = LocalSecondsNow();
+  const QDateTime moment = Now();
+  const int64_t now = LocalSecondsOf(moment);
   // With no service to announce to, time does not move on for the rules:
   // what falls due meanwhile is announced once a service comes.
   if (!notifier_.Available()) {
@@ -144,7 +141,7 @@ void ReminderAgent::Evaluate() {
                  stderr);
       toldNoService_ = true;
     }
-    ScheduleWake(std::nullopt, now);
+    ScheduleWake(std::nullopt, moment);
     return;
   }
   const auto evaluation = reminders::Evaluate(reminders_, delivered_, now, lastLook_,
@@ -152,11 +149,11 @@ void ReminderAgent::Evaluate() {
   Announce(evaluation);
   lastLook_ = now;
   sinceLastLook_.start();
-  ScheduleWake(evaluation.nextDue, now);
+  ScheduleWake(evaluation.nextDue, moment);
 }
 
 void ReminderAgent::Announce(const Evaluation& evaluation) {
-  const Date today = DateOfLocalSeconds(LocalSecondsNow());
+  const Date today = Today();
   std::vector<std::string> passed;
   for (const Reminder& reminder : evaluation.passedOver) passed.push_back(KeyOf(reminder));
   if (!passed.empty()) Remember(passed, today);
@@ -173,7 +170,7 @@ void ReminderAgent::Deliver(const Notice& notice) {
 
 void ReminderAgent::Remember(const std::vector<std::string>& keys, const Date& today) {
   delivered_.insert(keys.begin(), keys.end());
-  ForgetEarlierDays(delivered_, std::min(today, DateOfLocalSeconds(LocalSecondsNow())));
+  ForgetEarlierDays(delivered_, std::min(today, Today()));
   QDir().mkpath(QFileInfo(statePath_).absolutePath());
   const storage::Status saved = SaveDeliveredState(statePath_.toStdString(), delivered_);
   if (!saved.ok() && !toldStateFailure_) {
@@ -184,15 +181,14 @@ void ReminderAgent::Remember(const std::vector<std::string>& keys, const Date& t
   if (saved.ok()) toldStateFailure_ = false;
 }
 
-void ReminderAgent::ScheduleWake(std::optional<int64_t> nextDue, int64_t now) {
-  qint64 ms = kLongestSleepMs;
-  if (nextDue) {
-    // Wake just after the second the reminder falls due begins, not before it.
-    const qint64 untilDue =
-        (*nextDue - now) * 1000 - QDateTime::currentDateTime().time().msec() + 20;
-    ms = std::clamp<qint64>(untilDue, 0, kLongestSleepMs);
-  }
-  wake_.start(static_cast<int>(ms));
+void ReminderAgent::ScheduleWake(std::optional<int64_t> nextDue, const QDateTime& now) {
+  int64_t wakeAt = NextMidnight(LocalSecondsOf(now));
+  if (nextDue) wakeAt = std::min(wakeAt, *nextDue);
+  // At the start of the second the reminder falls due: the rules then see
+  // it due, not a moment ahead.
+  qint64 moment = MomentOfLocalSeconds(wakeAt, now);
+  if (longestSleepMs_) moment = std::min(moment, now.toMSecsSinceEpoch() + *longestSleepMs_);
+  alarm_.RingAt(moment);
 }
 
 }  // namespace reminders

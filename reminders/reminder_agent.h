@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
@@ -15,15 +16,17 @@ class QFileSystemWatcher;
 namespace reminders {
 
 class DesktopNotifier;
+class Alarm;
 
 // The agent's work: reads the notes of today's and the next month, sleeps
 // until the next reminder is due, and announces each reminder once.
 //
-// It sleeps on one single-shot timer, at most kLongestSleepMs at a time: a
-// wake with nothing due costs two stat calls and a walk over the reminders in
-// memory. The long sleeps' only purpose is to notice a clock that jumped
-// (a resume from suspend, a clock set by hand): the wall clock then moved
-// more or less than the monotonic one.
+// It sleeps on a wall-clock alarm set for the next reminder, or for the next
+// midnight when that comes first (a new day may bring another month to read
+// and makes yesterday's notes past). The alarm wakes it after a suspend
+// and whenever the clock is set, so a clock moved forward announces what it
+// skipped as missed and one set back moves the next wake; in between the
+// agent costs nothing.
 // Changes to the month files are seen through a file system watcher on the
 // data directory (and on the two month files, for programs that write in
 // place); when the watcher cannot watch, the month files' stamps are looked
@@ -31,7 +34,6 @@ class DesktopNotifier;
 class ReminderAgent : public QObject {
   Q_OBJECT
  public:
-  static constexpr int kLongestSleepMs = 30'000;
   static constexpr int kFallbackCheckMs = 2'000;
   // A wall clock this far off the monotonic one has jumped.
   static constexpr qint64 kJumpSeconds = 5;
@@ -39,16 +41,20 @@ class ReminderAgent : public QObject {
   // taken in once.
   static constexpr int kSettleMs = 100;
 
+  // The agent sets alarm for its wakes and wakes on its signals.
   ReminderAgent(QString dataDirectory, QString statePath, DesktopNotifier& notifier,
-                QObject* parent = nullptr);
+                Alarm& alarm, QObject* parent = nullptr);
 
   // Reads the delivered state and the notes, announces what fell due unseen
   // today and schedules the next wake.
   void Start();
 
-  // Asked at every wake: true once the login session is over (its bus is
-  // gone); the agent then quits.
-  void SetSessionEnds(std::function<bool()> ends) { sessionEnds_ = std::move(ends); }
+  // Test seams. The wall clock the agent reads (local time), in place of
+  // QDateTime::currentDateTime. A longest sleep: a clock faked inside the
+  // process (libfaketime) moves without the kernel knowing, so nothing
+  // would wake the agent to see it; tests then cap the sleep.
+  void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+  void SetLongestSleep(std::optional<qint64> ms) { longestSleepMs_ = ms; }
 
  Q_SIGNALS:
   // Reminders were turned off in the settings: the agent's run is over.
@@ -63,7 +69,9 @@ class ReminderAgent : public QObject {
   void Announce(const Evaluation& evaluation);
   void Deliver(const Notice& notice);
   void Remember(const std::vector<std::string>& keys, const Date& today);
-  void ScheduleWake(std::optional<int64_t> nextDue, int64_t now);
+  void ScheduleWake(std::optional<int64_t> nextDue, const QDateTime& now);
+  QDateTime Now() const;
+  Date Today() const;
   void WatchFiles();
 
   QString dataDirectory_;
@@ -75,18 +83,16 @@ class ReminderAgent : public QObject {
   ReminderSettings settings_;
   std::optional<int64_t> lastLook_;  // `now` of the last evaluation, local seconds
   QElapsedTimer sinceLastLook_;      // monotonic time since then
-  QTimer wake_;
+  Alarm& alarm_;
   QTimer settle_;
   QTimer fallback_;
   QFileSystemWatcher* watcher_;
-  std::function<bool()> sessionEnds_;
+  std::function<QDateTime()> clock_;
+  std::optional<qint64> longestSleepMs_;
   bool wakeOnly_ = false;  // a timer's wake: no file changed, the settings stand
   Date watchedDay_;        // the day the watched month files are for
   bool toldNoService_ = false;
   bool toldStateFailure_ = false;
 };
-
-// Local seconds of the wall clock now.
-int64_t LocalSecondsNow();
 
 }  // namespace reminders

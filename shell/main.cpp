@@ -4,10 +4,10 @@
 #include "exchange/data_directory_lock.h"
 #include "exchange/exchange_command.h"
 #include "platform/message_box.h"
-#include "reminders/agent_main.h"
 #include "shell/cal_app.h"
 #include "shell/command_line.h"
 #include "shell/opening_day.h"
+#include "shell/reminder_agent_exec.h"
 #include "shell/schedule_settings_store.h"
 #include "storage/data_directory.h"
 
@@ -81,8 +81,9 @@ int main(int argc, char** argv) {
                    line.message.toLocal8Bit().constData());
       return 2;
     case CommandLine::Mode::Reminders:
-      // The agent makes its own QCoreApplication: no widgets, no display.
-      return reminders::RunReminderAgent(argc, argv);
+      // The agent is a program of its own (no widgets, no display); this
+      // process becomes it and keeps its id.
+      return ExecReminderAgent(argc, argv);
     case CommandLine::Mode::Export:
     case CommandLine::Mode::Import:
       return RunExchange(argc, argv, line);

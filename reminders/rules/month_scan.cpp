@@ -6,8 +6,7 @@
 
 namespace reminders {
 
-MonthScan::MonthScan(std::string dataDirectory)
-    : dataDirectory_(std::move(dataDirectory)), store_(std::make_unique<notes::NotesStore>()) {}
+MonthScan::MonthScan(std::string dataDirectory) : dataDirectory_(std::move(dataDirectory)) {}
 
 std::vector<Reminder> MonthScan::Read(const Date& today) {
   const MonthsAhead months = MonthsToRead(today);
@@ -15,14 +14,16 @@ std::vector<Reminder> MonthScan::Read(const Date& today) {
   months_[1] = months.second;
   unreadable_.clear();
   std::vector<Reminder> reminders;
-  ReadMonth(months_[0], reminders, 0);
-  ReadMonth(months_[1], reminders, 1);
+  const auto store = std::make_unique<notes::NotesStore>();
+  ReadMonth(*store, months_[0], reminders, 0);
+  ReadMonth(*store, months_[1], reminders, 1);
   read_ = true;
   return reminders;
 }
 
-void MonthScan::ReadMonth(const Date& month, std::vector<Reminder>& out, int which) {
-  notes::EmptyNotes(*store_);
+void MonthScan::ReadMonth(notes::NotesStore& store, const Date& month,
+                          std::vector<Reminder>& out, int which) {
+  notes::EmptyNotes(store);
   const std::string path = notes::MonthNotesFileName(dataDirectory_, month.year, month.month);
   std::string bytes;
   const storage::FileRead read = storage::ReadWholeFile(path, bytes);
@@ -33,8 +34,8 @@ void MonthScan::ReadMonth(const Date& month, std::vector<Reminder>& out, int whi
     return;
   }
   if (read.status != storage::ReadStatus::Read) return;
-  notes::ReadMonthNotesRecords(*store_, bytes);
-  AppendMonthReminders(*store_, month.year, month.month, out);
+  notes::ReadMonthNotesRecords(store, bytes);
+  AppendMonthReminders(store, month.year, month.month, out);
 }
 
 bool MonthScan::Changed(const Date& today) const {

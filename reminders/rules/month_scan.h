@@ -9,10 +9,12 @@
 
 namespace reminders {
 
-// Reads the notes of the months a reminder can come from into one notes
-// store, allocated once for the scanner's life. Reads only: a month file is
-// never written, moved or removed (not even an empty one, which the window
-// removes when it loads it), so the scanner can run beside the window.
+// Reads the notes of the months a reminder can come from through a notes
+// store (800 KB) that lives for one Read only: the agent keeps the
+// reminders, not the store, through the long waits between reads. Reads
+// only: a month file is never written, moved or removed (not even an empty
+// one, which the window removes when it loads it), so the scanner can run
+// beside the window.
 class MonthScan {
  public:
   explicit MonthScan(std::string dataDirectory);
@@ -29,10 +31,10 @@ class MonthScan {
   const std::vector<std::string>& unreadable() const { return unreadable_; }
 
  private:
-  void ReadMonth(const Date& month, std::vector<Reminder>& out, int which);
+  void ReadMonth(notes::NotesStore& store, const Date& month, std::vector<Reminder>& out,
+                 int which);
 
   std::string dataDirectory_;
-  std::unique_ptr<notes::NotesStore> store_;
   Date months_[2];
   storage::FileStamp stamps_[2];
   bool read_ = false;

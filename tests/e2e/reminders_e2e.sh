@@ -32,12 +32,15 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-# The clock the agent sees: read from a file, so the test can move it.
+# The clock the agent sees: read from a file, so the test can move it. The
+# kernel does not know of that clock, so moving it wakes no one: the agent's
+# test seam VESPRIA_REMINDER_MAX_SLEEP_MS makes it look at least every second.
 libfaketime=$(find /usr/lib -name libfaketime.so.1 | head -n 1)
 [ -n "$libfaketime" ] || fail "libfaketime not found"
 echo "@2024-05-06 09:29:50" >"$work/clock"
 (cd "$work" && LD_PRELOAD=$libfaketime FAKETIME_TIMESTAMP_FILE="$work/clock" FAKETIME_NO_CACHE=1 \
-  FAKETIME_DONT_FAKE_MONOTONIC=1 exec "$binary" --reminders >"$work/agent.log" 2>&1) &
+  FAKETIME_DONT_FAKE_MONOTONIC=1 VESPRIA_REMINDER_MAX_SLEEP_MS=1000 \
+  exec "$binary" --reminders >"$work/agent.log" 2>&1) &
 agent_pid=$!
 
 # How many notifications dunst showed with that summary.

@@ -9,12 +9,13 @@ app_pid=""
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The window starts a reminder agent of its own, detached; its lock names it.
+# The window starts a reminder agent of its own, detached (vespria
+# --reminders, which becomes vespria-reminders); its lock names it.
 stop_reminder_agent() {
   local lock="$work/VESPRDAT/.vespria-reminders.lock" pid
   [ -f "$lock" ] || return 0
   pid=$(head -n 1 "$lock")
-  [ -n "$pid" ] && [ -r "/proc/$pid/cmdline" ] && tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q -- '--reminders' &&
+  [ -n "$pid" ] && [ -r "/proc/$pid/cmdline" ] && tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q -- 'vespria-reminders' &&
     kill "$pid" 2>/dev/null || true
 }
 

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -51,7 +52,8 @@ class ReminderAgentTest : public ::testing::Test {
     if (lock.open(QIODevice::ReadOnly)) {
       const qint64 pid = lock.readLine().trimmed().toLongLong();
       QFile command(QString("/proc/%1/cmdline").arg(pid));
-      if (pid > 0 && command.open(QIODevice::ReadOnly) && command.readAll().contains("--reminders")) {
+      if (pid > 0 && command.open(QIODevice::ReadOnly) &&
+          command.readAll().contains("vespria-reminders")) {
         ::kill(static_cast<pid_t>(pid), SIGTERM);
       }
     }
@@ -240,6 +242,58 @@ TEST_F(ReminderAgentTest, TheWindowAndTheAgentTogetherAnnounceOnce) {
   EXPECT_EQ(notifications_.calls.size(), 1u);
 }
 
+TEST_F(ReminderAgentTest, VespriaHandsOverToTheAgentProgramKeepingItsProcess) {
+  ASSERT_TRUE(notifications_.Register());
+  WriteToday({NoteNow("Dentist")});
+  QProcess& agent = StartAgent();
+  ASSERT_TRUE(WaitForCalls(1));
+  QFile command(QString("/proc/%1/exe").arg(agent.processId()));
+  EXPECT_EQ(QFileInfo(command.symLinkTarget()).fileName(), "vespria-reminders");
+  QFile maps(QString("/proc/%1/maps").arg(agent.processId()));
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  const QByteArray mapped = maps.readAll();
+  EXPECT_TRUE(mapped.contains("libQt6DBus")) << "the agent itself runs";
+  EXPECT_FALSE(mapped.contains("libQt6Widgets")) << "the agent loads no window libraries";
+  EXPECT_FALSE(mapped.contains("libQt6Gui"));
+}
+
+TEST_F(ReminderAgentTest, WithoutTheAgentProgramVespriaSaysSoAndExitsOne) {
+  // A copy of vespria alone in its directory, with nothing on PATH either.
+  QDir().mkpath(directory_.filePath("alone"));
+  const QString alone = directory_.filePath("alone/vespria");
+  ASSERT_TRUE(QFile::copy(VESPRIA_BINARY, alone));
+  environment_.insert("PATH", directory_.filePath("alone"));
+  QProcess process;
+  process.setProgram(alone);
+  process.setArguments({"--reminders"});
+  process.setWorkingDirectory(directory_.path());
+  process.setProcessEnvironment(environment_);
+  process.start();
+  ASSERT_TRUE(process.waitForFinished(10000));
+  EXPECT_EQ(process.exitCode(), 1);
+  const QByteArray said = process.readAllStandardError();
+  EXPECT_TRUE(said.contains("the reminder agent vespria-reminders is missing")) << said.constData();
+  EXPECT_FALSE(QFile::exists(directory_.filePath("VESPRDAT/.vespria-reminders.lock")));
+}
+
+TEST_F(ReminderAgentTest, TheEndOfTheSessionBusStopsTheAgent) {
+  // A bus of the agent's own, ended while the agent sleeps.
+  QProcess daemon;
+  daemon.start("dbus-daemon", {"--config-file=" VESPRIA_SESSION_CONF, "--nofork",
+                               "--print-address"});
+  ASSERT_TRUE(daemon.waitForReadyRead(5000));
+  const QString address = QString::fromUtf8(daemon.readLine().trimmed());
+  environment_.insert("DBUS_SESSION_BUS_ADDRESS", address);
+  QProcess& agent = StartAgent();
+  QTest::qWait(1000);
+  ASSERT_EQ(agent.state(), QProcess::Running);
+  daemon.terminate();
+  ASSERT_TRUE(daemon.waitForFinished(5000));
+  ASSERT_TRUE(agent.waitForFinished(5000));
+  EXPECT_EQ(agent.exitCode(), 0);
+  EXPECT_TRUE(agent.readAllStandardError().contains("the session bus is gone"));
+}
+
 TEST_F(ReminderAgentTest, TurnedOffRemindersStopTheAgent) {
   QDir().mkpath(directory_.filePath("config/Vespria"));
   QFile settings(directory_.filePath("config/Vespria/Vespria.conf"));
@@ -255,6 +309,15 @@ TEST_F(ReminderAgentTest, TurnedOffRemindersStopTheAgent) {
 
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
+  // The agents run in this process read settings as the program does, from
+  // a home of this run's own.
+  QCoreApplication::setOrganizationName("Vespria");
+  QCoreApplication::setApplicationName("Vespria");
+  QTemporaryDir home;
+  if (!home.isValid()) return 1;
+  qputenv("HOME", home.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+  qputenv("XDG_STATE_HOME", home.filePath("state").toUtf8());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
