@@ -69,6 +69,7 @@ void TCalWindow::SetupWindow() {
 void TCalWindow::WMTimer(int timerId) {
   if (timerId == id::timer::kWatchMonth) {
     ShowMonthChangedOnDisk();
+    SaveNotesQuietly();
     return;
   }
   if (KillTimer(id::timer::kStartup)) {

@@ -85,6 +85,7 @@ class TCalWindow : public platform::Dialog {
   // Shows the month again when its file changed on disk and nothing was
   // typed since; typed notes are merged with the file when they are saved.
   void ShowMonthChangedOnDisk();
+  void SaveNotesQuietly();
   notes::FileResult WriteChangedNotes();
   // Saves the changed notes; false when they could not be. A failure is told
   // once per cause: the same failure again (a held Shift+PgDn) only beeps.

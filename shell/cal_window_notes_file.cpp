@@ -45,6 +45,24 @@ void TCalWindow::ShowMonthChangedOnDisk() {
   DayList.Select(selected < DayList.Count() ? selected : -1);
 }
 
+void TCalWindow::SaveNotesQuietly() {
+  // Typed notes reach the file within a tick, so the reminder agent (and any
+  // other reader) sees them without waiting for a move to another month.
+  // Only the plain case: a file changed by another program is merged, or
+  // asked about, by the save that the next move makes; a failure is told
+  // there too, and the notes stay marked as changed until then.
+  const notes::NotesStore& notes = state_.notes;
+  if (!notes::NotesChanged(notes) || state_.calendar.notesLoadPending != 0 ||
+      notes.unreadableMonth == notes.notesChangedMonth ||
+      notes.base.month != notes.notesChangedMonth ||
+      QApplication::activeModalWidget() != nullptr ||
+      notes::MonthFileChanged(notes, state_.dataDirectory)) {
+    return;
+  }
+  const notes::FileResult result = notes::SaveMonthNotes(state_.notes, state_.dataDirectory);
+  (void)result;  // on failure the notes stay marked; the next move tells why
+}
+
 namespace {
 
 // "Wednesday, the Fifteenth (March, 1995), 9:30 AM". The notes saved are

@@ -81,6 +81,29 @@ TEST_F(ChangedOnDiskTest, ANoteTypedAfterTheChangeIsSavedBesideIt) {
             "159:30 AM Dentist\n1511:00 AM From the laptop\n152:07 PM Typed here\n");
 }
 
+// A typed note reaches the file within the window's next look at it, so the
+// reminder agent sees it without waiting for a move to another month.
+TEST_F(ChangedOnDiskTest, ATypedNoteIsWrittenWithinASecondOrSo) {
+  TypeNote("Call Anna");
+  const std::string expected = "159:30 AM Dentist\n152:07 PM Call Anna\n";
+  for (int waited = 0; waited < 2500 && ReadFile(kMarch) != expected; waited += 50) {
+    QTest::qWait(50);
+  }
+  EXPECT_EQ(ReadFile(kMarch), expected);
+  EXPECT_FALSE(notes::NotesChanged(state().notes));
+  EXPECT_TRUE(boxes_.empty());
+}
+
+// ... but never over a file another program changed meanwhile: that waits
+// for the save that merges or asks.
+TEST_F(ChangedOnDiskTest, NoQuietSaveGoesOverAFileChangedMeanwhile) {
+  TypeNote("Typed here");
+  SyncToolWrites("159:30 AM Dentist\n1511:00 AM From the laptop\n");
+  QTest::qWait(1500);
+  EXPECT_EQ(ReadFile(kMarch), "159:30 AM Dentist\n1511:00 AM From the laptop\n");
+  EXPECT_TRUE(notes::NotesChanged(state().notes));
+}
+
 // The same slot changed on both sides: the question names the day, the time
 // and both texts; Yes keeps the note typed here, No the file's.
 TEST_F(ChangedOnDiskTest, TheSameNoteChangedOnBothSidesIsAsked) {
