@@ -8,12 +8,8 @@ namespace calendar {
 
 namespace {
 
-// Day number of the first of (year, month) under the program's calendar rules,
-// counted from an arbitrary fixed day. Only differences are used; year >= 1.
 int FirstOfMonthNumber(int year, int month) {
-  int number = 365 * year + (year + 3) / 4;  // year 0 and every fourth year after it leap
-  for (int m = 1; m < month; ++m) number += DaysInMonth(year, m);
-  return number;
+  return static_cast<int>(DayNumber(year, month, 1));
 }
 
 // [0, 6]

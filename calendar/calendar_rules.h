@@ -15,4 +15,12 @@ constexpr int DaysInMonth(int year, int month) {
   return (month == 2 && IsLeapYear(year)) ? 29 : kLengths[month - 1];
 }
 
+// Days from 1 January of year 0 to (year, month, day) under these rules
+// (year 0 and every fourth year after it leap). year >= 0, month [1, 12].
+constexpr long long DayNumber(int year, int month, int day) {
+  long long number = 365LL * year + (year + 3) / 4;
+  for (int m = 1; m < month; ++m) number += DaysInMonth(year, m);
+  return number + day - 1;
+}
+
 }  // namespace calendar

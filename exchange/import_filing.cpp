@@ -25,7 +25,8 @@ namespace {
 // What the note dialog would file for a summary: its first 24 characters,
 // no half character and no blanks at the end (a saved month drops those).
 std::string NoteOf(const std::string& summary) {
-  std::string note(WithoutBrokenEnd(notes::PastedNote(summary)));
+  // Cut at whole characters, as a paste is.
+  std::string note = notes::PastedNote(summary);
   note.erase(note.find_last_not_of(' ') + 1);
   return note;
 }

@@ -9,9 +9,6 @@ namespace exchange {
 // next program.
 std::string ValidUtf8(std::string_view text);
 
-// The text without a last character cut in half by a byte limit.
-std::string_view WithoutBrokenEnd(std::string_view text);
-
 // Line ends: the diary writes CR LF, iCalendar texts carry LF.
 std::string ToLineFeeds(std::string_view text);
 std::string ToCrLf(std::string_view text);

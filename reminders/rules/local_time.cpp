@@ -8,12 +8,6 @@ namespace reminders {
 
 namespace {
 
-// Days before 1 January of year [0, ...]: 365 a year and one for each leap
-// year before it (year 0 is one).
-int64_t DaysBeforeYear(int year) {
-  return int64_t{365} * year + (year + 3) / 4;
-}
-
 int64_t FloorDiv(int64_t a, int64_t b) {
   return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
@@ -21,16 +15,14 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 }  // namespace
 
 int64_t DayNumber(const Date& date) {
-  int64_t days = DaysBeforeYear(date.year);
-  for (int month = 1; month < date.month; ++month) days += calendar::DaysInMonth(date.year, month);
-  return days + date.day - 1;
+  return calendar::DayNumber(date.year, date.month, date.day);
 }
 
 Date DateOfDayNumber(int64_t dayNumber) {
   // Four years are 1461 days; the leap year comes first in each group.
   Date date;
   int64_t year = FloorDiv(dayNumber, 1461) * 4;
-  int64_t rest = dayNumber - DaysBeforeYear(static_cast<int>(year));
+  int64_t rest = dayNumber - calendar::DayNumber(static_cast<int>(year), 1, 1);
   while (rest >= (calendar::IsLeapYear(static_cast<int>(year)) ? 366 : 365)) {
     rest -= calendar::IsLeapYear(static_cast<int>(year)) ? 366 : 365;
     ++year;
