@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <tuple>
 
 #include "calendar/calendar_cursor.h"
@@ -41,6 +42,7 @@ struct Tally {
   int moved = 0;
   int cut = 0;
   int alreadyThere = 0;
+  int repeated = 0;
   std::vector<std::string> keys;
 };
 
@@ -113,6 +115,10 @@ class Filer {
     }
     Tally tally;
     for (const PlannedNote* planned = first; planned != last; ++planned) {
+      if (!seen_.insert(planned->key).second) {
+        ++tally.repeated;
+        continue;
+      }
       if (uids_.Contains(planned->key)) {
         ++tally.alreadyThere;
         continue;
@@ -124,7 +130,11 @@ class Filer {
           ++tally.added;
           ++tally.moved;
           break;
-        case Placed::AlreadyThere: ++tally.alreadyThere; break;
+        case Placed::AlreadyThere:
+          // Nothing was filed, so nothing was cut; its key is kept all the same.
+          ++tally.alreadyThere;
+          tally.keys.push_back(planned->key);
+          continue;
         case Placed::HourFull: summary_.Skip(skip::kHourFull, NamedNote(*planned)); continue;
         case Placed::DayFull: summary_.Skip(skip::kDayFull, NamedNote(*planned)); continue;
         case Placed::MonthFull: summary_.Skip(skip::kMonthFull, NamedNote(*planned)); continue;
@@ -145,6 +155,7 @@ class Filer {
     summary_.moved += tally.moved;
     summary_.cut += tally.cut;
     summary_.alreadyThere += tally.alreadyThere;
+    summary_.repeatedInFile += tally.repeated;
     for (const std::string& key : tally.keys) uids_.Add(key);
     return true;
   }
@@ -163,6 +174,10 @@ class Filer {
     Tally tally;
     for (const PlannedDay* planned = first; planned != last; ++planned) {
       const std::string name = "the diary entry of " + DateText(date);
+      if (!seen_.insert(planned->key).second) {
+        ++tally.repeated;
+        continue;
+      }
       if (uids_.Contains(planned->key) || text.find(planned->text) != std::string::npos) {
         ++tally.alreadyThere;
         tally.keys.push_back(planned->key);
@@ -191,6 +206,7 @@ class Filer {
       ++(before.empty() ? summary_.daysAdded : summary_.daysExtended);
     }
     summary_.alreadyThere += tally.alreadyThere;
+    summary_.repeatedInFile += tally.repeated;
     for (const std::string& key : tally.keys) uids_.Add(key);
     return true;
   }
@@ -199,6 +215,9 @@ class Filer {
   const std::string& dataDirectory_;
   ImportedUids& uids_;
   ImportSummary& summary_;
+  // Keys met in this file: a second component with the same UID and
+  // occurrence is the file repeating itself, not something imported before.
+  std::set<std::string> seen_;
   // Each is large: one of each for the whole import.
   std::unique_ptr<notes::NotesStore> store_ = std::make_unique<notes::NotesStore>();
   std::unique_ptr<diary::DiaryTextBlock> block_ = std::make_unique<diary::DiaryTextBlock>();

@@ -50,6 +50,10 @@ std::string ImportSummaryText(const ImportSummary& summary) {
     text += Count(summary.alreadyThere, "event or entry", "events or entries") +
             " already there (imported before)\n";
   }
+  if (summary.repeatedInFile > 0) {
+    text += Count(summary.repeatedInFile, "event or entry", "events or entries") +
+            " given twice in the file, taken once\n";
+  }
   if (summary.outsidePeriod > 0) {
     text += Count(summary.outsidePeriod, "event or entry", "events or entries") +
             " outside the period left out\n";

@@ -244,3 +244,40 @@ TEST_F(ExchangeTest, ImportedTextsChooseTheirFilesEncoding) {
   EXPECT_EQ(ReadFile(InData("20261219.DIA")),
             "\xEF\xBB\xBF\xE6\x9D\xB1\xE4\xBA\xAC\r\n\r\nTokyo");
 }
+
+// A file that gives the same event twice (one UID, one rule) files it once;
+// the copy is counted as the file repeating itself, and nothing it did not
+// add is counted as cut.
+TEST_F(ExchangeTest, AnEventGivenTwiceInTheFileIsTakenOnceAndCountedAsSuch) {
+  const std::string longSummary = "A summary far longer than the note can hold";
+  const std::string twice =
+      Event("same", ":20260105T100000", longSummary, "RRULE:FREQ=MONTHLY;COUNT=6\r\n") +
+      Event("same", ":20260105T100000", longSummary, "RRULE:FREQ=MONTHLY;COUNT=6\r\n");
+  const ImportSummary summary = Import(twice);
+  ASSERT_TRUE(summary.ok) << summary.error;
+  EXPECT_EQ(summary.notesAdded, 6);
+  EXPECT_EQ(summary.cut, 6);
+  EXPECT_EQ(summary.repeatedInFile, 6);
+  EXPECT_EQ(summary.alreadyThere, 0);
+  const std::string text = exchange::ImportSummaryText(summary);
+  EXPECT_NE(text.find("6 events or entries given twice in the file, taken once"), std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("imported before"), std::string::npos) << text;
+
+  // Imported again, every one is known: nothing is added, so nothing is cut.
+  const ImportSummary again = Import(twice);
+  EXPECT_EQ(again.notesAdded, 0);
+  EXPECT_EQ(again.cut, 0);
+  EXPECT_EQ(again.alreadyThere, 6);
+}
+
+// A note already at its time is not filed again, and so not counted as cut.
+TEST_F(ExchangeTest, ANoteAlreadyThereIsNotCountedAsCut) {
+  WriteMonth(2026, 12, "179:30 AM A summary far longer tha\n");
+  const ImportSummary summary =
+      Import(Event("x", ":20261217T093000", "A summary far longer than the note can hold"));
+  ASSERT_TRUE(summary.ok) << summary.error;
+  EXPECT_EQ(summary.notesAdded, 0);
+  EXPECT_EQ(summary.cut, 0);
+  EXPECT_EQ(summary.alreadyThere, 1);
+}
