@@ -27,10 +27,10 @@ int Usage() {
   return 2;
 }
 
-bool ParseDate(const char* text, int& year, int& month, int& day) {
+bool ParseDate(const char* text, calendar::Date& date) {
   char rest = '\0';
-  return std::sscanf(text, "%d-%d-%d%c", &year, &month, &day, &rest) == 3 &&
-         IsDiaryDate(year, month, day);
+  return std::sscanf(text, "%d-%d-%d%c", &date.year, &date.month, &date.day, &rest) == 3 &&
+         IsDiaryDate(date);
 }
 
 }  // namespace
@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
   }
   if (args.size() < 5 || args.size() > 6) return Usage();
 
-  int year = 0, month = 0, day = 0;
-  if (!ParseDate(args[1].c_str(), year, month, day)) return Usage();
+  calendar::Date openingDay;
+  if (!ParseDate(args[1].c_str(), openingDay)) return Usage();
   char* end = nullptr;
   const long months = std::strtol(args[2].c_str(), &end, 10);
   if (*end != '\0' || months < 1 || months > 240) return Usage();
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   SetSearchPhrases(options, args[4], args.size() > 5 ? args[5] : std::string());
 
   SearchState state;
-  PrepareSearch(state, year, month, day, options);
+  PrepareSearch(state, openingDay, options);
   auto block = std::make_unique<DiaryTextBlock>();
   const std::string& directory = args[0];
   int hits = 0;

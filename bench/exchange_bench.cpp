@@ -12,8 +12,8 @@
 #include <fstream>
 #include <string>
 
-#include "calendar/calendar_rules.h"
 #include "calendar/clock.h"
+#include "calendar/date.h"
 #include "exchange/export_calendar.h"
 #include "exchange/ical_handles.h"
 #include "exchange/import_calendar.h"
@@ -54,7 +54,7 @@ const std::string& TwentyYears() {
     for (int year = 2006; year <= 2025; ++year) {
       for (int month = 1; month <= 12; ++month) {
         std::string records;
-        for (int day = 1; day <= calendar::DaysInMonth(year, month); ++day) {
+        for (int day = 1; day <= calendar::YearMonth{year, month}.Days(); ++day) {
           char record[64];
           for (const char* note : {"8:30 AM Stand-up meeting", "12:00 PM Lunch with Anna",
                                    "6:45 PM Swimming, lane 4"}) {
@@ -88,8 +88,8 @@ const std::string& TenThousandEvents() {
       int year = 2026;
       int month = 1;
       int day = 1 + dayNumber;
-      while (day > calendar::DaysInMonth(year, month)) {
-        day -= calendar::DaysInMonth(year, month);
+      while (day > calendar::YearMonth{year, month}.Days()) {
+        day -= calendar::YearMonth{year, month}.Days();
         if (++month > 12) month = 1, ++year;
       }
       char event[256];
@@ -129,7 +129,7 @@ void BM_BareParseOfTheExport(benchmark::State& state) {
 BENCHMARK(BM_BareParseOfTheExport)->Unit(benchmark::kMillisecond);
 
 void BM_ImportTenThousandEvents(benchmark::State& state) {
-  calendar::SetFixedClock(calendar::LocalClock{2026, 12, 17, 4, 9, 0});
+  calendar::SetFixedClock(calendar::LocalClock{{2026, 12, 17}, calendar::Weekday::Thursday, 9, 0});
   exchange::ImportOptions options;
   options.period = exchange::Period{{2026, 1, 1}, {2027, 12, 31}};
   const std::string root = MakeDirectory("vespria-bench-import");

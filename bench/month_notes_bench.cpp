@@ -63,7 +63,7 @@ void FillMonth(NotesStore& store, CalendarState& state) {
     SetEntryNote(entry, "Meeting about item " + std::to_string(n) + " room B");
     if (StoreNote(store, state, entry) != StoreResult::Stored) std::abort();
   }
-  MarkNotesChanged(store, state.cursor.year, state.cursor.month);
+  MarkNotesChanged(store, state.cursor.ShownMonth());
 }
 
 std::string ReadBytes(const std::string& path) {
@@ -91,7 +91,7 @@ std::string PrepareMonthFile(NotesStore& store) {
   CalendarState state = March1995();
   FillMonth(store, state);
   if (!SaveMonthNotes(store, storage::kDefaultDataDirectory).ok) std::abort();
-  return ReadBytes(MonthNotesFileName(storage::kDefaultDataDirectory, 1995, 3));
+  return ReadBytes(MonthNotesFileName(storage::kDefaultDataDirectory, {1995, 3}));
 }
 
 void BM_LoadMonthNotes(benchmark::State& bench) {
@@ -113,7 +113,7 @@ void BM_PlainReadOfTheSameBytes(benchmark::State& bench) {
   TempDirectory directory;
   auto store = std::make_unique<NotesStore>();
   const std::string bytes = PrepareMonthFile(*store);
-  const std::string path = MonthNotesFileName(storage::kDefaultDataDirectory, 1995, 3);
+  const std::string path = MonthNotesFileName(storage::kDefaultDataDirectory, {1995, 3});
   for (auto _ : bench) {
     std::string read = ReadBytes(path);
     benchmark::DoNotOptimize(read.data());
@@ -144,7 +144,7 @@ void PlainWrite(benchmark::State& bench, bool sync) {
   TempDirectory directory;
   auto store = std::make_unique<NotesStore>();
   const std::string bytes = PrepareMonthFile(*store);
-  const std::string path = MonthNotesFileName(storage::kDefaultDataDirectory, 1995, 3);
+  const std::string path = MonthNotesFileName(storage::kDefaultDataDirectory, {1995, 3});
   for (auto _ : bench) WriteBytes(path, bytes, sync);
   bench.SetBytesProcessed(bench.iterations() * static_cast<int64_t>(bytes.size()));
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "calendar/date.h"
+
 namespace calendar {
 
 // The displayed month and the selected day in it. Every field is 16 bits.
@@ -11,6 +13,10 @@ struct CalendarCursor {
   int16_t weekday = 1;          // [1, 7], 1 = Sunday
   int16_t daysInMonth = 31;     // [28, 31], length of (year, month)
   int16_t firstCellOffset = 0;  // [0, 6], weekday of the 1st counted from 0 = Sunday
+
+  constexpr Date SelectedDate() const { return {year, month, day}; }
+  constexpr YearMonth ShownMonth() const { return {year, month}; }
+  constexpr Weekday SelectedWeekday() const { return static_cast<Weekday>(weekday); }
 };
 
 // The cursor and the flag that asks the next day listing to read the month's notes first.
@@ -19,10 +25,6 @@ struct CalendarState {
   int16_t notesLoadPending = 0;
 };
 
-// Moves never leave these years: the moon lookup needs a year >= 0 and the
-// notes file names assume four digits.
-inline constexpr int kFirstYear = 1000;
-inline constexpr int kLastYear = 9999;
 // Ctrl+PgUp stops here (month moves may still go below it).
 inline constexpr int kPrevYearLimit = 1753;
 

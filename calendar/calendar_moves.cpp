@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "calendar/calendar_rules.h"
+#include "calendar/date.h"
 
 namespace calendar {
 
 namespace {
 
-int FirstOfMonthNumber(int year, int month) {
-  return static_cast<int>(DayNumber(year, month, 1));
+int FirstOfMonthNumber(const YearMonth& month) {
+  return static_cast<int>(DayNumber(Date{month.year, month.month, 1}));
 }
 
 // [0, 6]
@@ -17,16 +17,15 @@ int Mod7(int value) {
   return ((value % 7) + 7) % 7;
 }
 
-// Shows (year, month): the offset moves by the days between the two firsts, so
-// it stays true to whatever weekday the clock gave the starting date.
-bool MoveToMonth(CalendarCursor& cursor, int year, int month) {
-  if (year < kFirstYear || year > kLastYear) return false;
-  const int between =
-      FirstOfMonthNumber(year, month) - FirstOfMonthNumber(cursor.year, cursor.month);
+// Shows month: the offset moves by the days between the two firsts, so it
+// stays true to whatever weekday the clock gave the starting date.
+bool MoveToMonth(CalendarCursor& cursor, const YearMonth& month) {
+  if (month.year < kFirstYear || month.year > kLastYear) return false;
+  const int between = FirstOfMonthNumber(month) - FirstOfMonthNumber(cursor.ShownMonth());
   cursor.firstCellOffset = static_cast<int16_t>(Mod7(cursor.firstCellOffset + between));
-  cursor.year = static_cast<int16_t>(year);
-  cursor.month = static_cast<int16_t>(month);
-  cursor.daysInMonth = static_cast<int16_t>(DaysInMonth(year, month));
+  cursor.year = static_cast<int16_t>(month.year);
+  cursor.month = static_cast<int16_t>(month.month);
+  cursor.daysInMonth = static_cast<int16_t>(month.Days());
   // The old day may not exist in the new month; keep day and weekday a real date.
   SelectDayOfMonth(cursor, cursor.day);
   return true;
@@ -36,12 +35,14 @@ bool MoveToMonth(CalendarCursor& cursor, int year, int month) {
 
 CalendarCursor CursorFromClock(const LocalClock& clock) {
   CalendarCursor cursor;
-  cursor.year = static_cast<int16_t>(clock.year);
-  cursor.month = static_cast<int16_t>(clock.month);
-  cursor.day = static_cast<int16_t>(clock.day);
-  cursor.weekday = static_cast<int16_t>(clock.weekday + 1);
-  cursor.daysInMonth = static_cast<int16_t>(DaysInMonth(clock.year, clock.month));
-  cursor.firstCellOffset = static_cast<int16_t>(Mod7(clock.weekday - (clock.day - 1)));
+  const Date& date = clock.date;
+  const int weekday = WeekdayNumber(clock.weekday);  // [1, 7]
+  cursor.year = static_cast<int16_t>(date.year);
+  cursor.month = static_cast<int16_t>(date.month);
+  cursor.day = static_cast<int16_t>(date.day);
+  cursor.weekday = static_cast<int16_t>(weekday);
+  cursor.daysInMonth = static_cast<int16_t>(date.Month().Days());
+  cursor.firstCellOffset = static_cast<int16_t>(Mod7(weekday - 1 - (date.day - 1)));
   return cursor;
 }
 
@@ -53,22 +54,20 @@ void SelectDayOfMonth(CalendarCursor& cursor, int day) {
 }
 
 bool MovePrevMonth(CalendarCursor& cursor) {
-  return cursor.month <= 1 ? MoveToMonth(cursor, cursor.year - 1, 12)
-                           : MoveToMonth(cursor, cursor.year, cursor.month - 1);
+  return MoveToMonth(cursor, cursor.ShownMonth().Previous());
 }
 
 bool MoveNextMonth(CalendarCursor& cursor) {
-  return cursor.month >= 12 ? MoveToMonth(cursor, cursor.year + 1, 1)
-                            : MoveToMonth(cursor, cursor.year, cursor.month + 1);
+  return MoveToMonth(cursor, cursor.ShownMonth().Next());
 }
 
 bool MovePrevYear(CalendarCursor& cursor) {
   if (cursor.year <= kPrevYearLimit) return false;
-  return MoveToMonth(cursor, cursor.year - 1, cursor.month);
+  return MoveToMonth(cursor, YearMonth{cursor.year - 1, cursor.month});
 }
 
 bool MoveNextYear(CalendarCursor& cursor) {
-  return MoveToMonth(cursor, cursor.year + 1, cursor.month);
+  return MoveToMonth(cursor, YearMonth{cursor.year + 1, cursor.month});
 }
 
 DayMove MovePrevDay(CalendarCursor& cursor) {

@@ -20,10 +20,8 @@ LocalClock ReadLocalClock() {
   std::tm local{};
   localtime_r(&now, &local);
   LocalClock clock;
-  clock.year = local.tm_year + 1900;
-  clock.month = local.tm_mon + 1;
-  clock.day = local.tm_mday;
-  clock.weekday = local.tm_wday;
+  clock.date = Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  clock.weekday = static_cast<Weekday>(local.tm_wday + 1);  // tm_wday: [0, 6], 0 = Sunday
   clock.hour = local.tm_hour;
   clock.minute = local.tm_min;
   return clock;

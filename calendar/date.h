@@ -1,11 +1,11 @@
 #pragma once
-#include <compare>
+// No <compare> of its own: <optional> brings it, and window headers that
+// begin with it (through the calendar cursor) stop Qt's moc.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "calendar/calendar_cursor.h"
 #include "calendar/calendar_rules.h"
 
 // The one date type of the program, under the calendar's own rules (every
@@ -27,7 +27,12 @@ struct YearMonth {
   friend constexpr auto operator<=>(const YearMonth&, const YearMonth&) = default;
 
   constexpr bool IsValid() const { return month >= 1 && month <= 12; }
-  constexpr int Days() const { return DaysInMonth(year, month); }  // 0 when not valid
+  // [28, 31]; 0 when not valid.
+  constexpr int Days() const {
+    constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (!IsValid()) return 0;
+    return (month == 2 && IsLeapYear(year)) ? 29 : kLengths[month - 1];
+  }
   constexpr YearMonth Next() const { return month >= 12 ? YearMonth{year + 1, 1} : YearMonth{year, month + 1}; }
   constexpr YearMonth Previous() const {
     return month <= 1 ? YearMonth{year - 1, 12} : YearMonth{year, month - 1};
@@ -43,7 +48,7 @@ struct Date {
 
   constexpr YearMonth Month() const { return {year, month}; }
   // A day of its month; any year, even one the window never shows.
-  constexpr bool IsValid() const { return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month); }
+  constexpr bool IsValid() const { return day >= 1 && day <= Month().Days(); }
 };
 
 constexpr bool IsCalendarYear(int year) {
@@ -67,7 +72,7 @@ constexpr int64_t DayNumber(const Date& date) {
   const int64_t cycles = date_detail::FloorDiv(date.year, 4);
   const int64_t yearOfCycle = date.year - cycles * 4;                          // [0, 3]
   int64_t number = cycles * 1461 + (yearOfCycle == 0 ? 0 : 366 + (yearOfCycle - 1) * 365);
-  for (int m = 1; m < date.month; ++m) number += DaysInMonth(date.year, m);
+  for (int m = 1; m < date.month; ++m) number += YearMonth{date.year, m}.Days();
   return number + date.day - 1;
 }
 
@@ -77,8 +82,8 @@ constexpr Date DateOfDayNumber(int64_t dayNumber) {
   const int64_t yearOfCycle = ofCycle < 366 ? 0 : 1 + (ofCycle - 366) / 365;     // [0, 3]
   int64_t rest = ofCycle < 366 ? ofCycle : (ofCycle - 366) % 365;                // [0, 365]
   Date date{static_cast<int>(cycles * 4 + yearOfCycle), 1, 1};
-  while (rest >= DaysInMonth(date.year, date.month)) {
-    rest -= DaysInMonth(date.year, date.month);
+  while (rest >= date.Month().Days()) {
+    rest -= date.Month().Days();
     ++date.month;
   }
   date.day = static_cast<int>(rest) + 1;

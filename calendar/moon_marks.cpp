@@ -35,8 +35,8 @@ void ClearMoonMarks(MoonMarks& marks) {
   for (MoonMark& mark : marks.entries) mark = MoonMark{};
 }
 
-void AddMoonMark(MoonMarks& marks, int year, int month, int day, int cell) {
-  const MoonPhase phase = PhaseOfDay(year, month, day);
+void AddMoonMark(MoonMarks& marks, const Date& date, int cell) {
+  const MoonPhase phase = PhaseOfDay(date);
   if (phase == 0) return;
   for (MoonMark& mark : marks.entries) {
     if (mark.phase == 0) {

@@ -16,9 +16,9 @@ struct MoonMarks {
 };
 
 void ClearMoonMarks(MoonMarks& marks);
-// Records the phase of (year, month, day) shown in cell [1, 37], if it has one,
-// in the next empty entry. A full list is left alone.
-void AddMoonMark(MoonMarks& marks, int year, int month, int day, int cell);
+// Records the phase of date shown in cell [1, 37], if it has one, in the next
+// empty entry. A full list is left alone.
+void AddMoonMark(MoonMarks& marks, const Date& date, int cell);
 
 // One arc to draw, in pixels of the calendar window's client area: the
 // ellipse inscribed in (left, top)-(right, bottom), drawn counterclockwise from

@@ -1,8 +1,9 @@
 // The moon's four principal phases over one 19-year cycle. The dates are data,
 // kept exactly as the program has always shown them; a year uses the row of
 // year mod 19.
-#include "calendar/calendar_rules.h"
 #include "calendar/moon_phase_table.h"
+
+#include "calendar/date.h"
 
 namespace calendar {
 
@@ -130,7 +131,7 @@ constexpr bool DaysWithinMonths() {
   for (const PhaseDays& row : kPhaseDays) {
     for (int month = 0; month < 12; ++month) {
       for (unsigned char day : row.days[month]) {
-        if (day > DaysInMonth(1995, month + 1)) return false;
+        if (day > YearMonth{1995, month + 1}.Days()) return false;
       }
     }
   }

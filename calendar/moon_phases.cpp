@@ -2,10 +2,10 @@
 
 namespace calendar {
 
-MoonPhase PhaseOfDay(int year, int month, int day) {
+MoonPhase PhaseOfDay(const Date& date) {
   // Callers pass whatever the cursor holds; never read outside the table.
-  if (year < 0 || month < 1 || month > 12 || day < 1 || day > 31) return 0;
-  return MoonPhaseTable[year % 19][month - 1][day - 1];
+  if (date.year < 0 || date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31) return 0;
+  return MoonPhaseTable[date.year % 19][date.month - 1][date.day - 1];
 }
 
 }  // namespace calendar

@@ -35,22 +35,23 @@ void AppendMonth(std::string& out, int month) {
 
 }  // namespace
 
-std::string ShortDateHeading(int year, int month, int day) {
+std::string ShortDateHeading(const calendar::Date& date) {
   std::string heading;
   heading.reserve(64);
-  AppendOrdinal(heading, day);
+  AppendOrdinal(heading, date.day);
   heading += kDayConnector;
-  AppendMonth(heading, month);
-  heading += std::to_string(year);
+  AppendMonth(heading, date.month);
+  heading += std::to_string(date.year);
   return heading;
 }
 
-std::string FullDateHeading(int year, int month, int day, int weekday) {
-  // By weekday mod 7, so 7 (and 0) is Saturday, for any weekday.
-  const int mod7 = ((weekday % 7) + 7) % 7;
+std::string FullDateHeading(const calendar::Date& date, calendar::Weekday weekday) {
+  // By the weekday's number mod 7, so 7 (and 0) is Saturday, for any number.
+  const int number = calendar::WeekdayNumber(weekday);
+  const int mod7 = ((number % 7) + 7) % 7;
   const int sundayFirst = (mod7 + 6) % 7;
   return std::string(calendar::kWeekdayNames[sundayFirst]) + calendar::kWeekdayToOrdinal +
-         ShortDateHeading(year, month, day);
+         ShortDateHeading(date);
 }
 
 }  // namespace diary

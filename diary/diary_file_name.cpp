@@ -5,13 +5,13 @@
 
 namespace diary {
 
-void MakeDiaryBareName(int year, int month, int day, char (&name)[kDiaryNameSize]) {
-  storage::DayFileBareName(year, month, day, name);
+void MakeDiaryBareName(const calendar::Date& date, char (&name)[kDiaryNameSize]) {
+  storage::DayFileBareName(date, name);
 }
 
-std::string MakeDiaryFileName(const std::string& dataDirectory, int year, int month, int day) {
+std::string MakeDiaryFileName(const std::string& dataDirectory, const calendar::Date& date) {
   char name[kDiaryNameSize];
-  MakeDiaryBareName(year, month, day, name);
+  MakeDiaryBareName(date, name);
   return storage::PathIn(dataDirectory, name);
 }
 

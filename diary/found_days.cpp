@@ -32,8 +32,8 @@ void ClearFoundDays(FoundDayList& list) {
   list.count = 0;
 }
 
-bool AppendFoundDay(FoundDayList& list, const DiaryDate& date) {
-  if (!IsDiaryDate(date.year, date.month, date.day)) return false;
+bool AppendFoundDay(FoundDayList& list, const calendar::Date& date) {
+  if (!IsDiaryDate(date)) return false;
   KeepInvariant(list);
   if (list.position == kLastFoundDaySlot) {
     // Full and showing the last slot: drop the oldest hit.
@@ -42,31 +42,27 @@ bool AppendFoundDay(FoundDayList& list, const DiaryDate& date) {
   } else {
     ++list.position;
   }
-  MakeDiaryBareName(date.year, date.month, date.day, list.slots[list.position]);
+  MakeDiaryBareName(date, list.slots[list.position]);
   list.count = list.position;
   return true;
 }
 
-bool FoundDayDate(const FoundDayList& list, int slot, DiaryDate& date) {
+bool FoundDayDate(const FoundDayList& list, int slot, calendar::Date& date) {
   if (slot < 1 || slot > list.count || list.count > kLastFoundDaySlot) return false;
   const char* name = list.slots[slot];
   // "YYYYMMDD.DIA": a four-digit year is all AppendFoundDay stores. memchr
   // first, so a slot without its zero byte is never read past its 23 bytes.
   if (std::memchr(name, '\0', kDiaryNameSize) == nullptr || std::strlen(name) != 12) return false;
-  const int year = DigitsAt(name, 0, 4);
-  const int month = DigitsAt(name, 4, 2);
-  const int day = DigitsAt(name, 6, 2);
-  if (!IsDiaryDate(year, month, day)) return false;
-  date.year = static_cast<int16_t>(year);
-  date.month = static_cast<int16_t>(month);
-  date.day = static_cast<int16_t>(day);
+  const calendar::Date read{DigitsAt(name, 0, 4), DigitsAt(name, 4, 2), DigitsAt(name, 6, 2)};
+  if (!IsDiaryDate(read)) return false;
+  date = read;
   return true;
 }
 
 std::string FoundDayFileName(const FoundDayList& list, const std::string& dataDirectory, int slot) {
-  DiaryDate date;
+  calendar::Date date;
   if (!FoundDayDate(list, slot, date)) return std::string();
-  return MakeDiaryFileName(dataDirectory, date.year, date.month, date.day);
+  return MakeDiaryFileName(dataDirectory, date);
 }
 
 }  // namespace diary

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <string>
 
-#include "diary/diary_date.h"
 #include "diary/diary_file_name.h"
 
 namespace diary {
@@ -31,12 +30,12 @@ void ClearFoundDays(FoundDayList& list);
 //   position + 1 and the later slots are dropped (count = the new position),
 //   so no slot that no hit filled is ever shown.
 // A date that cannot name a file (see IsDiaryDate) is refused: false, list unchanged.
-bool AppendFoundDay(FoundDayList& list, const DiaryDate& date);
+bool AppendFoundDay(FoundDayList& list, const calendar::Date& date);
 
 // The date of slot [1, count], read from its name by character position.
 // false, date untouched, for a slot outside 1..count or a name that does not
 // hold a date.
-bool FoundDayDate(const FoundDayList& list, int slot, DiaryDate& date);
+bool FoundDayDate(const FoundDayList& list, int slot, calendar::Date& date);
 
 // The file of slot [1, count] in the data directory; empty outside 1..count.
 std::string FoundDayFileName(const FoundDayList& list, const std::string& dataDirectory, int slot);

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "diary/diary_date.h"
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
 #include "diary/search_options.h"
@@ -13,9 +12,9 @@ namespace diary {
 
 // Where a search stands between its runs. Outlives the diary window.
 struct SearchState {
-  DiaryDate next;    // examined next; within [kFirstYear, kLastYear] x [1, 12] x [1, 31]
-  DiaryDate stop;    // reaching it ends the period; never examined. It may lie past
-                     // a year bound, where the walk ends at the bound instead.
+  calendar::Date next;  // examined next; a search date (IsDiaryDate)
+  calendar::Date stop;  // reaching it ends the period; never examined. It may lie past
+                        // a year bound, where the walk ends at the bound instead.
   int16_t over = 1;  // 1 once the period is used up (or nothing was prepared)
   char fileName[kDiaryNameSize] = {};  // bare name of the date being examined
   // The options the search was prepared with: every run and its not-found
@@ -26,15 +25,16 @@ struct SearchState {
 
 // Moves date one step, every month taken as 31 days long. false, with date
 // unchanged, when the step would leave the years kFirstYear..kLastYear.
-bool StepSearchDate(DiaryDate& date, bool backward);
+bool StepSearchDate(calendar::Date& date, bool backward);
 
-// Sets up a search from the opening day (the calendar cursor's year, month
-// and day) and the options: the first date is the one next to the opening
-// day in the search direction, and the stop date is periodMonths away with
-// the opening day's day number. A period below 1 month counts as 1. When the
-// opening day is the first or last date of the years shown, there is nothing
-// to walk and the search is over at once. The options are copied into state.
-void PrepareSearch(SearchState& state, int year, int month, int day, const SearchOptions& options);
+// Sets up a search from the opening day (the calendar cursor's date) and the
+// options: the first date is the one next to the opening day in the search
+// direction, and the stop date is periodMonths away with the opening day's
+// day number. A period below 1 month counts as 1. When the opening day is
+// the first or last date of the years shown, there is nothing to walk and the
+// search is over at once. The options are copied into state.
+void PrepareSearch(SearchState& state, const calendar::Date& openingDay,
+                   const SearchOptions& options);
 
 enum class SearchOutcome {
   Hit,          // date's text holds the phrases; the next run goes on after it
@@ -46,7 +46,7 @@ enum class SearchOutcome {
 // One run's end, for the diary window to show.
 struct SearchResult {
   SearchOutcome outcome = SearchOutcome::PeriodEnded;
-  DiaryDate date;            // Hit, ReadFailed, NoBlock: the date examined
+  calendar::Date date;       // Hit, ReadFailed, NoBlock: the date examined
   std::string fileName;      // Hit, ReadFailed, NoBlock: its file in the data directory
   std::string_view text;     // Hit: the text, in the block, valid until it is read into again
   bool shortened = false;    // Hit: the file holds more than the text (see DiaryLoad)

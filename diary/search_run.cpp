@@ -49,8 +49,7 @@ SearchResult ResultAt(SearchOutcome outcome, const SearchState& state,
   SearchResult result;
   result.outcome = outcome;
   result.date = state.next;
-  result.fileName =
-      MakeDiaryFileName(dataDirectory, state.next.year, state.next.month, state.next.day);
+  result.fileName = MakeDiaryFileName(dataDirectory, state.next);
   if (what != nullptr) {
     result.error = std::string(what) + " " + result.fileName + ": " + storage::CauseText(error);
   }
@@ -83,7 +82,7 @@ SearchResult RunSearch(SearchState& state, const std::string& dataDirectory,
       state.over = 1;
       return result;
     }
-    MakeDiaryBareName(state.next.year, state.next.month, state.next.day, state.fileName);
+    MakeDiaryBareName(state.next, state.fileName);
     if (haveDirectory) {
       // Anything but a regular file (a pipe would block the search for good)
       // is a file that cannot be read. Files are not looked at one by one (a

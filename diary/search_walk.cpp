@@ -4,8 +4,8 @@
 
 namespace diary {
 
-bool StepSearchDate(DiaryDate& date, bool backward) {
-  DiaryDate moved = date;
+bool StepSearchDate(calendar::Date& date, bool backward) {
+  calendar::Date moved = date;
   if (backward) {
     if (moved.day > 1) {
       --moved.day;
@@ -37,21 +37,20 @@ bool StepSearchDate(DiaryDate& date, bool backward) {
   return true;
 }
 
-void PrepareSearch(SearchState& state, int year, int month, int day, const SearchOptions& options) {
+void PrepareSearch(SearchState& state, const calendar::Date& openingDay,
+                   const SearchOptions& options) {
   const bool backward = options.backward != 0;
   const int period = std::max<int>(1, options.periodMonths);  // [1, 32767]
   state.options = options;
   state.plain = PreparePlainPhrases(options);
-  state.next.year = static_cast<int16_t>(year);
-  state.next.month = static_cast<int16_t>(month);
-  state.next.day = static_cast<int16_t>(day);
+  state.next = openingDay;
   state.fileName[0] = '\0';
 
   // The stop date keeps the opening day's day number. Its year is within
-  // [1000 - 2731, 9999 + 2731] and so fits 16 bits; past a bound it is never
-  // reached, since the walk ends at the bound.
-  int stopMonth = backward ? month - period % 12 : month + period % 12;
-  int stopYear = backward ? year - period / 12 : year + period / 12;
+  // [1000 - 2731, 9999 + 2731]; past a bound it is never reached, since the
+  // walk ends at the bound.
+  int stopMonth = backward ? openingDay.month - period % 12 : openingDay.month + period % 12;
+  int stopYear = backward ? openingDay.year - period / 12 : openingDay.year + period / 12;
   if (stopMonth < 1) {
     stopMonth += 12;
     --stopYear;
@@ -59,13 +58,11 @@ void PrepareSearch(SearchState& state, int year, int month, int day, const Searc
     stopMonth -= 12;
     ++stopYear;
   }
-  state.stop.year = static_cast<int16_t>(std::clamp(stopYear, -32768, 32767));
-  state.stop.month = static_cast<int16_t>(stopMonth);
-  state.stop.day = static_cast<int16_t>(day);
+  state.stop = calendar::Date{stopYear, stopMonth, openingDay.day};
 
   // An opening day that names no file (never one the calendar selects) or
   // that sits on a year bound facing out leaves nothing to walk.
-  state.over = IsDiaryDate(year, month, day) && StepSearchDate(state.next, backward) ? 0 : 1;
+  state.over = IsDiaryDate(openingDay) && StepSearchDate(state.next, backward) ? 0 : 1;
 }
 
 }  // namespace diary

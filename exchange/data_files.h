@@ -2,22 +2,16 @@
 #include <string>
 #include <vector>
 
-#include "exchange/period.h"
+#include "calendar/date.h"
 
 namespace exchange {
-
-struct YearMonth {
-  int year = 0;
-  int month = 0;
-  friend auto operator<=>(const YearMonth&, const YearMonth&) = default;
-};
 
 // The months and days that have a data file in the directory, each in date
 // order. Only names the program itself gives count ("MN19953.MDB",
 // "19950105.DIA", for dates of the calendar); anything else there is passed over.
 struct DataFiles {
-  std::vector<YearMonth> months;
-  std::vector<Date> days;
+  std::vector<calendar::YearMonth> months;
+  std::vector<calendar::Date> days;
 };
 
 // A directory that cannot be listed (or is not there) has no files.

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "exchange/period.h"
+#include "calendar/date.h"
 
 namespace exchange {
 
@@ -9,8 +9,8 @@ namespace exchange {
 // whatever the data directory, so a calendar that takes the file twice
 // updates its entries rather than doubling them. A slot holds one note, so
 // its day and time name it: "20261217T093000-note@vespria".
-std::string NoteUid(const Date& date, int hour, int minute);
+std::string NoteUid(const calendar::Date& date, int hour, int minute);
 // "20261217-diary@vespria".
-std::string DiaryUid(const Date& date);
+std::string DiaryUid(const calendar::Date& date);
 
 }  // namespace exchange

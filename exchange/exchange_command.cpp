@@ -5,7 +5,8 @@
 #include <optional>
 #include <tuple>
 
-#include "calendar/calendar_cursor.h"
+#include "calendar/clock.h"
+#include "calendar/date.h"
 #include "exchange/data_directory_lock.h"
 #include "exchange/export_calendar.h"
 #include "exchange/import_calendar.h"
@@ -22,8 +23,8 @@ std::optional<Period> ReadPeriod(const PeriodArguments& arguments, const Period&
   for (auto [text, end, name] : {std::tuple{&arguments.from, &period.from, "--from"},
                                  std::tuple{&arguments.to, &period.to, "--to"}}) {
     if (text->empty()) continue;
-    const std::optional<Date> date = ReadDate(*text);
-    if (!date) {
+    const std::optional<calendar::Date> date = calendar::ParseIsoDate(*text);
+    if (!date || !calendar::IsCalendarDate(*date)) {
       error = std::string("vespria: ") + name + " " + *text +
               " is no date: give YYYY-MM-DD, a day of the years 1000 to 9999.\n";
       return std::nullopt;
@@ -67,7 +68,8 @@ CommandOutcome RunImport(const std::string& dataDirectory, const std::string& fi
                          const PeriodArguments& arguments) {
   CommandOutcome outcome;
   ImportOptions options;
-  options.period = ReadPeriod(arguments, DefaultImportPeriod(Today()), outcome.error);
+  options.period =
+      ReadPeriod(arguments, DefaultImportPeriod(calendar::ReadLocalClock().date), outcome.error);
   if (!options.period) {
     outcome.status = kExitBadArguments;
     return outcome;

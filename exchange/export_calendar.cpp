@@ -4,19 +4,19 @@
 #include <ctime>
 #include <memory>
 
-#include "calendar/calendar_rules.h"
+#include "calendar/date.h"
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
 #include "exchange/data_files.h"
 #include "exchange/entry_uid.h"
 #include "exchange/ical_handles.h"
 #include "exchange/utf8_text.h"
-#include "storage/text_encoding.h"
 #include "notes/clipboard_rules.h"
 #include "notes/month_notes_file.h"
 #include "notes/note_text.h"
 #include "notes/note_time.h"
 #include "storage/atomic_write.h"
+#include "storage/text_encoding.h"
 
 namespace exchange {
 
@@ -25,11 +25,11 @@ namespace {
 constexpr const char* kProductId = "-//Vespria//Vespria calendar//EN";
 
 // A day other calendars have too: theirs lack the leap days of 1900, 2100, ...
-bool OthersHave(const Date& date) {
+bool OthersHave(const calendar::Date& date) {
   return QDate(date.year, date.month, date.day).isValid();
 }
 
-icaltimetype FloatingTime(const Date& date, int hour, int minute) {
+icaltimetype FloatingTime(const calendar::Date& date, int hour, int minute) {
   icaltimetype time = icaltime_null_time();
   time.year = date.year;
   time.month = date.month;
@@ -39,7 +39,7 @@ icaltimetype FloatingTime(const Date& date, int hour, int minute) {
   return time;
 }
 
-icaltimetype DateValue(const Date& date) {
+icaltimetype DateValue(const calendar::Date& date) {
   icaltimetype time = icaltime_null_date();
   time.year = date.year;
   time.month = date.month;
@@ -53,7 +53,7 @@ struct Writer {
   int minuteStep;
   ExportResult& result;
 
-  void AddNote(const Date& date, int hour, int minute, const std::string& summary) {
+  void AddNote(const calendar::Date& date, int hour, int minute, const std::string& summary) {
     icalcomponent* event = icalcomponent_new_vevent();
     icalcomponent_add_property(event, icalproperty_new_uid(NoteUid(date, hour, minute).c_str()));
     icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
@@ -65,7 +65,7 @@ struct Writer {
     ++result.notes;
   }
 
-  void AddDay(const Date& date, std::string_view text) {
+  void AddDay(const calendar::Date& date, std::string_view text) {
     icalcomponent* journal = icalcomponent_new_vjournal();
     icalcomponent_add_property(journal, icalproperty_new_uid(DiaryUid(date).c_str()));
     icalcomponent_add_property(journal, icalproperty_new_dtstamp(stamp));
@@ -77,23 +77,23 @@ struct Writer {
   }
 };
 
-bool MonthInPeriod(const YearMonth& month, const std::optional<Period>& period) {
+bool MonthInPeriod(const calendar::YearMonth& month, const std::optional<Period>& period) {
   if (!period) return true;
-  const Date first{month.year, month.month, 1};
-  const Date last{month.year, month.month, 31};
+  const calendar::Date first{month.year, month.month, 1};
+  const calendar::Date last{month.year, month.month, 31};
   return !(last < period->from || period->to < first);
 }
 
 bool AddMonthNotes(Writer& writer, notes::NotesStore& store, const std::string& dataDirectory,
-                   const YearMonth& month, const std::optional<Period>& period) {
-  const notes::FileResult read = notes::LoadMonthNotes(store, dataDirectory, month.year, month.month);
+                   const calendar::YearMonth& month, const std::optional<Period>& period) {
+  const notes::FileResult read = notes::LoadMonthNotes(store, dataDirectory, month);
   if (!read.ok) {
     writer.result.error = "The notes could not be read from " + read.fileName + ":\n" + read.error;
     return false;
   }
-  const int days = calendar::DaysInMonth(month.year, month.month);
+  const int days = month.Days();
   for (int day = 1; day <= days; ++day) {
-    const Date date{month.year, month.month, day};
+    const calendar::Date date{month.year, month.month, day};
     if (period && !period->Contains(date)) continue;
     for (int hour = 0; hour < notes::kSlotHours; ++hour) {
       for (int slot = 0; slot < notes::kSlotsPerHour; ++slot) {
@@ -114,8 +114,8 @@ bool AddMonthNotes(Writer& writer, notes::NotesStore& store, const std::string& 
 }
 
 bool AddDiaryDay(Writer& writer, diary::DiaryTextBlock& block, const std::string& dataDirectory,
-                 const Date& date) {
-  const std::string path = diary::MakeDiaryFileName(dataDirectory, date.year, date.month, date.day);
+                 const calendar::Date& date) {
+  const std::string path = diary::MakeDiaryFileName(dataDirectory, date);
   const diary::DiaryLoad load = diary::LoadDiaryText(path, block);
   if (load.status == diary::DiaryReadStatus::Failed) {
     writer.result.error = load.error;
@@ -156,8 +156,8 @@ ExportResult BuildCalendarText(const std::string& dataDirectory, const ExportOpt
   const DataFiles files = ListDataFiles(dataDirectory);
   auto day = files.days.begin();
   // Month by month, each month's notes before its days.
-  for (const YearMonth& month : files.months) {
-    for (; day != files.days.end() && YearMonth{day->year, day->month} < month; ++day) {
+  for (const calendar::YearMonth& month : files.months) {
+    for (; day != files.days.end() && day->Month() < month; ++day) {
       if (options.period && !options.period->Contains(*day)) continue;
       if (!AddDiaryDay(writer, *block, dataDirectory, *day)) return Failed(result);
     }

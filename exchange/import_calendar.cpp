@@ -1,5 +1,6 @@
 #include "exchange/import_calendar.h"
 
+#include "calendar/clock.h"
 #include "exchange/ics_file.h"
 #include "exchange/import_filing.h"
 #include "exchange/import_plan.h"
@@ -18,7 +19,8 @@ ImportSummary ImportParsed(const std::string& dataDirectory, const ParsedCalenda
     summary.Refuse(parsed.error);
     return summary;
   }
-  const Period period = options.period.value_or(DefaultImportPeriod(Today()));
+  const Period period =
+      options.period.value_or(DefaultImportPeriod(calendar::ReadLocalClock().date));
   ImportPlan plan = PlanImport(parsed, period, summary);
   if (!summary.ok) return summary;
 

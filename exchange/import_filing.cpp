@@ -33,7 +33,7 @@ std::string NoteOf(const std::string& summary) {
 }
 
 std::string NamedNote(const PlannedNote& note) {
-  return "\"" + note.summary + "\" on " + DateText(note.date);
+  return "\"" + note.summary + "\" on " + calendar::IsoText(note.date);
 }
 
 // Counts of one month or day, taken into the summary once it is saved.
@@ -85,7 +85,7 @@ Placed PlaceNote(notes::NotesStore& store, const PlannedNote& planned, const std
   calendar::CalendarState state;
   state.cursor.day = static_cast<int16_t>(day);
   if (notes::StoreNote(store, state, entry) != notes::StoreResult::Stored) return Placed::MonthFull;
-  notes::MarkNotesChanged(store, planned.date.year, planned.date.month);
+  notes::MarkNotesChanged(store, planned.date.Month());
   return planned.allDay || ownTime ? Placed::Added : Placed::Moved;
 }
 
@@ -104,9 +104,8 @@ class Filer {
 
   // False once a file could not be read or saved.
   bool FileMonth(const PlannedNote* first, const PlannedNote* last) {
-    const int year = first->date.year;
-    const int month = first->date.month;
-    const notes::FileResult read = notes::LoadMonthNotes(*store_, dataDirectory_, year, month);
+    const notes::FileResult read =
+        notes::LoadMonthNotes(*store_, dataDirectory_, first->date.Month());
     if (!read.ok) {
       summary_.Refuse(StoppedText("The notes could not be read from " + read.fileName + ":\n" +
                                       read.error,
@@ -161,8 +160,8 @@ class Filer {
   }
 
   bool FileDay(const PlannedDay* first, const PlannedDay* last) {
-    const Date& date = first->date;
-    const std::string path = diary::MakeDiaryFileName(dataDirectory_, date.year, date.month, date.day);
+    const calendar::Date& date = first->date;
+    const std::string path = diary::MakeDiaryFileName(dataDirectory_, date);
     const diary::DiaryLoad load = diary::LoadDiaryText(path, *block_);
     if (load.status == diary::DiaryReadStatus::Failed) {
       summary_.Refuse(StoppedText(load.error, summary_));
@@ -173,7 +172,7 @@ class Filer {
     std::string text = before;
     Tally tally;
     for (const PlannedDay* planned = first; planned != last; ++planned) {
-      const std::string name = "the diary entry of " + DateText(date);
+      const std::string name = "the diary entry of " + calendar::IsoText(date);
       if (!seen_.insert(planned->key).second) {
         ++tally.repeated;
         continue;
@@ -236,7 +235,7 @@ void FilePlan(const std::string& dataDirectory, ImportPlan& plan, ImportedUids& 
   Filer filer(dataDirectory, uids, summary);
   for (auto first = plan.notes.begin(); first != plan.notes.end();) {
     const auto last = std::find_if(first, plan.notes.end(), [&first](const PlannedNote& n) {
-      return n.date.year != first->date.year || n.date.month != first->date.month;
+      return n.date.Month() != first->date.Month();
     });
     if (!filer.FileMonth(&*first, &*first + (last - first))) return;
     first = last;

@@ -44,8 +44,8 @@ bool IsWholeTime(const icaltimetype& time) {
          time.second >= 0 && time.second <= 60;
 }
 
-Date DateOf(const icaltimetype& time) {
-  return Date{time.year, time.month, time.day};
+calendar::Date DateOf(const icaltimetype& time) {
+  return calendar::Date{time.year, time.month, time.day};
 }
 
 // Escapes what would break the one-key-a-line file.
@@ -103,10 +103,12 @@ class Planner {
     return KeyText(uid) + " " + icaltime_as_ical_string(occurrence);
   }
 
-  std::string NameOf(const Entry& entry, const Date& date) const {
-    if (entry.journal) return date.year == 0 ? "a diary entry" : "the diary entry of " + DateText(date);
+  std::string NameOf(const Entry& entry, const calendar::Date& date) const {
+    if (entry.journal) {
+      return date.year == 0 ? "a diary entry" : "the diary entry of " + calendar::IsoText(date);
+    }
     const std::string name = entry.summary.empty() ? "(no summary)" : "\"" + entry.summary + "\"";
-    return date.year == 0 ? name : name + " on " + DateText(date);
+    return date.year == 0 ? name : name + " on " + calendar::IsoText(date);
   }
 
   bool ReadEntry(icalcomponent* component, bool journal) {
@@ -115,10 +117,10 @@ class Planner {
     entry.summary = journal ? JournalText(component) : OneLine(icalcomponent_get_summary(component));
     if (icaltime_is_null_time(entry.start) || !icaltime_is_valid_time(entry.start) ||
         !IsWholeTime(entry.start)) {
-      summary_.Skip(skip::kNoStart, NameOf(entry, Date{}));
+      summary_.Skip(skip::kNoStart, NameOf(entry, calendar::Date{}));
       return true;
     }
-    const Date startDate = DateOf(zone_.ToLocal(entry.start));
+    const calendar::Date startDate = DateOf(zone_.ToLocal(entry.start));
     if (icalcomponent_get_status(component) == ICAL_STATUS_CANCELLED) {
       summary_.Skip(skip::kCancelled, NameOf(entry, startDate));
       return true;
@@ -168,7 +170,7 @@ class Planner {
       if (Excluded(entry.component, time)) continue;
       const std::string key = OccurrenceKey(entry.uid, time);
       if (replaced_.count(key) || !seen.insert(key).second) continue;
-      const Date date = DateOf(zone_.ToLocal(time));
+      const calendar::Date date = DateOf(zone_.ToLocal(time));
       if (!period_.Contains(date)) continue;  // repeats beyond the period are not counted
       if (!AddOccurrence(entry, time, key, false)) return false;
     }
@@ -206,7 +208,7 @@ class Planner {
         return false;
       }
       if (time.zone == nullptr && !icaltime_is_utc(time)) time.zone = entry.start.zone;
-      const Date date = DateOf(zone_.ToLocal(time));
+      const calendar::Date date = DateOf(zone_.ToLocal(time));
       if (period_.to < date) return true;
       if (date < period_.from) continue;
       times.push_back(time);
@@ -229,12 +231,12 @@ class Planner {
   bool AddOccurrence(const Entry& entry, const icaltimetype& time, const std::string& key,
                      bool single) {
     const icaltimetype local = zone_.ToLocal(time);
-    const Date date = DateOf(local);
+    const calendar::Date date = DateOf(local);
     if (!IsWholeTime(local)) {
-      summary_.Skip(skip::kNoStart, NameOf(entry, Date{}));
+      summary_.Skip(skip::kNoStart, NameOf(entry, calendar::Date{}));
       return true;
     }
-    if (!IsCalendarDate(date)) {
+    if (!calendar::IsCalendarDate(date)) {
       summary_.Skip(skip::kOutsideYears, NameOf(entry, date));
       return true;
     }

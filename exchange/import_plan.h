@@ -10,7 +10,7 @@ namespace exchange {
 
 // An event occurrence to become a note, in local time.
 struct PlannedNote {
-  Date date;
+  calendar::Date date;
   int hour = 0;    // [0, 23]
   int minute = 0;  // [0, 59]
   bool allDay = false;
@@ -20,7 +20,7 @@ struct PlannedNote {
 
 // A journal entry to become (part of) a day's diary text.
 struct PlannedDay {
-  Date date;
+  calendar::Date date;
   std::string text;  // UTF-8, CR LF line ends
   std::string key;
 };

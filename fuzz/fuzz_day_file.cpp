@@ -63,7 +63,7 @@ std::string ReadBack(const std::string& path, bool& exists) {
 void CheckDayFile(std::string_view file) {
   static auto buffer = std::make_unique<DiaryTextBuffer>();
   static auto block = std::make_unique<DiaryTextBlock>();
-  const std::string path = MakeDiaryFileName(DataDirectory(), 1995, 1, 5);
+  const std::string path = MakeDiaryFileName(DataDirectory(), {1995, 1, 5});
   {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(file.data(), static_cast<std::streamsize>(file.size()));

@@ -46,9 +46,8 @@ const std::string& Root() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("TZ", "Europe/Warsaw", 1);
   calendar::LocalClock today;
-  today.year = 2026;
-  today.month = 12;
-  today.day = 17;
+  today.date = calendar::Date{2026, 12, 17};
+  today.weekday = calendar::Weekday::Thursday;
   calendar::SetFixedClock(today);
   return 0;
 }
@@ -72,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Every month written reads back whole, with no more notes than were added.
   static auto store = std::make_unique<notes::NotesStore>();
   int notesRead = 0;
-  for (const exchange::YearMonth& month : exchange::ListDataFiles(data_directory).months) {
-    Check(notes::LoadMonthNotes(*store, data_directory, month.year, month.month).ok);
+  for (const calendar::YearMonth& month : exchange::ListDataFiles(data_directory).months) {
+    Check(notes::LoadMonthNotes(*store, data_directory, month).ok);
     for (const auto& day : store->slotTable.slot)
       for (const auto& hour : day)
         for (int16_t index : hour) notesRead += index >= 0 ? 1 : 0;

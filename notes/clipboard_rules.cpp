@@ -51,7 +51,7 @@ StoreResult RemoveNoteOfLine(NotesStore& store, const calendar::CalendarState& s
   }
 
   ClearSlot(store, day, time.hour, time.slot);
-  MarkNotesChanged(store, state.cursor.year, state.cursor.month);
+  MarkNotesChanged(store, state.cursor.ShownMonth());
   // The slot is empty now, so a text entry is free: this files the time alone.
   return StoreNote(store, state, entry);
 }
@@ -64,8 +64,8 @@ StoreResult PasteNoteOnLine(NotesStore& store, const calendar::CalendarState& st
 
   SetEntryTime(entry, TimePartOfLine(line));
   SetEntryNote(entry, PastedNote(clipboardText));
-  const int32_t changedBefore = store.notesChangedMonth;
-  MarkNotesChanged(store, state.cursor.year, state.cursor.month);
+  const std::optional<calendar::YearMonth> changedBefore = store.notesChangedMonth;
+  MarkNotesChanged(store, state.cursor.ShownMonth());
   const StoreResult result = StoreNote(store, state, entry);
   if (result != StoreResult::Stored) store.notesChangedMonth = changedBefore;
   return result;

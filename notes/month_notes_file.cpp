@@ -14,10 +14,6 @@ namespace notes {
 
 namespace {
 
-int32_t MonthKey(int year, int month) {
-  return year * 100 + month;
-}
-
 FileResult Failed(const std::string& fileName, const storage::Failure& failure,
                   const std::string& more = {}) {
   FileResult result;
@@ -39,7 +35,7 @@ std::optional<storage::Failure> TakeInUnreadMonth(NotesStore& store, const std::
   if (read.status == storage::ReadStatus::Read) {
     ReadMonthNotesRecords(store, bytes, RecordMerge::KeepFilledSlots);
   }
-  store.unreadableMonth = 0;
+  store.unreadableMonth.reset();
   return std::nullopt;
 }
 
@@ -78,24 +74,23 @@ std::optional<storage::Failure> MergeChangedFile(NotesStore& store,
 
 }  // namespace
 
-std::string MonthNotesFileName(const std::string& dataDirectory, int year, int month) {
-  return storage::PathIn(dataDirectory, storage::MonthFileBareName(year, month));
+std::string MonthNotesFileName(const std::string& dataDirectory, const calendar::YearMonth& month) {
+  return storage::PathIn(dataDirectory, storage::MonthFileBareName(month));
 }
 
-FileResult LoadMonthNotes(NotesStore& store, const std::string& dataDirectory, int year,
-                          int month) {
+FileResult LoadMonthNotes(NotesStore& store, const std::string& dataDirectory,
+                          const calendar::YearMonth& month) {
   EmptyNotes(store);
-  const int32_t key = MonthKey(year, month);
-  const std::string fileName = MonthNotesFileName(dataDirectory, year, month);
-  if (store.unreadableMonth == key) store.unreadableMonth = 0;
+  const std::string fileName = MonthNotesFileName(dataDirectory, month);
+  if (store.unreadableMonth == month) store.unreadableMonth.reset();
   store.base = MonthFileBase{};
   std::string bytes;
   const storage::FileRead read = storage::ReadWholeFile(fileName, bytes);
   if (read.status == storage::ReadStatus::Failed) {
-    store.unreadableMonth = key;
+    store.unreadableMonth = month;
     return Failed(fileName, *read.failure);
   }
-  store.base.month = key;
+  store.base.month = month;
   if (read.status == storage::ReadStatus::Read) {
     if (bytes.empty()) {
       // A month whose notes were all removed. Should it stay (no right to
@@ -115,20 +110,20 @@ FileResult LoadMonthNotes(NotesStore& store, const std::string& dataDirectory, i
 FileResult LoadMonthNotes(NotesStore& store, calendar::CalendarState& state,
                           const std::string& dataDirectory) {
   state.notesLoadPending = 0;
-  return LoadMonthNotes(store, dataDirectory, state.cursor.year, state.cursor.month);
+  return LoadMonthNotes(store, dataDirectory, state.cursor.ShownMonth());
 }
 
 FileResult SaveMonthNotes(NotesStore& store, const std::string& dataDirectory,
                           const ConflictQuestion& ask) {
   FileResult result;
-  const int32_t month = store.notesChangedMonth;
-  if (month == 0) return result;  // nothing changed since the last load
-  if (month < 0 || month % 100 < 1 || month % 100 > 12) {
+  if (!store.notesChangedMonth) return result;  // nothing changed since the last load
+  const calendar::YearMonth month = *store.notesChangedMonth;
+  if (!month.IsValid()) {
     result.ok = false;
-    result.error = "no month to save the notes into (" + std::to_string(month) + ")";
+    result.error = "no month to save the notes into (" + calendar::IsoText(month) + ")";
     return result;
   }
-  result.fileName = MonthNotesFileName(dataDirectory, month / 100, month % 100);
+  result.fileName = MonthNotesFileName(dataDirectory, month);
   if (store.unreadableMonth == month) {
     if (auto failure = TakeInUnreadMonth(store, result.fileName)) {
       return Failed(result.fileName, *failure, kLeftAsItIs);
@@ -150,7 +145,7 @@ FileResult SaveMonthNotes(NotesStore& store, const std::string& dataDirectory,
     failed.merge = result.merge;
     return failed;
   }
-  store.notesChangedMonth = 0;
+  store.notesChangedMonth.reset();
   store.base.month = month;
   store.base.stamp = written.stamp;
   store.base.records = std::move(bytes);
@@ -158,9 +153,8 @@ FileResult SaveMonthNotes(NotesStore& store, const std::string& dataDirectory,
 }
 
 bool MonthFileChanged(const NotesStore& store, const std::string& dataDirectory) {
-  if (store.base.month == 0) return false;
-  const std::string fileName =
-      MonthNotesFileName(dataDirectory, store.base.month / 100, store.base.month % 100);
+  if (!store.base.month) return false;
+  const std::string fileName = MonthNotesFileName(dataDirectory, *store.base.month);
   return storage::StampOfPath(fileName) != store.base.stamp;
 }
 

@@ -10,7 +10,7 @@
 namespace notes {
 
 // "VESPRDAT/MN19953.MDB" for March 1995 in the data directory "VESPRDAT".
-std::string MonthNotesFileName(const std::string& dataDirectory, int year, int month);
+std::string MonthNotesFileName(const std::string& dataDirectory, const calendar::YearMonth& month);
 
 struct [[nodiscard]] FileResult {
   bool ok = true;
@@ -26,7 +26,8 @@ struct [[nodiscard]] FileResult {
 // over. A file that is there but cannot be read (or is not a regular file)
 // leaves the month empty and marked unreadable (see SaveMonthNotes); the
 // result says which file and why.
-FileResult LoadMonthNotes(NotesStore& store, const std::string& dataDirectory, int year, int month);
+FileResult LoadMonthNotes(NotesStore& store, const std::string& dataDirectory,
+                          const calendar::YearMonth& month);
 
 // The same for the month of the cursor, clearing notesLoadPending.
 FileResult LoadMonthNotes(NotesStore& store, calendar::CalendarState& state,

@@ -68,12 +68,12 @@ void EmptyNotes(NotesStore& store) {
   store.lastTextIndex = -1;
 }
 
-void MarkNotesChanged(NotesStore& store, int year, int month) {
-  store.notesChangedMonth = static_cast<int32_t>(year) * 100 + month;
+void MarkNotesChanged(NotesStore& store, const calendar::YearMonth& month) {
+  store.notesChangedMonth = month;
 }
 
 bool NotesChanged(const NotesStore& store) {
-  return store.notesChangedMonth > 0;
+  return store.notesChangedMonth.has_value();
 }
 
 int NewNoteText(NotesStore& store) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "calendar/date.h"
 #include "storage/file_stamp.h"
 
 namespace notes {
@@ -31,7 +33,7 @@ struct NoteTextStore {
 // What the loaded month's file held when it was last read or written: the
 // base a save merges against when another program changed the file since.
 struct MonthFileBase {
-  int32_t month = 0;  // 0, or year * 100 + month of the file the base is of
+  std::optional<calendar::YearMonth> month;  // the month whose file the base is of
   storage::FileStamp stamp;
   std::string records;  // the file's bytes as read or written
 };
@@ -40,11 +42,12 @@ struct MonthFileBase {
 struct NotesStore {
   DaySlotTable slotTable;
   NoteTextStore texts;
-  int16_t lastTextIndex = -1;     // last entry handed out, -1 for none
-  int32_t notesChangedMonth = 0;  // 0, or year * 100 + month of the changed month
-  // 0, or year * 100 + month of a month whose file is there but could not be
-  // read: its file is never saved over while it stays unreadable.
-  int32_t unreadableMonth = 0;
+  int16_t lastTextIndex = -1;  // last entry handed out, -1 for none
+  // The month whose notes changed since they were last saved.
+  std::optional<calendar::YearMonth> notesChangedMonth;
+  // A month whose file is there but could not be read: its file is never
+  // saved over while it stays unreadable.
+  std::optional<calendar::YearMonth> unreadableMonth;
   MonthFileBase base;
 };
 
@@ -52,7 +55,7 @@ struct NotesStore {
 // unreadableMonth are kept.
 void EmptyNotes(NotesStore& store);
 
-void MarkNotesChanged(NotesStore& store, int year, int month);
+void MarkNotesChanged(NotesStore& store, const calendar::YearMonth& month);
 bool NotesChanged(const NotesStore& store);
 
 // Hands out the next text entry. When the store would pass its last entry it is

@@ -82,7 +82,7 @@ int RunReminderAgent(int argc, char** argv) {
     QCoreApplication::quit();
   });
   QObject::connect(&notifier, &DesktopNotifier::openDay, &application,
-                   [bus, dataDirectory](const Date& day) {
+                   [bus, dataDirectory](const calendar::Date& day) {
                      if (!OpenDay(bus, day, dataDirectory)) {
                        std::fputs("vespria: cannot start the calendar window\n", stderr);
                      }

@@ -18,8 +18,8 @@ QString WindowProgram() {
                                                   : QString(kWindowProgramName);
 }
 
-bool OpenDay(QDBusConnection bus, const Date& day, const QString& dataDirectory) {
-  const QString date = QString::fromStdString(IsoDate(day));
+bool OpenDay(QDBusConnection bus, const calendar::Date& day, const QString& dataDirectory) {
+  const QString date = QString::fromStdString(calendar::IsoText(day));
   const QString directory = AbsoluteDataDirectory(dataDirectory);
   if (bus.isConnected()) {
     QDBusMessage ask = QDBusMessage::createMethodCall(kWindowService, kWindowPath,

@@ -23,6 +23,6 @@ QString WindowProgram();
 
 // Shows day in the window of dataDirectory, starting the window when none
 // answers. False when the window could neither be asked nor started.
-bool OpenDay(QDBusConnection bus, const Date& day, const QString& dataDirectory);
+bool OpenDay(QDBusConnection bus, const calendar::Date& day, const QString& dataDirectory);
 
 }  // namespace reminders

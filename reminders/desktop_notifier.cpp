@@ -77,7 +77,7 @@ void DesktopNotifier::Send(const Notice& notice) {
        << (BodyTakesMarkup() ? Escaped(body) : body)
        << QStringList{kOpenAction, kOpenLabel} << hints << int(-1);
   auto* pending = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
-  const Date day = notice.day;
+  const calendar::Date day = notice.day;
   connect(pending, &QDBusPendingCallWatcher::finished, this,
           [this, day](QDBusPendingCallWatcher* finished) {
             const QDBusPendingReply<uint> reply = *finished;

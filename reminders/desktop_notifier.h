@@ -36,7 +36,7 @@ class DesktopNotifier : public QObject {
 
  Q_SIGNALS:
   void serviceAppeared();
-  void openDay(const reminders::Date& day);
+  void openDay(const calendar::Date& day);
 
  private Q_SLOTS:
   void OnActionInvoked(uint id, const QString& action);
@@ -47,7 +47,7 @@ class DesktopNotifier : public QObject {
 
   QDBusConnection bus_;
   QDBusServiceWatcher* watcher_;
-  QHash<uint, Date> sent_;  // the day of each notice still shown, by its id
+  QHash<uint, calendar::Date> sent_;  // the day of each notice still shown, by its id
   int markup_ = -1;         // -1 not asked yet, else whether the body is markup
   int there_ = -1;          // -1 not asked since the service last came or went
 };

@@ -5,13 +5,13 @@ namespace reminders {
 int64_t LocalSecondsOf(const QDateTime& moment) {
   const QDate date = moment.date();
   const QTime time = moment.time();
-  return LocalSeconds(Date{date.year(), date.month(), date.day()}, time.hour(), time.minute(),
-                      time.second());
+  return LocalSeconds(calendar::Date{date.year(), date.month(), date.day()}, time.hour(),
+                      time.minute(), time.second());
 }
 
 qint64 MomentOfLocalSeconds(int64_t localSeconds, const QDateTime& now) {
-  const Date date = DateOfLocalSeconds(localSeconds);
-  const int64_t ofDay = localSeconds - DayNumber(date) * kSecondsPerDay;  // [0, 86399]
+  const calendar::Date date = DateOfLocalSeconds(localSeconds);
+  const int64_t ofDay = localSeconds - calendar::DayNumber(date) * kSecondsPerDay;  // [0, 86399]
   const QDate day(date.year, date.month, date.day);
   const QTime time(static_cast<int>(ofDay / 3600), static_cast<int>(ofDay / 60 % 60),
                    static_cast<int>(ofDay % 60));
@@ -22,7 +22,7 @@ qint64 MomentOfLocalSeconds(int64_t localSeconds, const QDateTime& now) {
 }
 
 int64_t NextMidnight(int64_t localSecondsNow) {
-  return (DayNumber(DateOfLocalSeconds(localSecondsNow)) + 1) * kSecondsPerDay;
+  return (calendar::DayNumber(DateOfLocalSeconds(localSecondsNow)) + 1) * kSecondsPerDay;
 }
 
 }  // namespace reminders

@@ -48,7 +48,7 @@ QDateTime ReminderAgent::Now() const {
   return clock_ ? clock_() : QDateTime::currentDateTime();
 }
 
-Date ReminderAgent::Today() const {
+calendar::Date ReminderAgent::Today() const {
   return DateOfLocalSeconds(LocalSecondsOf(Now()));
 }
 
@@ -69,14 +69,14 @@ void ReminderAgent::LookAgain() {
     ReadSettings();
     if (!settings_.enabled) return;
   }
-  const Date today = Today();
+  const calendar::Date today = Today();
   if (scan_.Changed(today)) Rescan(today);
   if (!wakeOnly_ || today != watchedDay_) WatchFiles();
   watchedDay_ = today;
   Evaluate();
 }
 
-void ReminderAgent::Rescan(const Date& today) {
+void ReminderAgent::Rescan(const calendar::Date& today) {
   reminders_ = scan_.Read(today);
   for (const std::string& path : scan_.unreadable()) {
     std::fprintf(stderr, "vespria: cannot read %s; its notes remind of nothing\n", path.c_str());
@@ -88,9 +88,8 @@ void ReminderAgent::WatchFiles() {
   // directory may be made later): watch what is there now.
   QStringList paths = {dataDirectory_};
   const MonthsAhead months = MonthsToRead(Today());
-  for (const Date& month : {months.first, months.second}) {
-    paths << QString::fromStdString(
-        notes::MonthNotesFileName(dataDirectory_.toStdString(), month.year, month.month));
+  for (const calendar::YearMonth& month : {months.first, months.second}) {
+    paths << QString::fromStdString(notes::MonthNotesFileName(dataDirectory_.toStdString(), month));
   }
   QSettings settings;
   paths << settings.fileName() << QFileInfo(settings.fileName()).absolutePath();
@@ -153,7 +152,7 @@ void ReminderAgent::Evaluate() {
 }
 
 void ReminderAgent::Announce(const Evaluation& evaluation) {
-  const Date today = Today();
+  const calendar::Date today = Today();
   std::vector<std::string> passed;
   for (const Reminder& reminder : evaluation.passedOver) passed.push_back(KeyOf(reminder));
   if (!passed.empty()) Remember(passed, today);
@@ -168,7 +167,7 @@ void ReminderAgent::Deliver(const Notice& notice) {
   notifier_.Send(notice);
 }
 
-void ReminderAgent::Remember(const std::vector<std::string>& keys, const Date& today) {
+void ReminderAgent::Remember(const std::vector<std::string>& keys, const calendar::Date& today) {
   delivered_.insert(keys.begin(), keys.end());
   ForgetEarlierDays(delivered_, std::min(today, Today()));
   QDir().mkpath(QFileInfo(statePath_).absolutePath());

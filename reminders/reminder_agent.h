@@ -64,14 +64,14 @@ class ReminderAgent : public QObject {
   void Wake();
   void LookAgain();
   void ReadSettings();
-  void Rescan(const Date& today);
+  void Rescan(const calendar::Date& today);
   void Evaluate();
   void Announce(const Evaluation& evaluation);
   void Deliver(const Notice& notice);
-  void Remember(const std::vector<std::string>& keys, const Date& today);
+  void Remember(const std::vector<std::string>& keys, const calendar::Date& today);
   void ScheduleWake(std::optional<int64_t> nextDue, const QDateTime& now);
   QDateTime Now() const;
-  Date Today() const;
+  calendar::Date Today() const;
   void WatchFiles();
 
   QString dataDirectory_;
@@ -90,7 +90,7 @@ class ReminderAgent : public QObject {
   std::function<QDateTime()> clock_;
   std::optional<qint64> longestSleepMs_;
   bool wakeOnly_ = false;  // a timer's wake: no file changed, the settings stand
-  Date watchedDay_;        // the day the watched month files are for
+  calendar::Date watchedDay_;  // the day the watched month files are for
   bool toldNoService_ = false;
   bool toldStateFailure_ = false;
 };

@@ -14,7 +14,7 @@ void TCalWindow::ShowMonth() {
   for (int cell = 1; cell <= calendar::kCellCount; ++cell) {
     SetControlText(id::cal::Cell(cell), calendar::CellText(cursor, cell));
     if (const int day = calendar::DayOfCell(cursor, cell)) {
-      calendar::AddMoonMark(state_.moonMarks, cursor.year, cursor.month, day, cell);
+      calendar::AddMoonMark(state_.moonMarks, calendar::Date{cursor.year, cursor.month, day}, cell);
     }
   }
   SetCaption(calendar::MonthCaption(cursor));

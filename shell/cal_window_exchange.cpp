@@ -46,7 +46,7 @@ void TCalWindow::CMExport() {
       platform::AskFileName(this, platform::FileDialogKind::Save, "Export", kIcsFilter);
   if (path.empty()) return;
   const calendar::CalendarCursor& cursor = state_.calendar.cursor;
-  TExportPeriodDialog period({cursor.year, cursor.month, cursor.day}, this);
+  TExportPeriodDialog period(cursor.SelectedDate(), this);
   if (period.exec() != QDialog::Accepted) return;
   // The file holds the notes as typed, not as last saved.
   if (!SaveChangedNotes()) return;

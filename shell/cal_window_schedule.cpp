@@ -38,7 +38,7 @@ void TCalWindow::StoreNote() {
 
 void TCalWindow::MarkChanged() {
   const calendar::CalendarCursor& cursor = state_.calendar.cursor;
-  notes::MarkNotesChanged(state_.notes, cursor.year, cursor.month);
+  notes::MarkNotesChanged(state_.notes, cursor.ShownMonth());
 }
 
 void TCalWindow::ChangeSetting(int16_t& setting, int value) {

@@ -62,9 +62,9 @@ TDiaryDialog::TDiaryDialog(AppState& state, QWidget* parent)
 void TDiaryDialog::SetupWindow() {
   const calendar::CalendarCursor& cursor = state_.calendar.cursor;
   SetControlText(entries::kHeading,
-                 diary::FullDateHeading(cursor.year, cursor.month, cursor.day, cursor.weekday));
+                 diary::FullDateHeading(cursor.SelectedDate(), cursor.SelectedWeekday()));
   const std::string fileName =
-      diary::MakeDiaryFileName(state_.dataDirectory, cursor.year, cursor.month, cursor.day);
+      diary::MakeDiaryFileName(state_.dataDirectory, cursor.SelectedDate());
   const diary::DiaryLoad load = diary::LoadDiaryText(fileName, diary_.text);
   ShowText(fileName, diary::DiaryText(diary_.text), load);
   diary::ClearFoundDays(diary_.foundDays);
@@ -104,14 +104,14 @@ void TDiaryDialog::UpdateBar(diary::BarEvent event) {
 }
 
 void TDiaryDialog::ShowFoundDay(int slot) {
-  diary::DiaryDate date;
+  calendar::Date date;
   if (!diary::FoundDayDate(diary_.foundDays, slot, date)) return;
   const std::string fileName =
       diary::FoundDayFileName(diary_.foundDays, state_.dataDirectory, slot);
   diary_.foundDays.position = static_cast<int16_t>(slot);
   const diary::DiaryLoad load = diary::LoadDiaryText(fileName, diary_.block);
   ShowText(fileName, diary::DiaryText(diary_.block), load);
-  SetControlText(entries::kHeading, diary::ShortDateHeading(date.year, date.month, date.day));
+  SetControlText(entries::kHeading, diary::ShortDateHeading(date));
 }
 
 void TDiaryDialog::Walk(diary::HitWalk walk) {
@@ -121,8 +121,8 @@ void TDiaryDialog::Walk(diary::HitWalk walk) {
 }
 
 void TDiaryDialog::ShowSearchHit(const diary::SearchResult& hit) {
-  const diary::DiaryDate& date = hit.date;
-  SetControlText(entries::kHeading, diary::ShortDateHeading(date.year, date.month, date.day));
+  const calendar::Date& date = hit.date;
+  SetControlText(entries::kHeading, diary::ShortDateHeading(date));
   diary::DiaryLoad load;
   load.status = diary::DiaryReadStatus::Read;
   load.shortened = hit.shortened;
@@ -138,8 +138,7 @@ void TDiaryDialog::HandleSearch() {
   TSearchDialog dialog(diary_.searchOptions, this);
   if (dialog.Execute() != platform::kResultOk) return;
   const calendar::CalendarCursor& cursor = state_.calendar.cursor;
-  diary::PrepareSearch(diary_.searchState, cursor.year, cursor.month, cursor.day,
-                       diary_.searchOptions);
+  diary::PrepareSearch(diary_.searchState, cursor.SelectedDate(), diary_.searchOptions);
   // The search begins once the options dialog has gone from the screen.
   SetTimer(id::timer::kSearch, 1);
 }

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "diary/button_bar.h"
-#include "diary/diary_date.h"
 #include "diary/diary_text.h"
 #include "diary/shown_day.h"
 #include "platform/dialog.h"

@@ -26,7 +26,7 @@ QDateEdit* DateField(const QDate& date, const char* name, const char* descriptio
 
 }  // namespace
 
-TExportPeriodDialog::TExportPeriodDialog(const exchange::Date& today, QWidget* parent)
+TExportPeriodDialog::TExportPeriodDialog(const calendar::Date& today, QWidget* parent)
     : QDialog(parent) {
   setWindowTitle("Export Period");
   const QDate shown(today.year, today.month, today.day);

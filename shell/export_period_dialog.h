@@ -13,7 +13,7 @@ class TExportPeriodDialog : public QDialog {
   Q_OBJECT
  public:
   // The dates start on today, for a period the user narrows from there.
-  TExportPeriodDialog(const exchange::Date& today, QWidget* parent = nullptr);
+  TExportPeriodDialog(const calendar::Date& today, QWidget* parent = nullptr);
 
   // None for all; read after the dialog was accepted.
   std::optional<exchange::Period> Period() const;

@@ -2,18 +2,13 @@
 
 #include "calendar/calendar_moves.h"
 #include "calendar/clock.h"
-#include "reminders/rules/local_time.h"
+#include "calendar/date.h"
 
 std::optional<calendar::CalendarCursor> CursorOfIsoDate(const QString& date) {
-  reminders::Date day;
-  if (!reminders::ParseIsoDate(date.toStdString(), day) || day.year < calendar::kFirstYear ||
-      day.year > calendar::kLastYear) {
-    return std::nullopt;
-  }
+  const std::optional<calendar::Date> day = calendar::ParseIsoDate(date.toStdString());
+  if (!day || !calendar::IsCalendarDate(*day)) return std::nullopt;
   calendar::LocalClock clock;
-  clock.year = day.year;
-  clock.month = day.month;
-  clock.day = day.day;
-  clock.weekday = reminders::WeekdayOf(day) - 1;
+  clock.date = *day;
+  clock.weekday = calendar::WeekdayOf(*day);
   return calendar::CursorFromClock(clock);
 }

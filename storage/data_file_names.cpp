@@ -35,15 +35,16 @@ int32_t ToInt16Range(int value) {
 
 }  // namespace
 
-std::string MonthFileBareName(int year, int month) {
-  return "MN" + std::to_string(year) + std::to_string(month) + std::string(kMonthFileEnding);
+std::string MonthFileBareName(const calendar::YearMonth& month) {
+  return "MN" + std::to_string(month.year) + std::to_string(month.month) +
+         std::string(kMonthFileEnding);
 }
 
-void DayFileBareName(int year, int month, int day, char (&name)[kDayFileNameSize]) {
+void DayFileBareName(const calendar::Date& date, char (&name)[kDayFileNameSize]) {
   char* out = name;
-  out = PutDecimal(out, ToInt16Range(year), 1);
-  out = PutDecimal(out, ToInt16Range(month), 2);
-  out = PutDecimal(out, ToInt16Range(day), 2);
+  out = PutDecimal(out, ToInt16Range(date.year), 1);
+  out = PutDecimal(out, ToInt16Range(date.month), 2);
+  out = PutDecimal(out, ToInt16Range(date.day), 2);
   for (const char c : kDayFileEnding) *out++ = c;
   *out = '\0';
 }

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/date.h"
+
 namespace storage {
 
 // The names of the data files inside the data directory.
@@ -13,15 +15,16 @@ inline constexpr std::string_view kDayFileEnding = ".DIA";
 inline constexpr std::string_view kImportedUidsFileName = "IMPORTED.UID";
 
 // "MN19953.MDB" for March 1995: the year, then the month without padding.
-std::string MonthFileBareName(int year, int month);
+std::string MonthFileBareName(const calendar::YearMonth& month);
 
 // Every buffer that holds a day file name: at most 22 characters and a zero byte.
 inline constexpr int kDayFileNameSize = 23;
 
 // "19950105.DIA" for 5 January 1995: the year in decimal without leading
-// zeros, then two-digit month and day. The date is not validated; values
-// beyond 16 bits are cut to its range, so the name always fits. Always
-// zero-terminated; no allocation, as the search builds one name per date.
-void DayFileBareName(int year, int month, int day, char (&name)[kDayFileNameSize]);
+// zeros, then two-digit month and day. The date is not validated (the diary
+// search names 30 February too); values beyond 16 bits are cut to its range,
+// so the name always fits. Always zero-terminated; no allocation, as the
+// search builds one name per date.
+void DayFileBareName(const calendar::Date& date, char (&name)[kDayFileNameSize]);
 
 }  // namespace storage

@@ -18,7 +18,7 @@ DeliveredSet ParseDeliveredState(std::string_view bytes) {
     const std::size_t end = bytes.find('\n');
     const std::string line(bytes.substr(0, end));
     bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-    Date date;
+    calendar::Date date;
     if (DateOfKey(line, date)) delivered.insert(line);
   }
   return delivered;

@@ -18,7 +18,7 @@ int64_t DueSeconds(const Reminder& reminder, int minutesBefore) {
 Evaluation Evaluate(const std::vector<Reminder>& reminders, const DeliveredSet& delivered,
                     int64_t now, std::optional<int64_t> lastLook, int minutesBefore) {
   Evaluation result;
-  const Date today = DateOfLocalSeconds(now);
+  const calendar::Date today = DateOfLocalSeconds(now);
   for (const Reminder& reminder : reminders) {
     if (reminder.date < today) continue;
     const int64_t due = DueSeconds(reminder, minutesBefore);
@@ -40,14 +40,13 @@ Evaluation Evaluate(const std::vector<Reminder>& reminders, const DeliveredSet& 
   return result;
 }
 
-MonthsAhead MonthsToRead(const Date& today) {
-  const Date first{today.year, today.month, 1};
-  return MonthsAhead{first, NextMonth(first)};
+MonthsAhead MonthsToRead(const calendar::Date& today) {
+  return MonthsAhead{today.Month(), today.Month().Next()};
 }
 
-void ForgetEarlierDays(DeliveredSet& delivered, const Date& today) {
+void ForgetEarlierDays(DeliveredSet& delivered, const calendar::Date& today) {
   std::erase_if(delivered, [&](const std::string& key) {
-    Date date;
+    calendar::Date date;
     return !DateOfKey(key, date) || date < today;
   });
 }

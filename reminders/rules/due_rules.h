@@ -51,12 +51,12 @@ Evaluation Evaluate(const std::vector<Reminder>& reminders, const DeliveredSet& 
 // today's month and the next one (a note early on the 1st with minutes
 // before falls due on the last day of the month before).
 struct MonthsAhead {
-  Date first;   // day 1 of today's month
-  Date second;  // day 1 of the next month
+  calendar::YearMonth first;   // today's month
+  calendar::YearMonth second;  // the next month
 };
-MonthsAhead MonthsToRead(const Date& today);
+MonthsAhead MonthsToRead(const calendar::Date& today);
 
 // Drops keys of days before `today`: they can never be due again.
-void ForgetEarlierDays(DeliveredSet& delivered, const Date& today);
+void ForgetEarlierDays(DeliveredSet& delivered, const calendar::Date& today);
 
 }  // namespace reminders

@@ -8,7 +8,7 @@ namespace reminders {
 
 MonthScan::MonthScan(std::string dataDirectory) : dataDirectory_(std::move(dataDirectory)) {}
 
-std::vector<Reminder> MonthScan::Read(const Date& today) {
+std::vector<Reminder> MonthScan::Read(const calendar::Date& today) {
   const MonthsAhead months = MonthsToRead(today);
   months_[0] = months.first;
   months_[1] = months.second;
@@ -21,10 +21,10 @@ std::vector<Reminder> MonthScan::Read(const Date& today) {
   return reminders;
 }
 
-void MonthScan::ReadMonth(notes::NotesStore& store, const Date& month,
+void MonthScan::ReadMonth(notes::NotesStore& store, const calendar::YearMonth& month,
                           std::vector<Reminder>& out, int which) {
   notes::EmptyNotes(store);
-  const std::string path = notes::MonthNotesFileName(dataDirectory_, month.year, month.month);
+  const std::string path = notes::MonthNotesFileName(dataDirectory_, month);
   std::string bytes;
   const storage::FileRead read = storage::ReadWholeFile(path, bytes);
   stamps_[which] = read.stamp;
@@ -35,16 +35,16 @@ void MonthScan::ReadMonth(notes::NotesStore& store, const Date& month,
   }
   if (read.status != storage::ReadStatus::Read) return;
   notes::ReadMonthNotesRecords(store, bytes);
-  AppendMonthReminders(store, month.year, month.month, out);
+  AppendMonthReminders(store, month, out);
 }
 
-bool MonthScan::Changed(const Date& today) const {
+bool MonthScan::Changed(const calendar::Date& today) const {
   if (!read_) return true;
   const MonthsAhead months = MonthsToRead(today);
   if (months.first != months_[0]) return true;
   for (int which = 0; which < 2; ++which) {
-    const storage::FileStamp now = storage::StampOfPath(
-        notes::MonthNotesFileName(dataDirectory_, months_[which].year, months_[which].month));
+    const storage::FileStamp now =
+        storage::StampOfPath(notes::MonthNotesFileName(dataDirectory_, months_[which]));
     if (now != stamps_[which]) return true;
   }
   return false;

@@ -22,20 +22,20 @@ class MonthScan {
   // The reminders of today's month and the next (MonthsToRead). A month whose
   // file is missing or cannot be read gives none; `unreadable` names such
   // files for the log.
-  std::vector<Reminder> Read(const Date& today);
+  std::vector<Reminder> Read(const calendar::Date& today);
 
   // True when a file read by the last Read is no longer what it was (changed,
   // replaced, removed or created), or today's months are others now.
-  bool Changed(const Date& today) const;
+  bool Changed(const calendar::Date& today) const;
 
   const std::vector<std::string>& unreadable() const { return unreadable_; }
 
  private:
-  void ReadMonth(notes::NotesStore& store, const Date& month, std::vector<Reminder>& out,
-                 int which);
+  void ReadMonth(notes::NotesStore& store, const calendar::YearMonth& month,
+                 std::vector<Reminder>& out, int which);
 
   std::string dataDirectory_;
-  Date months_[2];
+  calendar::YearMonth months_[2];
   storage::FileStamp stamps_[2];
   bool read_ = false;
   std::vector<std::string> unreadable_;

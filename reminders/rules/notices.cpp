@@ -4,8 +4,8 @@
 
 namespace reminders {
 
-std::string BodyDate(const Date& date) {
-  return diary::FullDateHeading(date.year, date.month, date.day, WeekdayOf(date));
+std::string BodyDate(const calendar::Date& date) {
+  return diary::FullDateHeading(date, calendar::WeekdayOf(date));
 }
 
 Notice OnTimeNotice(const Reminder& reminder) {

@@ -11,7 +11,7 @@ namespace reminders {
 struct Notice {
   std::string summary;
   std::string body;
-  Date day;
+  calendar::Date day;
   std::vector<std::string> keys;
 };
 
@@ -21,7 +21,7 @@ inline constexpr const char* kMissedPrefix = "missed, ";
 inline constexpr std::size_t kMissedOneByOne = 3;
 
 // The date as the body says it: "Monday, the Sixth day of May, 2024".
-std::string BodyDate(const Date& date);
+std::string BodyDate(const calendar::Date& date);
 
 // Summary: the note as the schedule shows it; body: its date.
 Notice OnTimeNotice(const Reminder& reminder);

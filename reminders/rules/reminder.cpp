@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "calendar/calendar_rules.h"
 #include "notes/note_time.h"
 #include "notes/schedule_line.h"
 
@@ -13,20 +12,25 @@ std::string KeyOf(const Reminder& reminder) {
   char slotTime[24];
   std::snprintf(slotTime, sizeof slotTime, "%02d:%02d", reminder.slot / notes::kSlotsPerHour,
                 reminder.slot % notes::kSlotsPerHour * 5);
-  return IsoDate(reminder.date) + " " + slotTime + " " + reminder.text;
+  return calendar::IsoText(reminder.date) + " " + slotTime + " " + reminder.text;
 }
 
-bool DateOfKey(const std::string& key, Date& out) {
-  return key.size() >= 16 && key[10] == ' ' && ParseIsoDate(key.substr(0, 10), out);
+bool DateOfKey(const std::string& key, calendar::Date& out) {
+  if (key.size() < 16 || key[10] != ' ') return false;
+  const std::optional<calendar::Date> date =
+      calendar::ParseIsoDate(std::string_view(key).substr(0, 10));
+  if (!date) return false;
+  out = *date;
+  return true;
 }
 
 int64_t NoteSeconds(const Reminder& reminder) {
   return LocalSeconds(reminder.date, reminder.hour, reminder.minute);
 }
 
-void AppendMonthReminders(const notes::NotesStore& store, int year, int month,
+void AppendMonthReminders(const notes::NotesStore& store, const calendar::YearMonth& month,
                           std::vector<Reminder>& out) {
-  const int days = calendar::DaysInMonth(year, month);
+  const int days = month.Days();
   for (int day = 1; day <= days; ++day) {
     for (int hour = 0; hour < notes::kSlotHours; ++hour) {
       for (int slot = 0; slot < notes::kSlotsPerHour; ++slot) {
@@ -36,7 +40,7 @@ void AppendMonthReminders(const notes::NotesStore& store, int year, int month,
         const std::string line(text, strnlen(text, notes::kNoteTextSize));
         if (notes::SplitScheduleLine(line).note.empty()) continue;
         Reminder reminder;
-        reminder.date = Date{year, month, day};
+        reminder.date = calendar::Date{month.year, month.month, day};
         reminder.slot = hour * notes::kSlotsPerHour + slot;
         // The text's own minute when it names this slot, else the slot's.
         const notes::SlotTime time = notes::SlotOfTime(line);

@@ -121,7 +121,7 @@ CalendarCursor Make(int year, int month, int day, int firstCellOffset) {
   CalendarCursor cursor;
   cursor.year = static_cast<int16_t>(year);
   cursor.month = static_cast<int16_t>(month);
-  cursor.daysInMonth = static_cast<int16_t>(DaysInMonth(year, month));
+  cursor.daysInMonth = static_cast<int16_t>(calendar::YearMonth{year, month}.Days());
   cursor.firstCellOffset = static_cast<int16_t>(firstCellOffset);
   SelectDayOfMonth(cursor, day);
   return cursor;

@@ -23,14 +23,14 @@ TEST(CalendarRules, EveryFourthYearIsLeapCenturiesIncluded) {
 TEST(CalendarRules, OnlyFebruaryChangesInALeapYear) {
   const int common[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   for (int month = 1; month <= 12; ++month) {
-    EXPECT_EQ(DaysInMonth(1995, month), common[month - 1]) << month;
+    EXPECT_EQ((YearMonth{1995, month}.Days()), common[month - 1]) << month;
     for (int leapYear : {1996, 1900, 2100}) {
-      EXPECT_EQ(DaysInMonth(leapYear, month), month == 2 ? 29 : common[month - 1])
+      EXPECT_EQ((YearMonth{leapYear, month}.Days()), month == 2 ? 29 : common[month - 1])
           << leapYear << "/" << month;
     }
   }
-  EXPECT_EQ(DaysInMonth(1995, 0), 0);
-  EXPECT_EQ(DaysInMonth(1995, 13), 0);
+  EXPECT_EQ((YearMonth{1995, 0}.Days()), 0);
+  EXPECT_EQ((YearMonth{1995, 13}.Days()), 0);
 }
 
 struct ClockCase {
@@ -48,7 +48,7 @@ TEST_P(CursorFromClockTest, SetsEveryField) {
   EXPECT_EQ(cursor.year, c.year);
   EXPECT_EQ(cursor.month, c.month);
   EXPECT_EQ(cursor.day, c.day);
-  EXPECT_EQ(cursor.weekday, clock.weekday + 1);
+  EXPECT_EQ(cursor.weekday, WeekdayNumber(clock.weekday));
   EXPECT_EQ(cursor.daysInMonth, c.daysInMonth);
   EXPECT_EQ(cursor.firstCellOffset, c.firstCellOffset);
 }
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CursorFromClock, FirstCellOffsetIsTheWeekdayOfTheFirst) {
   for (int year = 1995; year <= 1996; ++year) {
     for (int month = 1; month <= 12; ++month) {
-      for (int day = 1; day <= DaysInMonth(year, month); ++day) {
+      for (int day = 1; day <= YearMonth{year, month}.Days(); ++day) {
         ASSERT_EQ(CursorOn(year, month, day).firstCellOffset, GregorianWeekday(year, month, 1))
             << year << "/" << month << "/" << day;
       }

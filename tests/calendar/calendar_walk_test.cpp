@@ -34,7 +34,7 @@ int Mod7(int value) {
     return ::testing::AssertionFailure()
            << "weekday " << Describe(before) << " -> " << Describe(after);
   }
-  if (after.daysInMonth != DaysInMonth(after.year, after.month)) {
+  if (after.daysInMonth != calendar::YearMonth{after.year, after.month}.Days()) {
     return ::testing::AssertionFailure() << "length " << Describe(after);
   }
   if (after.firstCellOffset != Mod7(after.weekday - 1 - (after.day - 1))) {
@@ -133,7 +133,7 @@ CalendarCursor Walked(int year, int month, int day) {
   CalendarCursor cursor;
   cursor.year = static_cast<int16_t>(year);
   cursor.month = static_cast<int16_t>(month);
-  cursor.daysInMonth = static_cast<int16_t>(DaysInMonth(year, month));
+  cursor.daysInMonth = static_cast<int16_t>(calendar::YearMonth{year, month}.Days());
   cursor.firstCellOffset = static_cast<int16_t>(WalkedFirstOffsets()[MonthIndex(year, month)]);
   SelectDayOfMonth(cursor, day);
   return cursor;
@@ -141,7 +141,8 @@ CalendarCursor Walked(int year, int month, int day) {
 
 // What a month or year move must give: the walk's month, the day clamped.
 ::testing::AssertionResult Lands(const CalendarCursor& moved, int year, int month, int day) {
-  const CalendarCursor want = Walked(year, month, std::min(day, DaysInMonth(year, month)));
+  const CalendarCursor want =
+      Walked(year, month, std::min(day, calendar::YearMonth{year, month}.Days()));
   if (SameCursor(moved, want)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "got " << Describe(moved) << ", want " << Describe(want);
 }

@@ -51,7 +51,7 @@ TEST(DateNumberTest, DayNumbersFollowOneAnotherOverTenThousandYears) {
     ASSERT_EQ(calendar::DayNumber(date), expected) << calendar::IsoText(date);
     ASSERT_EQ(calendar::DateOfDayNumber(expected), date) << expected;
     // The next day: the month's length, then the year's.
-    if (date.day < calendar::DaysInMonth(date.year, date.month)) {
+    if (date.day < date.Month().Days()) {
       ++date.day;
     } else if (date.month < 12) {
       date = {date.year, date.month + 1, 1};

@@ -7,10 +7,6 @@
 
 using namespace calendar;
 
-struct Date {
-  int year, month, day;
-};
-
 // Dates from the real (Gregorian) calendar. Between 1 March 1901 and
 // 28 February 2100 every fourth year is a leap year there too, so the
 // program's weekdays must agree with these.
@@ -23,10 +19,8 @@ inline int GregorianWeekday(int year, int month, int day) {  // [0, 6], 0 = Sund
 
 inline LocalClock ClockOn(int year, int month, int day) {
   LocalClock clock;
-  clock.year = year;
-  clock.month = month;
-  clock.day = day;
-  clock.weekday = GregorianWeekday(year, month, day);
+  clock.date = Date{year, month, day};
+  clock.weekday = static_cast<Weekday>(GregorianWeekday(year, month, day) + 1);
   return clock;
 }
 

@@ -16,7 +16,7 @@ MoonMarks MarksOfMonth(const CalendarCursor& cursor) {
   marks.entries[0] = MoonMark{4, 20};  // left over from another month
   ClearMoonMarks(marks);
   for (int day = 1; day <= cursor.daysInMonth; ++day) {
-    AddMoonMark(marks, cursor.year, cursor.month, day, day + cursor.firstCellOffset);
+    AddMoonMark(marks, {cursor.year, cursor.month, day}, day + cursor.firstCellOffset);
   }
   return marks;
 }
@@ -58,7 +58,7 @@ TEST(MoonMarks, EveryMonthOfACycleIsCollectedInDayOrder) {
       const MoonMarks marks = MarksOfMonth(cursor);
       int entry = 0;
       for (int day = 1; day <= cursor.daysInMonth; ++day) {
-        const MoonPhase phase = PhaseOfDay(year, month, day);
+        const MoonPhase phase = PhaseOfDay({year, month, day});
         if (phase == 0) continue;
         ASSERT_LT(entry, 5) << year << "/" << month;
         ExpectEntry(marks.entries[entry++], phase, day + cursor.firstCellOffset - 1);
@@ -71,16 +71,16 @@ TEST(MoonMarks, EveryMonthOfACycleIsCollectedInDayOrder) {
 TEST(MoonMarks, AFullListIgnoresFurtherMarks) {
   MoonMarks marks = MarksOfMonth(CursorOn(1995, 3, 1));
   const MoonMarks before = marks;
-  AddMoonMark(marks, 1995, 1, 16, 17);  // a full moon, but no room left
+  AddMoonMark(marks, {1995, 1, 16}, 17);  // a full moon, but no room left
   for (int i = 0; i < 5; ++i)
     ExpectEntry(marks.entries[i], before.entries[i].phase, before.entries[i].cellIndex);
 }
 
 TEST(MoonMarks, ADayWithoutPhaseAddsNothing) {
   MoonMarks marks;
-  AddMoonMark(marks, 1995, 1, 10, 11);
-  AddMoonMark(marks, 1996, 2, 29, 33);
-  AddMoonMark(marks, -1, 1, 30, 31);
+  AddMoonMark(marks, {1995, 1, 10}, 11);
+  AddMoonMark(marks, {1996, 2, 29}, 33);
+  AddMoonMark(marks, {-1, 1, 30}, 31);
   for (const MoonMark& mark : marks.entries) ExpectEntry(mark, 0, 0);
 }
 

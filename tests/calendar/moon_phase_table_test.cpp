@@ -17,7 +17,8 @@ namespace {
 std::vector<std::pair<int, int>> MarkedDays(int year, int month) {
   std::vector<std::pair<int, int>> marked;
   for (int day = 1; day <= 31; ++day) {
-    if (const int phase = PhaseOfDay(year, month, day); phase != 0) marked.emplace_back(day, phase);
+    if (const int phase = PhaseOfDay({year, month, day}); phase != 0)
+      marked.emplace_back(day, phase);
   }
   return marked;
 }
@@ -71,7 +72,7 @@ TEST(MoonPhaseTable, NoMarkOnLeapDayOrOnDaysAMonthLacks) {
   for (int cycle = 0; cycle < 19; ++cycle) {
     for (int month = 1; month <= 12; ++month) {
       // A common year's lengths: 29 February must stay empty too.
-      for (int day = DaysInMonth(1995, month) + 1; day <= 31; ++day) {
+      for (int day = calendar::YearMonth{1995, month}.Days() + 1; day <= 31; ++day) {
         EXPECT_EQ(MoonPhaseTable[cycle][month - 1][day - 1], 0)
             << "cycle " << cycle << " " << month << "/" << day;
       }
@@ -82,7 +83,7 @@ TEST(MoonPhaseTable, NoMarkOnLeapDayOrOnDaysAMonthLacks) {
 TEST(MoonPhaseTable, LeapYearFebruaryNeverMarksThe29th) {
   for (int year : {1996, 2000, 2004, 2008, 2012, 2016, 2020, 2024, 2028, 2032, 2036, 2040, 2044,
                    2048, 2052, 2056, 2060, 2064, 2068}) {
-    EXPECT_EQ(PhaseOfDay(year, 2, 29), 0) << year;
+    EXPECT_EQ(PhaseOfDay({year, 2, 29}), 0) << year;
   }
 }
 
@@ -115,7 +116,7 @@ TEST(MoonPhaseTable, EachPhaseRecursAboutAMonthLater) {
     for (int y = 1995; y < 1995 + 19; ++y) {
       for (unsigned m = 1; m <= 12; ++m) {
         for (unsigned d = 1; d <= 31; ++d) {
-          if (PhaseOfDay(y, static_cast<int>(m), static_cast<int>(d)) != phase) continue;
+          if (PhaseOfDay({y, static_cast<int>(m), static_cast<int>(d)}) != phase) continue;
           const sys_days date{year{y} / month{m} / day{d}};
           const int days = static_cast<int>((date - previous).count());
           if (!first && (days < 28 || days > 31)) {
@@ -174,10 +175,10 @@ TEST(PhaseOfDay, RepeatsEveryNineteenYears) {
 
 TEST(PhaseOfDay, YearsUseTheirPlaceInTheCycle) {
   // 1995 and 2014 are cycle 0, 2000 is cycle 5.
-  EXPECT_EQ(PhaseOfDay(1995, 1, 30), MoonPhaseTable[0][0][29]);
-  EXPECT_EQ(PhaseOfDay(2000, 1, 6), MoonPhaseTable[5][0][5]);
-  EXPECT_EQ(PhaseOfDay(0, 1, 30), 1);
-  EXPECT_EQ(PhaseOfDay(18, 12, 31), MoonPhaseTable[18][11][30]);
+  EXPECT_EQ(PhaseOfDay({1995, 1, 30}), MoonPhaseTable[0][0][29]);
+  EXPECT_EQ(PhaseOfDay({2000, 1, 6}), MoonPhaseTable[5][0][5]);
+  EXPECT_EQ(PhaseOfDay({0, 1, 30}), 1);
+  EXPECT_EQ(PhaseOfDay({18, 12, 31}), MoonPhaseTable[18][11][30]);
 }
 
 TEST(PhaseOfDay, IsZeroOutsideTheTable) {
@@ -189,7 +190,7 @@ TEST(PhaseOfDay, IsZeroOutsideTheTable) {
   // 30 January of cycle 0.
   for (const Case& c : {Case{1995, 2, 32}, Case{1995, 9, 0}, Case{1995, 13, 5}, Case{1996, 0, 21},
                         Case{-19, 1, 30}, Case{-1, 1, 30}, Case{1995, -1, -1}, Case{1995, 1, 32}}) {
-    EXPECT_EQ(PhaseOfDay(c.year, c.month, c.day), 0) << c.year << "/" << c.month << "/" << c.day;
+    EXPECT_EQ(PhaseOfDay({c.year, c.month, c.day}), 0) << c.year << "/" << c.month << "/" << c.day;
   }
 }
 

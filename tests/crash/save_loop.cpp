@@ -64,10 +64,10 @@ void MakeVersion(bool full, Version& version) {
 }
 
 bool Save(Version& version, const std::string& directory) {
-  version.store->notesChangedMonth = kYear * 100 + kMonth;
+  version.store->notesChangedMonth = calendar::YearMonth{kYear, kMonth};
   const notes::FileResult notes = notes::SaveMonthNotes(*version.store, directory);
   const diary::DiarySave day =
-      diary::SaveDiaryText(diary::MakeDiaryFileName(directory, kYear, 1, 5), version.dayText);
+      diary::SaveDiaryText(diary::MakeDiaryFileName(directory, {kYear, 1, 5}), version.dayText);
   if (!notes.ok) std::fprintf(stderr, "%s\n", notes.error.c_str());
   if (!day.ok) std::fprintf(stderr, "%s\n", day.error.c_str());
   return notes.ok && day.ok;

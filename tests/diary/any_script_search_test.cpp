@@ -31,7 +31,7 @@ class AnyScriptSearchTest : public DiaryTest {
   }
 
   void Put(int day, const std::string& bytes) {
-    WriteFile(MakeDiaryFileName(Data(), 1995, 3, day), bytes);
+    WriteFile(MakeDiaryFileName(Data(), {1995, 3, day}), bytes);
   }
 
   // The days, back from March 15th 1995 over a month, whose files hold the phrase.
@@ -41,7 +41,7 @@ class AnyScriptSearchTest : public DiaryTest {
     options.bothPhrases = static_cast<int16_t>(both);
     SetSearchPhrases(options, phrase1, phrase2);
     SearchState state;
-    PrepareSearch(state, 1995, 3, 15, options);
+    PrepareSearch(state, {1995, 3, 15}, options);
     std::vector<int> days;
     for (;;) {
       const SearchResult result = RunSearch(state, Data(), block_.get());
@@ -96,8 +96,8 @@ TEST_F(AnyScriptSearchTest, APhraseAcrossTheSecondReadIsFound) {
 
 TEST_F(AnyScriptSearchTest, TheStopDateIsNotExaminedWhateverScriptItHolds) {
   // Back one month from March 15th stops at February 15th.
-  WriteFile(MakeDiaryFileName(Data(), 1995, 2, 15), kMark + kTokyo);
-  WriteFile(MakeDiaryFileName(Data(), 1995, 2, 16), kMark + "x" + kTokyo);
+  WriteFile(MakeDiaryFileName(Data(), {1995, 2, 15}), kMark + kTokyo);
+  WriteFile(MakeDiaryFileName(Data(), {1995, 2, 16}), kMark + "x" + kTokyo);
   EXPECT_EQ(DaysHolding(kTokyo), (std::vector<int>{8, 16}));
 }
 

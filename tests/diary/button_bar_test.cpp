@@ -46,7 +46,7 @@ class BarSequenceTest : public ::testing::TestWithParam<BarCase> {
         break;
       case Action::Hit:
         ++hits_;
-        ASSERT_TRUE(AppendFoundDay(found_, DiaryDate{1995, 3, static_cast<int16_t>(hits_)}));
+        ASSERT_TRUE(AppendFoundDay(found_, calendar::Date{1995, 3, static_cast<int16_t>(hits_)}));
         state_ = NextBarState(state_, BarEvent::Hit);
         break;
       case Action::Ended:

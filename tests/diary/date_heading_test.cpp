@@ -16,8 +16,9 @@ class DateHeadingTest : public ::testing::TestWithParam<HeadingCase> {};
 
 TEST_P(DateHeadingTest, FullAndShort) {
   const HeadingCase& c = GetParam();
-  EXPECT_EQ(FullDateHeading(c.year, c.month, c.day, c.weekday), c.full);
-  EXPECT_EQ(ShortDateHeading(c.year, c.month, c.day), c.shortHeading);
+  EXPECT_EQ(FullDateHeading({c.year, c.month, c.day}, static_cast<calendar::Weekday>(c.weekday)),
+            c.full);
+  EXPECT_EQ(ShortDateHeading({c.year, c.month, c.day}), c.shortHeading);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,14 +65,14 @@ TEST(FullDateHeadingTest, EveryDayOfJanuary1995) {
   };
   for (int day = 1; day <= 31; ++day) {
     const int weekday = (day - 1) % 7 + 1;
-    EXPECT_EQ(FullDateHeading(1995, 1, day, weekday),
+    EXPECT_EQ(FullDateHeading({1995, 1, day}, static_cast<calendar::Weekday>(weekday)),
               std::string(expected[day - 1]) + " day of Janurary, 1995")
         << "day " << day;
   }
 }
 
 TEST(DateHeadingLengthTest, LongestFourDigitHeadingHas52Characters) {
-  EXPECT_EQ(FullDateHeading(1995, 9, 27, 4).size(), 52u);
+  EXPECT_EQ(FullDateHeading({1995, 9, 27}, calendar::Weekday::Wednesday).size(), 52u);
 }
 
 TEST(DateHeadingLengthTest, EveryDayHasItsOrdinalAndATrailingBlank) {
@@ -84,13 +85,13 @@ TEST(DateHeadingLengthTest, EveryDayHasItsOrdinalAndATrailingBlank) {
                             "Twenty Fifth", "Twenty Sixth",  "Twenty Seventh", "Twenty Eighth",
                             "Twenty Ninth", "Thirtieth",     "Thirty First"};
   for (int day = 1; day <= 31; ++day) {
-    EXPECT_EQ(ShortDateHeading(1995, 3, day),
+    EXPECT_EQ(ShortDateHeading({1995, 3, day}),
               std::string(expected[day - 1]) + " day of March, 1995");
   }
   const char* months[] = {"Janurary", "February", "March",     "April",   "May",      "June",
                           "July",     "August",   "September", "October", "November", "December"};
   for (int month = 1; month <= 12; ++month) {
-    EXPECT_EQ(ShortDateHeading(1995, month, 1),
+    EXPECT_EQ(ShortDateHeading({1995, month, 1}),
               std::string("First day of ") + months[month - 1] + ", 1995");
   }
 }

@@ -22,7 +22,7 @@ class DiaryFileNameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(DiaryFileNameTest, JoinsDirectoryYearAndTwoDigitMonthAndDay) {
   const NameCase& c = GetParam();
-  EXPECT_EQ(MakeDiaryFileName(c.directory, c.year, c.month, c.day), c.expected);
+  EXPECT_EQ(MakeDiaryFileName(c.directory, {c.year, c.month, c.day}), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,12 +46,12 @@ TEST(DiaryBareNameTest, ExtremeValuesStayInTheBuffer) {
   for (const auto& c : cases) {
     char name[kDiaryNameSize];
     std::memset(name, 'x', sizeof name);
-    MakeDiaryBareName(c[0], c[1], c[2], name);
+    MakeDiaryBareName({c[0], c[1], c[2]}, name);
     ASSERT_NE(std::memchr(name, '\0', sizeof name), nullptr);
     EXPECT_EQ(std::string(name).substr(std::strlen(name) - 4), ".DIA");
   }
   char name[kDiaryNameSize];
-  MakeDiaryBareName(-32768, -32768, -32768, name);
+  MakeDiaryBareName({-32768, -32768, -32768}, name);
   EXPECT_STREQ(name, "-32768-32768-32768.DIA");
 }
 

@@ -43,7 +43,7 @@ class DiarySaveFaultWalkTest : public DiaryTest {
 
   // old empty: the day had no file; text empty: the save removes the file.
   void Walk(const std::string& old, const std::string& text) {
-    const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+    const std::string path = MakeDiaryFileName(Data(), {1995, 1, 5});
     const std::vector<storage::FileOp> ops = OperationsOfASave(path, old, text);
     ASSERT_FALSE(ops.empty());
     for (std::size_t n = 0; n < ops.size(); ++n) {
@@ -103,7 +103,7 @@ TEST_F(DiarySaveFaultWalkTest, EveryOperationOfTheRemovalOfAnEmptiedDay) {
 
 TEST_F(DiarySaveFaultWalkTest, ASaveMakesTheOperationsInTheirOrder) {
   using storage::FileOp;
-  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  const std::string path = MakeDiaryFileName(Data(), {1995, 1, 5});
   const std::vector<FileOp> expected = {
       FileOp::CreateDirectory, FileOp::CreateTemporary, FileOp::Write,        FileOp::Sync,
       FileOp::Close,           FileOp::Rename,          FileOp::SyncDirectory};
@@ -119,7 +119,7 @@ mode_t ModeOf(const std::string& path) {
 
 TEST_F(DiarySaveFaultWalkTest, NewDirectoryAndEveryDayFileAreTheOwnersOnly) {
   const mode_t old = ::umask(0);  // even a permissive umask gives nothing to others
-  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  const std::string path = MakeDiaryFileName(Data(), {1995, 1, 5});
   const DiarySave save = SaveDiaryText(path, "private");
   ::umask(old);
   ASSERT_TRUE(save.ok) << save.error;
@@ -128,7 +128,7 @@ TEST_F(DiarySaveFaultWalkTest, NewDirectoryAndEveryDayFileAreTheOwnersOnly) {
 }
 
 TEST_F(DiarySaveFaultWalkTest, ExistingDirectoryKeepsItsMode) {
-  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  const std::string path = MakeDiaryFileName(Data(), {1995, 1, 5});
   WriteFile(path, "old");
   ::chmod(Data().c_str(), 0750);
   ::chmod(path.c_str(), 0644);

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "tests/support/date_printing.h"
 #include "tests/support/test_files.h"
 
 // Every test gets a fresh temporary directory whose "VESPRDAT" it passes as

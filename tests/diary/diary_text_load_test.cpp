@@ -79,7 +79,7 @@ class LoadDiaryTextTest : public DiaryTest,
 
 TEST_P(LoadDiaryTextTest, GivesTheTextAndSaysWhenTheFileHoldsMore) {
   const LoadCase& c = std::get<0>(GetParam());
-  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  const std::string path = MakeDiaryFileName(Data(), {1995, 1, 5});
   WriteFile(path, c.file);
   std::string text;
   const DiaryLoad load = Load(path, text);
@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadDiaryTextTest,
 using LoadProblemTest = DiaryTest;
 
 TEST_F(LoadProblemTest, MissingFileOrDirectoryIsTheEmptyText) {
-  const std::string paths[] = {MakeDiaryFileName(Data(), 1995, 1, 5),
-                               MakeDiaryFileName(Data() + "/nothing", 1995, 1, 5)};
+  const std::string paths[] = {MakeDiaryFileName(Data(), {1995, 1, 5}),
+                               MakeDiaryFileName(Data() + "/nothing", {1995, 1, 5})};
   for (const std::string& path : paths) {
     auto buffer = std::make_unique<DiaryTextBuffer>();
     std::memset(buffer->text, 'Q', sizeof buffer->text);
@@ -121,13 +121,13 @@ TEST_F(LoadProblemTest, MissingFileOrDirectoryIsTheEmptyText) {
   // A plain file where the data directory should be holds no days either.
   WriteFile(Data(), "not a directory");
   auto block = std::make_unique<DiaryTextBlock>();
-  EXPECT_EQ(LoadDiaryText(MakeDiaryFileName(Data(), 1995, 1, 5), *block).status,
+  EXPECT_EQ(LoadDiaryText(MakeDiaryFileName(Data(), {1995, 1, 5}), *block).status,
             DiaryReadStatus::Missing);
 }
 
 // Root reads any file, so a directory stands for a file that cannot be read.
 TEST_F(LoadProblemTest, UnreadableFileIsToldWithItsName) {
-  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  const std::string path = MakeDiaryFileName(Data(), {1995, 1, 5});
   std::filesystem::create_directories(path);
   auto buffer = std::make_unique<DiaryTextBuffer>();
   const DiaryLoad chars = LoadDiaryText(path, *buffer);

@@ -49,7 +49,7 @@ class SaveCaseTest : public DiaryTest, public ::testing::WithParamInterface<Save
 // (either way of reading) leaves the file identical.
 TEST_P(SaveCaseTest, SavedBytesAreTheTextAndRoundTripUnchanged) {
   const std::string& text = GetParam().text;
-  const std::string path = MakeDiaryFileName(Data(), 1995, 12, 25);
+  const std::string path = MakeDiaryFileName(Data(), {1995, 12, 25});
   const DiarySave save = SaveDiaryText(path, text);
   ASSERT_TRUE(save.ok) << save.error;
   EXPECT_EQ(save.fileName, path);
@@ -74,13 +74,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, SaveCaseTest, ::testing::ValuesIn(kSaveCases),
 
 TEST_F(SaveDiaryTextTest, CreatesTheDataDirectory) {
   ASSERT_FALSE(Exists(Data()));
-  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  const std::string path = MakeDiaryFileName(Data(), {1995, 1, 5});
   ASSERT_TRUE(SaveDiaryText(path, "x").ok);
   EXPECT_EQ(ReadFile(path), "x");
 }
 
 TEST_F(SaveDiaryTextTest, EmptyTextRemovesTheFileAndLeavesNone) {
-  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  const std::string path = MakeDiaryFileName(Data(), {1995, 1, 5});
   WriteFile(path, "old text");
   const DiarySave save = SaveDiaryText(path, "");
   ASSERT_TRUE(save.ok) << save.error;
@@ -92,13 +92,13 @@ TEST_F(SaveDiaryTextTest, EmptyTextRemovesTheFileAndLeavesNone) {
   // An empty text for a day without a file leaves none, and needs no directory.
   EXPECT_TRUE(SaveDiaryText(path, "").ok);
   EXPECT_FALSE(Exists(path));
-  const std::string elsewhere = MakeDiaryFileName(Data() + "-none", 1995, 1, 5);
+  const std::string elsewhere = MakeDiaryFileName(Data() + "-none", {1995, 1, 5});
   EXPECT_TRUE(SaveDiaryText(elsewhere, "").ok);
   EXPECT_FALSE(Exists(Data() + "-none"));
 }
 
 TEST_F(SaveDiaryTextTest, EmptyBufferRemovesTheFile) {
-  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  const std::string path = MakeDiaryFileName(Data(), {1995, 1, 5});
   WriteFile(path, "old text");
   auto buffer = std::make_unique<DiaryTextBuffer>();
   std::memset(buffer->text, 0, sizeof buffer->text);
@@ -116,7 +116,7 @@ class RefusedTextTest : public DiaryTest, public ::testing::WithParamInterface<R
 
 // Cutting would lose what the user typed; the window is told instead.
 TEST_P(RefusedTextTest, IsToldAndLeavesTheOldFile) {
-  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  const std::string path = MakeDiaryFileName(Data(), {1995, 1, 5});
   WriteFile(path, "old text");
   const DiarySave save = SaveDiaryText(path, GetParam().text);
   EXPECT_FALSE(save.ok);
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, RefusedTextTest,
 
 TEST_F(SaveDiaryTextTest, DirectoryInTheWayIsTold) {
   WriteFile(Data(), "a plain file");
-  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  const std::string path = MakeDiaryFileName(Data(), {1995, 1, 5});
   const DiarySave save = SaveDiaryText(path, "text");
   EXPECT_FALSE(save.ok);
   EXPECT_EQ(save.fileName, path);
@@ -144,7 +144,7 @@ TEST_F(SaveDiaryTextTest, DirectoryInTheWayIsTold) {
 // A directory in the file's place can be neither replaced nor removed like a
 // file: both failures are told and leave it as it was.
 TEST_F(SaveDiaryTextTest, FailedWriteOrRemovalIsToldAndLeavesTheOldOneWhole) {
-  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  const std::string path = MakeDiaryFileName(Data(), {1995, 1, 5});
   std::filesystem::create_directories(path);
   WriteFile(path + "/inside", "kept");
   const DiarySave write = SaveDiaryText(path, "new text");
@@ -176,7 +176,7 @@ class SaveFaultTest : public DiaryTest, public ::testing::WithParamInterface<Fau
 // flush after the rename failed, the new ones) whole; no temporary file stays.
 TEST_P(SaveFaultTest, IsToldAndLeavesAWholeFile) {
   const FaultCase& c = GetParam();
-  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  const std::string path = MakeDiaryFileName(Data(), {1995, 1, 5});
   const std::string old = Text(5000, 'o');
   const std::string text = Text(40000, 'n');
   WriteFile(path, old);
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SaveDiaryTextTest, DataDirectoryThatCannotBeMadeIsTold) {
   storage::SetFileFaultHook(
       [](storage::FileOp op) { return op == storage::FileOp::CreateDirectory ? EACCES : 0; });
-  const std::string path = MakeDiaryFileName(Data(), 1995, 1, 5);
+  const std::string path = MakeDiaryFileName(Data(), {1995, 1, 5});
   const DiarySave save = SaveDiaryText(path, "text");
   storage::SetFileFaultHook(nullptr);
   EXPECT_FALSE(save.ok);

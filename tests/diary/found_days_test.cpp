@@ -10,18 +10,18 @@ using namespace diary;
 
 namespace {
 
-DiaryDate Day(int n) {  // a distinct date for hit number n [1, 9999]
-  DiaryDate date;
+calendar::Date Day(int n) {  // a distinct date for hit number n [1, 9999]
+  calendar::Date date;
   date.year = static_cast<int16_t>(1000 + n / 12);
   date.month = static_cast<int16_t>(1 + n % 12);
   date.day = static_cast<int16_t>(1 + n % 31);
   return date;
 }
 
-std::vector<DiaryDate> Slots(const FoundDayList& list) {
-  std::vector<DiaryDate> dates;
+std::vector<calendar::Date> Slots(const FoundDayList& list) {
+  std::vector<calendar::Date> dates;
   for (int slot = 1; slot <= list.count; ++slot) {
-    DiaryDate date;
+    calendar::Date date;
     EXPECT_TRUE(FoundDayDate(list, slot, date)) << slot;
     dates.push_back(date);
   }
@@ -41,7 +41,7 @@ TEST(FoundDayListTest, FirstHitAfterClearingFillsSlotOne) {
   ClearFoundDays(list);
   EXPECT_EQ(list.position, 0);
   EXPECT_EQ(list.count, 0);
-  DiaryDate date;
+  calendar::Date date;
   EXPECT_FALSE(FoundDayDate(list, 2, date)) << "a slot beyond count is never read";
   ASSERT_TRUE(AppendFoundDay(list, Day(7)));
   EXPECT_EQ(list.position, 1);
@@ -53,10 +53,10 @@ TEST(FoundDayListTest, FirstHitAfterClearingFillsSlotOne) {
 
 TEST(FoundDayListTest, SlotsHoldBareNamesAndGiveBackTheirDates) {
   FoundDayList list;
-  const DiaryDate christmas{1995, 12, 25};
+  const calendar::Date christmas{1995, 12, 25};
   ASSERT_TRUE(AppendFoundDay(list, christmas));
   EXPECT_STREQ(list.slots[1], "19951225.DIA");
-  DiaryDate date;
+  calendar::Date date;
   ASSERT_TRUE(FoundDayDate(list, 1, date));
   EXPECT_EQ(date, christmas);
   EXPECT_EQ(FoundDayFileName(list, "VESPRDAT", 1), "VESPRDAT/19951225.DIA");
@@ -72,7 +72,7 @@ TEST(FoundDayListTest, HitsInTheNormalCourseGrowTheList) {
     EXPECT_EQ(list.position, n);
     EXPECT_EQ(list.count, n);
   }
-  const std::vector<DiaryDate> dates = Slots(list);
+  const std::vector<calendar::Date> dates = Slots(list);
   for (int n = 1; n <= 99; ++n) EXPECT_EQ(dates[n - 1], Day(n));
 }
 
@@ -85,7 +85,7 @@ TEST(FoundDayListTest, FullListKeepsTheLatest99) {
     ASSERT_TRUE(AppendFoundDay(list, Day(n)));
     EXPECT_EQ(list.position, 99);
     EXPECT_EQ(list.count, 99);
-    DiaryDate shown, before, oldest;
+    calendar::Date shown, before, oldest;
     ASSERT_TRUE(FoundDayDate(list, 99, shown));
     ASSERT_TRUE(FoundDayDate(list, 98, before));
     ASSERT_TRUE(FoundDayDate(list, 1, oldest));
@@ -113,7 +113,7 @@ TEST_P(HitAfterWalkingBackTest, TakesTheNextSlotAndDropsTheLaterOnes) {
   ASSERT_TRUE(AppendFoundDay(list, Day(500)));
   EXPECT_EQ(list.position, c.shown + 1);
   EXPECT_EQ(list.count, c.shown + 1);
-  const std::vector<DiaryDate> dates = Slots(list);
+  const std::vector<calendar::Date> dates = Slots(list);
   for (int n = 1; n <= c.shown; ++n) EXPECT_EQ(dates[n - 1], Day(n));
   EXPECT_EQ(dates.back(), Day(500));
   // Another hit then goes on in the normal course (a full list drops its oldest).
@@ -121,7 +121,7 @@ TEST_P(HitAfterWalkingBackTest, TakesTheNextSlotAndDropsTheLaterOnes) {
   const int expected = std::min(c.shown + 2, 99);
   EXPECT_EQ(list.position, expected);
   EXPECT_EQ(list.count, expected);
-  DiaryDate shown, before;
+  calendar::Date shown, before;
   ASSERT_TRUE(FoundDayDate(list, expected, shown));
   ASSERT_TRUE(FoundDayDate(list, expected - 1, before));
   EXPECT_EQ(shown, Day(501));
@@ -138,14 +138,14 @@ INSTANTIATE_TEST_SUITE_P(Lists, HitAfterWalkingBackTest,
 
 TEST(FoundDayListTest, RefusesDatesThatNameNoFourDigitFile) {
   FoundDayList list;
-  const DiaryDate refused[] = {{999, 12, 31}, {10000, 1, 1}, {1995, 0, 5}, {1995, 13, 5},
-                               {1995, 1, 0},  {1995, 1, 32}, {-1, -1, -1}};
-  for (const DiaryDate& date : refused) {
+  const calendar::Date refused[] = {{999, 12, 31}, {10000, 1, 1}, {1995, 0, 5}, {1995, 13, 5},
+                                    {1995, 1, 0},  {1995, 1, 32}, {-1, -1, -1}};
+  for (const calendar::Date& date : refused) {
     EXPECT_FALSE(AppendFoundDay(list, date));
     EXPECT_EQ(list.count, 0);
     EXPECT_EQ(list.position, 0);
   }
-  EXPECT_TRUE(AppendFoundDay(list, DiaryDate{1995, 2, 30}));  // walked like any other date
+  EXPECT_TRUE(AppendFoundDay(list, calendar::Date{1995, 2, 30}));  // walked like any other date
 }
 
 // Whatever bytes a slot holds, reading its date stays inside the slot.
@@ -156,10 +156,10 @@ TEST(FoundDayListTest, BrokenSlotsAndFieldsAreNeverReadOutOfBounds) {
   AppendFoundDay(list, Day(3));
   std::memset(list.slots[1], '9', kDiaryNameSize);  // no zero byte
   std::strcpy(list.slots[2], "1995X225.DIA");
-  DiaryDate date{1, 2, 3};
+  calendar::Date date{1, 2, 3};
   EXPECT_FALSE(FoundDayDate(list, 1, date));
   EXPECT_FALSE(FoundDayDate(list, 2, date));
-  EXPECT_EQ(date, (DiaryDate{1, 2, 3}));
+  EXPECT_EQ(date, (calendar::Date{1, 2, 3}));
   EXPECT_TRUE(FoundDayDate(list, 3, date));
 
   list.count = 150;

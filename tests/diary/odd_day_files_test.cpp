@@ -16,7 +16,7 @@ namespace {
 
 class OddDayFileTest : public DiaryTest, public ::testing::WithParamInterface<OddFile> {
  protected:
-  std::string Day(int day) const { return MakeDiaryFileName(Data(), 1995, 3, day); }
+  std::string Day(int day) const { return MakeDiaryFileName(Data(), {1995, 3, day}); }
 };
 
 TEST_P(OddDayFileTest, BothReadersTellItWithoutWaiting) {
@@ -42,7 +42,7 @@ TEST_P(OddDayFileTest, TheSearchTellsItAndAgainGoesOnPastIt) {
   options.backward = 1;
   SetSearchPhrases(options, "Paris", "");
   SearchState state;
-  PrepareSearch(state, 1995, 3, 15, options);
+  PrepareSearch(state, {1995, 3, 15}, options);
   auto block = std::make_unique<DiaryTextBlock>();
   const SearchResult failed = RunSearch(state, Data(), block.get());
   EXPECT_EQ(failed.outcome, SearchOutcome::ReadFailed);

@@ -19,24 +19,24 @@ class SearchRunTest : public DiaryTest {
     block_ = std::make_unique<DiaryTextBlock>();
   }
 
-  void Put(const DiaryDate& date, const std::string& text) {
-    WriteFile(MakeDiaryFileName(Data(), date.year, date.month, date.day), text);
+  void Put(const calendar::Date& date, const std::string& text) {
+    WriteFile(MakeDiaryFileName(Data(), date), text);
   }
 
-  void Prepare(const DiaryDate& opening, int period, bool backward, const char* phrase1,
+  void Prepare(const calendar::Date& opening, int period, bool backward, const char* phrase1,
                const char* phrase2 = "", int both = 0) {
     options_.periodMonths = static_cast<int16_t>(period);
     options_.backward = backward ? 1 : 0;
     options_.bothPhrases = static_cast<int16_t>(both);
     SetSearchPhrases(options_, phrase1, phrase2);
-    PrepareSearch(state_, opening.year, opening.month, opening.day, options_);
+    PrepareSearch(state_, opening, options_);
   }
 
   SearchResult Run() { return RunSearch(state_, Data(), block_.get()); }
 
   // Runs ("Again") until the period ends; the dates hit, in order.
-  std::vector<DiaryDate> HitsToTheEnd() {
-    std::vector<DiaryDate> hits;
+  std::vector<calendar::Date> HitsToTheEnd() {
+    std::vector<calendar::Date> hits;
     for (int runs = 0; runs < 10000; ++runs) {
       const SearchResult result = Run();
       if (result.outcome != SearchOutcome::Hit) {
@@ -58,13 +58,13 @@ class SearchRunTest : public DiaryTest {
 TEST_F(SearchRunTest, ExaminesEveryDateOfTheWalkInOrderAndNotTheStopDate) {
   for (int month = 1; month <= 4; ++month)
     for (int day = 1; day <= 31; ++day)
-      Put(DiaryDate{1995, static_cast<int16_t>(month), static_cast<int16_t>(day)}, "entry");
+      Put(calendar::Date{1995, static_cast<int16_t>(month), static_cast<int16_t>(day)}, "entry");
   Prepare({1995, 3, 15}, 1, true, "");
-  std::vector<DiaryDate> expected;
+  std::vector<calendar::Date> expected;
   for (int day = 14; day >= 1; --day) expected.push_back({1995, 3, static_cast<int16_t>(day)});
   for (int day = 31; day >= 16; --day) expected.push_back({1995, 2, static_cast<int16_t>(day)});
   EXPECT_EQ(HitsToTheEnd(), expected);
-  EXPECT_EQ(state_.next, (DiaryDate{1995, 2, 15}));
+  EXPECT_EQ(state_.next, (calendar::Date{1995, 2, 15}));
   EXPECT_EQ(state_.over, 1);
   EXPECT_EQ(Run().outcome, SearchOutcome::PeriodEnded);
 }
@@ -76,28 +76,28 @@ TEST_F(SearchRunTest, HitGivesDateFileAndTextAndTheNextRunGoesOn) {
   Prepare({1995, 3, 15}, 1, true, "Paris");
   SearchResult hit = Run();
   ASSERT_EQ(hit.outcome, SearchOutcome::Hit) << hit.error;
-  EXPECT_EQ(hit.date, (DiaryDate{1995, 3, 10}));
+  EXPECT_EQ(hit.date, (calendar::Date{1995, 3, 10}));
   EXPECT_EQ(hit.fileName, Data() + "/19950310.DIA");
   EXPECT_EQ(hit.text, "We went to Paris.\r\nRain.");
   EXPECT_FALSE(hit.shortened);
-  EXPECT_EQ(state_.next, (DiaryDate{1995, 3, 9}));
+  EXPECT_EQ(state_.next, (calendar::Date{1995, 3, 9}));
   hit = Run();
   ASSERT_EQ(hit.outcome, SearchOutcome::Hit);
-  EXPECT_EQ(hit.date, (DiaryDate{1995, 2, 20}));
+  EXPECT_EQ(hit.date, (calendar::Date{1995, 2, 20}));
   EXPECT_EQ(hit.text, "Paris again");
   EXPECT_EQ(Run().outcome, SearchOutcome::PeriodEnded);
 }
 
 struct RunCase {
   const char* name;
-  std::vector<std::pair<DiaryDate, std::string>> files;
-  DiaryDate opening;
+  std::vector<std::pair<calendar::Date, std::string>> files;
+  calendar::Date opening;
   int period;
   bool backward;
   const char* phrase1;
   const char* phrase2;
   int both;
-  std::vector<DiaryDate> hits;
+  std::vector<calendar::Date> hits;
 };
 
 class SearchRunCaseTest : public SearchRunTest, public ::testing::WithParamInterface<RunCase> {};
@@ -108,8 +108,7 @@ TEST_P(SearchRunCaseTest, HitsTheseDatesThenEnds) {
   Prepare(c.opening, c.period, c.backward, c.phrase1, c.phrase2, c.both);
   EXPECT_EQ(HitsToTheEnd(), c.hits);
   EXPECT_EQ(state_.over, 1);
-  EXPECT_TRUE(IsDiaryDate(state_.next.year, state_.next.month, state_.next.day) ||
-              state_.next == state_.stop);
+  EXPECT_TRUE(IsDiaryDate(state_.next) || state_.next == state_.stop);
 }
 
 const std::string k40000WithPhraseAtTheEnd = DiaryTest::Text(39990) + "Zanzibar!!";
@@ -263,24 +262,24 @@ TEST_F(SearchRunTest, HitOnAnOverlongFileSaysItIsShortened) {
 TEST_F(SearchRunTest, NoDataDirectoryEndsThePeriod) {
   Prepare({1995, 12, 31}, 240, false, "");
   EXPECT_EQ(Run().outcome, SearchOutcome::PeriodEnded);
-  EXPECT_EQ(state_.next, (DiaryDate{2015, 12, 31}));
+  EXPECT_EQ(state_.next, (calendar::Date{2015, 12, 31}));
 }
 
 // A directory in a day file's place cannot be read: the run stops there and
 // names it, and the next run goes on after it.
 TEST_F(SearchRunTest, UnreadableFileIsToldAndThenPassed) {
-  std::filesystem::create_directories(MakeDiaryFileName(Data(), 1995, 3, 10));
+  std::filesystem::create_directories(MakeDiaryFileName(Data(), {1995, 3, 10}));
   Put({1995, 3, 5}, "Paris");
   Prepare({1995, 3, 15}, 1, true, "Paris");
   const SearchResult failure = Run();
   ASSERT_EQ(failure.outcome, SearchOutcome::ReadFailed);
-  EXPECT_EQ(failure.date, (DiaryDate{1995, 3, 10}));
+  EXPECT_EQ(failure.date, (calendar::Date{1995, 3, 10}));
   EXPECT_EQ(failure.fileName, Data() + "/19950310.DIA");
   EXPECT_NE(failure.error.find(failure.fileName), std::string::npos) << failure.error;
-  EXPECT_EQ(state_.next, (DiaryDate{1995, 3, 9}));
+  EXPECT_EQ(state_.next, (calendar::Date{1995, 3, 9}));
   const SearchResult hit = Run();
   ASSERT_EQ(hit.outcome, SearchOutcome::Hit);
-  EXPECT_EQ(hit.date, (DiaryDate{1995, 3, 5}));
+  EXPECT_EQ(hit.date, (calendar::Date{1995, 3, 5}));
 }
 
 TEST_F(SearchRunTest, NoBlockKeepsTheDateForTheNextRun) {
@@ -289,10 +288,10 @@ TEST_F(SearchRunTest, NoBlockKeepsTheDateForTheNextRun) {
   const SearchResult failure = RunSearch(state_, Data(), nullptr);
   ASSERT_EQ(failure.outcome, SearchOutcome::NoBlock);
   EXPECT_EQ(failure.fileName, Data() + "/19950310.DIA");
-  EXPECT_EQ(state_.next, (DiaryDate{1995, 3, 10}));
+  EXPECT_EQ(state_.next, (calendar::Date{1995, 3, 10}));
   const SearchResult hit = Run();
   ASSERT_EQ(hit.outcome, SearchOutcome::Hit);
-  EXPECT_EQ(hit.date, (DiaryDate{1995, 3, 10}));
+  EXPECT_EQ(hit.date, (calendar::Date{1995, 3, 10}));
 }
 
 // Each way the options can change after a search was prepared, as the options
@@ -315,10 +314,10 @@ TEST_P(PreparedSearchTest, KeepsTheOptionsItWasPreparedWith) {
   Prepare({1995, 3, 15}, 1, true, "Paris", "Rome", 1);
   SearchResult hit = Run();
   ASSERT_EQ(hit.outcome, SearchOutcome::Hit) << hit.error;
-  EXPECT_EQ(hit.date, (DiaryDate{1995, 3, 12}));
+  EXPECT_EQ(hit.date, (calendar::Date{1995, 3, 12}));
 
   GetParam().change(options_);
-  EXPECT_EQ(HitsToTheEnd(), (std::vector<DiaryDate>{{1995, 2, 16}}));
+  EXPECT_EQ(HitsToTheEnd(), (std::vector<calendar::Date>{{1995, 2, 16}}));
   const SearchMessage message = NotFoundMessage(state_.options);
   EXPECT_EQ(message.caption, "Could not find Phrases");
   EXPECT_EQ(message.text, "Paris\rRome");

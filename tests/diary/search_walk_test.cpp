@@ -17,8 +17,8 @@ SearchOptions Options(int periodMonths, bool backward) {
 
 // The dates a search would examine: from the first date to the one before
 // the stop date (or the year bound), as RunSearch walks them.
-std::vector<DiaryDate> Walk(SearchState state) {
-  std::vector<DiaryDate> dates;
+std::vector<calendar::Date> Walk(SearchState state) {
+  std::vector<calendar::Date> dates;
   while (state.over == 0 && !(state.next == state.stop)) {
     dates.push_back(state.next);
     if (!StepSearchDate(state.next, state.options.backward != 0)) break;
@@ -29,12 +29,12 @@ std::vector<DiaryDate> Walk(SearchState state) {
 
 struct WalkCase {
   const char* name;
-  DiaryDate opening;
+  calendar::Date opening;
   int period;
   bool backward;
-  DiaryDate first;    // the first date examined
-  DiaryDate last;     // the last date examined
-  DiaryDate stop;     // the stop date as prepared
+  calendar::Date first;  // the first date examined
+  calendar::Date last;   // the last date examined
+  calendar::Date stop;   // the stop date as prepared
   std::size_t dates;  // how many dates are examined
 };
 
@@ -43,17 +43,16 @@ class SearchWalkTest : public ::testing::TestWithParam<WalkCase> {};
 TEST_P(SearchWalkTest, ExaminesTheDatesBetweenOpeningDayAndStopDate) {
   const WalkCase& c = GetParam();
   SearchState state;
-  PrepareSearch(state, c.opening.year, c.opening.month, c.opening.day,
-                Options(c.period, c.backward));
+  PrepareSearch(state, c.opening, Options(c.period, c.backward));
   EXPECT_EQ(state.over, 0);
   EXPECT_EQ(state.stop, c.stop);
   EXPECT_EQ(state.next, c.first);
-  const std::vector<DiaryDate> dates = Walk(state);
+  const std::vector<calendar::Date> dates = Walk(state);
   ASSERT_EQ(dates.size(), c.dates);
   EXPECT_EQ(dates.front(), c.first);
   EXPECT_EQ(dates.back(), c.last);
-  for (const DiaryDate& date : dates) {
-    EXPECT_TRUE(IsDiaryDate(date.year, date.month, date.day));
+  for (const calendar::Date& date : dates) {
+    EXPECT_TRUE(IsDiaryDate(date));
     EXPECT_FALSE(date == c.opening);
     EXPECT_FALSE(date == c.stop);
   }
@@ -181,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct NothingToWalkCase {
   const char* name;
-  DiaryDate opening;
+  calendar::Date opening;
   bool backward;
 };
 
@@ -190,10 +189,9 @@ class NothingToWalkTest : public ::testing::TestWithParam<NothingToWalkCase> {};
 TEST_P(NothingToWalkTest, IsOverAtOnce) {
   const NothingToWalkCase& c = GetParam();
   SearchState state;
-  PrepareSearch(state, c.opening.year, c.opening.month, c.opening.day, Options(1, c.backward));
+  PrepareSearch(state, c.opening, Options(1, c.backward));
   EXPECT_EQ(state.over, 1);
-  EXPECT_TRUE(IsDiaryDate(state.next.year, state.next.month, state.next.day) ||
-              state.next == c.opening);
+  EXPECT_TRUE(IsDiaryDate(state.next) || state.next == c.opening);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,17 +203,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 struct StepCase {
-  DiaryDate from;
+  calendar::Date from;
   bool backward;
   bool moved;
-  DiaryDate to;
+  calendar::Date to;
 };
 
 class StepSearchDateTest : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(StepSearchDateTest, EveryMonthHas31Days) {
   const StepCase& c = GetParam();
-  DiaryDate date = c.from;
+  calendar::Date date = c.from;
   EXPECT_EQ(StepSearchDate(date, c.backward), c.moved);
   EXPECT_EQ(date, c.to);
 }
@@ -235,8 +233,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepSearchDateTest,
 TEST(PrepareSearchTest, PeriodsBelowOneMonthCountAsOne) {
   for (int period : {0, -5}) {
     SearchState state;
-    PrepareSearch(state, 1995, 3, 15, Options(period, true));
-    EXPECT_EQ(state.stop, (DiaryDate{1995, 2, 15}));
+    PrepareSearch(state, {1995, 3, 15}, Options(period, true));
+    EXPECT_EQ(state.stop, (calendar::Date{1995, 2, 15}));
     EXPECT_EQ(Walk(state).size(), 30u);
   }
 }
@@ -245,7 +243,7 @@ TEST(PrepareSearchTest, EveryOfferedPeriodExaminesPTimes31LessOneDates) {
   for (int period : kSearchPeriods) {
     for (bool backward : {true, false}) {
       SearchState state;
-      PrepareSearch(state, 2000, 6, 10, Options(period, backward));
+      PrepareSearch(state, {2000, 6, 10}, Options(period, backward));
       EXPECT_EQ(Walk(state).size(), static_cast<std::size_t>(period * 31 - 1)) << period;
       EXPECT_EQ(state.stop.day, 10);
     }

@@ -86,6 +86,17 @@ TEST_F(CommandTest, ExportRunsBesideTheWindow) {
             (std::vector<std::string>{"VEVENT 20261217T093000 PT20M Dentist"}));
 }
 
+// The period's ends are days of the program's calendar, which has a leap day
+// in 1900 that other calendars lack.
+TEST_F(CommandTest, APeriodMayEndOnALeapDayOnlyThisCalendarHas) {
+  WriteMonth(1900, 2, "289:00 AM Before\n299:00 AM Leap day\n");
+  const exchange::CommandOutcome outcome =
+      exchange::RunExport(Data(), Path("out.ics"), {"1900-02-01", "1900-02-29"}, 20);
+  EXPECT_EQ(outcome.status, exchange::kExitDone) << outcome.error;
+  EXPECT_NE(outcome.output.find("Exported 1 notes"), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("Left out: 1"), std::string::npos) << outcome.output;
+}
+
 TEST_F(CommandTest, AFailedImportOrExportIsStatusOneWithTheReason) {
   const exchange::CommandOutcome imported = exchange::RunImport(Data(), Path("none.ics"), {});
   EXPECT_EQ(imported.status, exchange::kExitFailed);

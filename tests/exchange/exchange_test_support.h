@@ -9,6 +9,7 @@
 
 #include "calendar/clock.h"
 #include "exchange/import_calendar.h"
+#include "tests/support/date_printing.h"
 #include "tests/support/test_files.h"
 
 // Every test gets a fresh temporary directory with its own data directory
@@ -24,11 +25,7 @@ class ExchangeTest : public ::testing::Test {
     data_ = (root_ / "VESPRDAT").string();
     oldZone_ = getenv("TZ") ? getenv("TZ") : "";
     SetZone("Europe/Warsaw");
-    calendar::LocalClock today;
-    today.year = 2026;
-    today.month = 12;
-    today.day = 17;
-    calendar::SetFixedClock(today);
+    calendar::SetFixedClock(calendar::LocalClock{{2026, 12, 17}, calendar::Weekday::Thursday});
   }
 
   void TearDown() override {

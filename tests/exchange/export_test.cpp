@@ -5,7 +5,7 @@
 #include "exchange/export_calendar.h"
 #include "tests/exchange/exchange_test_support.h"
 
-using exchange::Date;
+using calendar::Date;
 using exchange::ExportOptions;
 using exchange::Period;
 

@@ -33,7 +33,7 @@ class AnyScriptNotesTest : public NotesTest {
     SetEntryTime(entry, time);
     SetEntryNote(entry, note);
     ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
-    MarkNotesChanged(store(), 1995, 3);
+    MarkNotesChanged(store(), {1995, 3});
   }
 
   void Remove(int day, const std::string& line) {
@@ -159,7 +159,7 @@ TEST_F(OldFilesTest, AMonthOfWindows1252NotesIsWrittenAsBefore) {
   // Read and written again unchanged.
   WriteFile(kMarch, Fixture("MN19953.MDB"));
   Load();
-  MarkNotesChanged(store(), 1995, 3);
+  MarkNotesChanged(store(), {1995, 3});
   Save();
   EXPECT_EQ(ReadFile(kMarch), Fixture("MN19953.MDB"));
 }
@@ -169,7 +169,7 @@ TEST_F(OldFilesTest, ADayOfWindows1252TextIsWrittenAsBefore) {
   for (int b = 0x20; b < 0x100; ++b) text += static_cast<char>(b);
   text += "\r\nlast";
   // As the window hands over a typed text: UTF-8, turned into the file's bytes.
-  const std::string path = diary::MakeDiaryFileName("VESPRDAT", 1995, 3, 5);
+  const std::string path = diary::MakeDiaryFileName("VESPRDAT", {1995, 3, 5});
   ASSERT_TRUE(diary::SaveDiaryText(path, storage::Utf8ToFileText(Utf8(text.c_str()))).ok);
   EXPECT_EQ(ReadFile(path), Fixture("19950305.DIA"));
 }

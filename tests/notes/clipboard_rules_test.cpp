@@ -102,7 +102,7 @@ TEST_F(ClipboardCommandTest, DeleteRemovesOnlyThatNote) {
   EXPECT_EQ(TextAt(5, 14, 6), "2:30 PM  ");
   EXPECT_EQ(TextAt(5, 14, 0), "2:00 PM Two");
   EXPECT_EQ(TextAt(5, 2, 6), "2:30 AM Night");
-  EXPECT_EQ(store().notesChangedMonth, 199503);
+  EXPECT_EQ(store().notesChangedMonth, (calendar::YearMonth{1995, 3}));
   EXPECT_STREQ(entry_.time, "");
 }
 
@@ -141,7 +141,7 @@ TEST_F(ClipboardCommandTest, PasteOnBareLineCreatesNoteOfTwentyFourCharacters) {
   const std::string text = "123456789012345678901234567890";
   ASSERT_EQ(PasteNoteOnLine(store(), state_, entry_, "11:00 AM", text), StoreResult::Stored);
   EXPECT_EQ(TextAt(5, 11, 0), "11:00 AM 123456789012345678901234");
-  EXPECT_EQ(store().notesChangedMonth, 199503);
+  EXPECT_EQ(store().notesChangedMonth, (calendar::YearMonth{1995, 3}));
   EXPECT_STREQ(entry_.note, "");
 }
 

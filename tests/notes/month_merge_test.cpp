@@ -63,7 +63,7 @@ TEST_P(MergeSlotTest, SaveWritesTheMergedSlotAndKeepsTheOthers) {
 
   ClearSlot(store(), 5, 9, 6);
   if (*c.mine != '\0') ReadMonthNotesRecords(store(), Record(c.mine));
-  MarkNotesChanged(store(), 1995, 3);
+  MarkNotesChanged(store(), {1995, 3});
   // The other program saves by rename, as sync tools do.
   WriteFile(kMarch + ".sync", other + Record(c.theirs));
   std::filesystem::rename(kMarch + ".sync", kMarch);
@@ -102,7 +102,7 @@ TEST_P(ConflictTest, AskedOnceWithBothTextsAndTheAnswerStays) {
   SetEntryTime(entry, "9:30 AM");
   SetEntryNote(entry, "Dentist, bring card");
   ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
-  MarkNotesChanged(store(), 1995, 3);
+  MarkNotesChanged(store(), {1995, 3});
   WriteFile(kMarch, "059:30 AM Dentist moved to 11\n0611:00 AM Gym\n");
 
   std::vector<SlotConflict> asked;
@@ -122,7 +122,7 @@ TEST_P(ConflictTest, AskedOnceWithBothTextsAndTheAnswerStays) {
   EXPECT_EQ(result.merge.conflicts, 1);
   EXPECT_EQ(ReadFile(kMarch), "05" + std::string(GetParam().written) + "\n0611:00 AM Gym\n");
 
-  MarkNotesChanged(store(), 1995, 3);
+  MarkNotesChanged(store(), {1995, 3});
   ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory, ask).ok);
   EXPECT_EQ(asked.size(), 1u);
 }
@@ -136,7 +136,7 @@ TEST_P(ConflictTest, AFailedWriteAfterTheAnswerDoesNotAskAgain) {
   SetEntryTime(entry, "9:30 AM");
   SetEntryNote(entry, "Dentist, bring card");
   ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
-  MarkNotesChanged(store(), 1995, 3);
+  MarkNotesChanged(store(), {1995, 3});
   const std::string theirs = "059:30 AM Dentist moved to 11\n0611:00 AM Gym\n";
   WriteFile(kMarch, theirs);
 
@@ -222,7 +222,7 @@ TEST_P(OddMonthFileTest, IsToldAsUnreadableWithoutWaitingAndNeverSavedOver) {
   const FileResult result = LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory);
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.error.find(kMarch), std::string::npos) << result.error;
-  EXPECT_EQ(store().unreadableMonth, 199503);
+  EXPECT_EQ(store().unreadableMonth, (calendar::YearMonth{1995, 3}));
   TypeNote();
   EXPECT_FALSE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
   EXPECT_FALSE(std::filesystem::is_regular_file(kMarch));

@@ -15,9 +15,10 @@ namespace {
 const std::string kMarch = "VESPRDAT/MN19953.MDB";
 
 TEST(MonthNotesFileNameTest, HasNoPaddingAndNoSeparator) {
-  EXPECT_EQ(MonthNotesFileName(storage::kDefaultDataDirectory, 1995, 3), "VESPRDAT/MN19953.MDB");
-  EXPECT_EQ(MonthNotesFileName(storage::kDefaultDataDirectory, 1995, 12), "VESPRDAT/MN199512.MDB");
-  EXPECT_EQ(MonthNotesFileName(storage::kDefaultDataDirectory, 2024, 1), "VESPRDAT/MN20241.MDB");
+  EXPECT_EQ(MonthNotesFileName(storage::kDefaultDataDirectory, {1995, 3}), "VESPRDAT/MN19953.MDB");
+  EXPECT_EQ(MonthNotesFileName(storage::kDefaultDataDirectory, {1995, 12}),
+            "VESPRDAT/MN199512.MDB");
+  EXPECT_EQ(MonthNotesFileName(storage::kDefaultDataDirectory, {2024, 1}), "VESPRDAT/MN20241.MDB");
 }
 
 using LoadTest = NotesTest;
@@ -58,22 +59,22 @@ TEST_F(LoadTest, UnreadableFileIsToldAndMarked) {
   EXPECT_NE(result.error.find(kMarch), std::string::npos) << result.error;
   EXPECT_EQ(LiveNotes(), 0);
   EXPECT_EQ(state_.notesLoadPending, 0);
-  EXPECT_EQ(store().unreadableMonth, 199503);
+  EXPECT_EQ(store().unreadableMonth, (calendar::YearMonth{1995, 3}));
   EXPECT_TRUE(std::filesystem::is_directory(kMarch));
 }
 
 TEST_F(LoadTest, ReadableAgainClearsTheMark) {
-  store().unreadableMonth = 199503;
+  store().unreadableMonth = calendar::YearMonth{1995, 3};
   WriteFile(kMarch, "059:30 AM Dentist\n");
   EXPECT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
-  EXPECT_EQ(store().unreadableMonth, 0);
+  EXPECT_FALSE(store().unreadableMonth);
   EXPECT_EQ(TextAt(5, 9, 6), "9:30 AM Dentist");
 }
 
 TEST_F(LoadTest, KeepsTheChangeMarker) {
-  store().notesChangedMonth = 199502;
+  store().notesChangedMonth = calendar::YearMonth{1995, 2};
   ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
-  EXPECT_EQ(store().notesChangedMonth, 199502);
+  EXPECT_EQ(store().notesChangedMonth, (calendar::YearMonth{1995, 2}));
 }
 
 struct RecordCase {
@@ -170,14 +171,14 @@ TEST_F(SaveTest, WritesChronologicalRecordsAndKeepsTheStore) {
   SetEntryTime(entry, "11:00 PM");
   SetEntryNote(entry, "Day one  ");
   ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
-  MarkNotesChanged(store(), 1995, 3);
+  MarkNotesChanged(store(), {1995, 3});
 
   const FileResult result = SaveMonthNotes(store(), storage::kDefaultDataDirectory);
   EXPECT_TRUE(result.ok) << result.error;
   EXPECT_EQ(result.fileName, kMarch);
   EXPECT_EQ(ReadFile(kMarch),
             "0111:00 PM Day one\n050:05 AM Early\n059:30 AM Dentist\n052:30 PM Late\n");
-  EXPECT_EQ(store().notesChangedMonth, 0);
+  EXPECT_FALSE(store().notesChangedMonth);
   EXPECT_EQ(LiveNotes(), 4);
   // Nothing but the month file is left in the directory.
   int files = 0;
@@ -198,7 +199,7 @@ TEST_P(SavedTextTest, WritesWhatAReloadKeeps) {
   store().slotTable.slot[4][9][6] = 0;
   std::strncpy(store().texts.text[0], c.text, kNoteTextSize - 1);
   store().lastTextIndex = 0;
-  MarkNotesChanged(store(), 1995, 3);
+  MarkNotesChanged(store(), {1995, 3});
   ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(ReadFile(kMarch), c.saved) << c.name;
 }
@@ -231,7 +232,7 @@ TEST_P(KeptByteRoundTripTest, LoadThenSaveKeepsTheFile) {
       std::string("059:30 AM a") + GetParam() + "b\n0610:00 AM " + GetParam() + "Gym\n";
   WriteFile(kMarch, bytes);
   ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
-  MarkNotesChanged(store(), 1995, 3);
+  MarkNotesChanged(store(), {1995, 3});
   ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(ReadFile(kMarch), bytes) << static_cast<int>(GetParam());
 }
@@ -244,7 +245,7 @@ TEST_F(SaveTest, AccentedNoteSurvivesSaveAndLoad) {
   SetEntryTime(entry, "12:15 PM");
   SetEntryNote(entry, "Caf\xC3\xA9 Lunch");
   ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
-  MarkNotesChanged(store(), 1995, 3);
+  MarkNotesChanged(store(), {1995, 3});
   ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(ReadFile(kMarch), "0512:15 PM Caf\xE9 Lunch\n");
   ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
@@ -259,7 +260,7 @@ TEST_F(SaveTest, PastedLineBreakStaysOneRecord) {
   SetEntryTime(entry, "10:00 AM");
   SetEntryNote(entry, "Gym");
   ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
-  MarkNotesChanged(store(), 1995, 3);
+  MarkNotesChanged(store(), {1995, 3});
   ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(ReadFile(kMarch), "059:30 AM  Call\n0510:00 AM Gym\n");
   ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
@@ -273,7 +274,7 @@ TEST_F(SaveTest, GoesToTheChangedMonthAfterAMove) {
   SetEntryTime(entry, "9:30 AM");
   SetEntryNote(entry, "March note");
   ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
-  MarkNotesChanged(store(), state_.cursor.year, state_.cursor.month);
+  MarkNotesChanged(store(), {state_.cursor.year, state_.cursor.month});
   state_.cursor.month = 4;  // the user moves on to April
   ASSERT_TRUE(NotesChanged(store()));
   const FileResult result = SaveMonthNotes(store(), storage::kDefaultDataDirectory);
@@ -288,7 +289,7 @@ TEST_F(SaveTest, LastNoteRemovedLeavesEmptyFileWhichTheNextLoadDeletes) {
   WriteFile(kMarch, "059:30 AM Dentist\n");
   ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
   ClearSlot(store(), 5, 9, 6);
-  MarkNotesChanged(store(), 1995, 3);
+  MarkNotesChanged(store(), {1995, 3});
   ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
   EXPECT_TRUE(Exists(kMarch));
   EXPECT_EQ(ReadFile(kMarch), "");
@@ -300,7 +301,7 @@ TEST_F(SaveTest, LastNoteRemovedLeavesEmptyFileWhichTheNextLoadDeletes) {
 TEST_F(SaveTest, RoundTripKeepsEveryNote) {
   WriteFile(kMarch, "0512:30 AM Night\r\n0510:07 AM A\n0510:08 AM B\n31 9:30 AM odd\n");
   ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
-  MarkNotesChanged(store(), 1995, 3);
+  MarkNotesChanged(store(), {1995, 3});
   ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
   // The foreign record lands at 0:00 and, having an "M", is kept as it is.
   EXPECT_EQ(ReadFile(kMarch), "0512:30 AM Night\n0510:08 AM B\n31 9:30 AM odd\n");
@@ -308,8 +309,8 @@ TEST_F(SaveTest, RoundTripKeepsEveryNote) {
 
 TEST_F(SaveTest, MarkNotesChangedNamesTheMonth) {
   EXPECT_FALSE(NotesChanged(store()));
-  MarkNotesChanged(store(), 1995, 3);
-  EXPECT_EQ(store().notesChangedMonth, 199503);
+  MarkNotesChanged(store(), {1995, 3});
+  EXPECT_EQ(store().notesChangedMonth, (calendar::YearMonth{1995, 3}));
   EXPECT_TRUE(NotesChanged(store()));
 }
 

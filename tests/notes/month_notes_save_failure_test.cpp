@@ -31,7 +31,7 @@ class SaveFailureTest : public NotesTest {
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.fileName, kMarch);
     EXPECT_FALSE(result.error.empty());
-    EXPECT_EQ(store().notesChangedMonth, 199503);
+    EXPECT_EQ(store().notesChangedMonth, (calendar::YearMonth{1995, 3}));
     EXPECT_EQ(TextAt(5, 11, 0), "11:00 AM New note");
     EXPECT_EQ(TextAt(5, 9, 6), "9:30 AM Dentist");
     EXPECT_EQ(LiveNotes(), 3);
@@ -110,7 +110,7 @@ TEST_F(UnreadableMonthTest, SaveIsRefusedAndNothingIsWritten) {
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.error.find(kMarch), std::string::npos) << result.error;
   EXPECT_TRUE(std::filesystem::is_directory(kMarch));
-  EXPECT_EQ(store().notesChangedMonth, 199503);
+  EXPECT_EQ(store().notesChangedMonth, (calendar::YearMonth{1995, 3}));
   EXPECT_EQ(TextAt(5, 11, 0), "11:00 AM New note");
 }
 
@@ -120,7 +120,7 @@ TEST_F(UnreadableMonthTest, ReadableAgainKeepsTheFileNotesAndTheTypedOnes) {
   // The slot typed into keeps the typed note; the file's other notes stay.
   WriteFile(kMarch, "059:30 AM Dentist\n0511:00 AM Old note\n0610:00 AM Gym\n");
   ExpectSavedOnceTheFaultIsGone();
-  EXPECT_EQ(store().unreadableMonth, 0);
+  EXPECT_FALSE(store().unreadableMonth);
 }
 
 // Once the file can be read again, what it holds and what it is saved as.
@@ -144,7 +144,7 @@ TEST_P(ReadableAgainTest, KeepsTheFileNotesUnderTheTypedOne) {
   EXPECT_TRUE(result.ok) << result.error;
   EXPECT_EQ(ReadFile(kMarch), c.saved) << c.name;
   EXPECT_EQ(TextAt(5, 11, 0), "11:00 AM New note") << c.name;
-  EXPECT_EQ(store().unreadableMonth, 0);
+  EXPECT_FALSE(store().unreadableMonth);
   EXPECT_FALSE(NotesChanged(store()));
 }
 

@@ -18,7 +18,7 @@ namespace {
 using StoreTest = NotesTest;
 
 TEST_F(StoreTest, EmptyNotesKeepsTheMarker) {
-  store().notesChangedMonth = 199503;
+  store().notesChangedMonth = calendar::YearMonth{1995, 3};
   store().slotTable.slot[1][2][3] = 7;
   store().texts.text[7][0] = 'x';
   store().lastTextIndex = 7;
@@ -26,7 +26,7 @@ TEST_F(StoreTest, EmptyNotesKeepsTheMarker) {
   EXPECT_EQ(store().slotTable.slot[1][2][3], -1);
   EXPECT_EQ(store().texts.text[7][0], '\0');
   EXPECT_EQ(store().lastTextIndex, -1);
-  EXPECT_EQ(store().notesChangedMonth, 199503);
+  EXPECT_EQ(store().notesChangedMonth, (calendar::YearMonth{1995, 3}));
 }
 
 TEST_F(StoreTest, NewNoteTextCountsUp) {

@@ -14,6 +14,7 @@
 #include "notes/notes_store.h"
 #include "notes/store_note.h"
 #include "storage/data_directory.h"
+#include "tests/support/date_printing.h"
 #include "tests/support/test_files.h"
 
 using namespace calendar;
@@ -53,7 +54,7 @@ class NotesTest : public ::testing::Test {
     notes::SetEntryTime(entry, "11:00 AM");
     notes::SetEntryNote(entry, "New note");
     ASSERT_EQ(notes::StoreNote(store(), state_, entry), notes::StoreResult::Stored);
-    notes::MarkNotesChanged(store(), 1995, 3);
+    notes::MarkNotesChanged(store(), {1995, 3});
   }
 
   static bool Exists(const std::string& path) { return std::filesystem::exists(path); }

@@ -41,7 +41,7 @@ class SaveFaultWalkTest : public NotesTest {
     SetEntryTime(entry, "11:00 AM");
     SetEntryNote(entry, "New note");
     ASSERT_EQ(StoreNote(store(), state_, entry), StoreResult::Stored);
-    MarkNotesChanged(store(), 1995, 3);
+    MarkNotesChanged(store(), {1995, 3});
   }
 
   // The operations of one save, in order, as the seam sees them.
@@ -98,7 +98,7 @@ class SaveFaultWalkTest : public NotesTest {
         }
         EXPECT_EQ(DataFiles(), withOldFile || renamed ? 1 : 0) << "a temporary file stayed";
         // Still in memory, still to be saved.
-        EXPECT_EQ(store().notesChangedMonth, 199503);
+        EXPECT_EQ(store().notesChangedMonth, (calendar::YearMonth{1995, 3}));
         EXPECT_EQ(TextAt(5, 11, 0), "11:00 AM New note");
         EXPECT_EQ(LiveNotes(), withOldFile ? 3 : 1);
 

@@ -51,7 +51,7 @@ class UnwritableDataTest : public NotesTest {
     EXPECT_NE(result.error.find(kMarch), std::string::npos) << result.error;
     EXPECT_NE(result.error.find(std::strerror(error)), std::string::npos) << result.error;
     EXPECT_EQ(ReadFile(kMarch), kOldBytes);
-    EXPECT_EQ(store().notesChangedMonth, 199503);
+    EXPECT_EQ(store().notesChangedMonth, (calendar::YearMonth{1995, 3}));
     EXPECT_EQ(TextAt(5, 11, 0), "11:00 AM New note");
 
     // Reading goes on: April is read into a fresh store while March waits.
@@ -124,7 +124,7 @@ TEST_F(UnwritableDataTest, FailedFlushOfTheDirectoryIsAFailedSave) {
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.error.find("directory"), std::string::npos) << result.error;
   EXPECT_NE(result.error.find(std::strerror(EIO)), std::string::npos) << result.error;
-  EXPECT_EQ(store().notesChangedMonth, 199503);
+  EXPECT_EQ(store().notesChangedMonth, (calendar::YearMonth{1995, 3}));
   EXPECT_EQ(ReadFile(kMarch), kNewBytes);
   ExpectSavedOnceWritable();
 }

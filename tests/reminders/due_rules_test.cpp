@@ -147,8 +147,8 @@ TEST(DueRulesTest, NothingLeftToComeHasNoNextDue) {
 
 TEST(DueRulesTest, MonthsToReadCrossTheYearEnd) {
   const auto december = reminders::MonthsToRead(Date{2024, 12, 31});
-  EXPECT_EQ(december.first, (Date{2024, 12, 1}));
-  EXPECT_EQ(december.second, (Date{2025, 1, 1}));
+  EXPECT_EQ(december.first, (calendar::YearMonth{2024, 12}));
+  EXPECT_EQ(december.second, (calendar::YearMonth{2025, 1}));
 }
 
 TEST(DueRulesTest, DeliveredKeysOfEarlierDaysAreForgotten) {

@@ -1,65 +1,49 @@
+// Local seconds: the reminders' own count of wall-clock time, on the
+// calendar's day numbers (the day numbers themselves are tested with the date).
 #include "reminders/rules/local_time.h"
 
 #include <gtest/gtest.h>
 
-#include "calendar/calendar_rules.h"
+#include "tests/support/date_printing.h"
 
 namespace {
 
-using reminders::Date;
+using calendar::Date;
 
-TEST(LocalTimeTest, EveryDayOfFourCenturiesRoundTrips) {
-  int64_t expected = reminders::DayNumber(Date{1900, 1, 1});
-  for (int year = 1900; year < 2300; ++year) {
-    for (int month = 1; month <= 12; ++month) {
-      for (int day = 1; day <= calendar::DaysInMonth(year, month); ++day) {
-        const Date date{year, month, day};
-        ASSERT_EQ(reminders::DayNumber(date), expected) << reminders::IsoDate(date);
-        ASSERT_EQ(reminders::DateOfDayNumber(expected), date) << expected;
-        ++expected;
-      }
-    }
-  }
-}
-
-struct WeekdayCase {
+struct SecondsCase {
   Date date;
-  int weekday;  // 1 = Sunday
+  int hour, minute, second;
+  Date dateBack;  // the date the seconds fall on
 };
 
-TEST(LocalTimeTest, WeekdaysOfKnownDates) {
-  const WeekdayCase cases[] = {
-      {{1995, 1, 5}, 5},   {{2000, 1, 1}, 7},  {{2024, 2, 29}, 5},
-      {{2024, 12, 31}, 3}, {{2025, 1, 1}, 4},  {{1999, 12, 31}, 6},
-  };
-  for (const WeekdayCase& c : cases) {
-    EXPECT_EQ(reminders::WeekdayOf(c.date), c.weekday) << reminders::IsoDate(c.date);
-  }
+class LocalSecondsTest : public ::testing::TestWithParam<SecondsCase> {};
+
+TEST_P(LocalSecondsTest, FallOnTheirOwnDay) {
+  const SecondsCase& c = GetParam();
+  const int64_t seconds = reminders::LocalSeconds(c.date, c.hour, c.minute, c.second);
+  EXPECT_EQ(reminders::DateOfLocalSeconds(seconds), c.dateBack);
+  EXPECT_EQ(seconds - calendar::DayNumber(c.dateBack) * reminders::kSecondsPerDay,
+            ((c.hour * 60 + c.minute) * 60 + c.second + reminders::kSecondsPerDay) %
+                reminders::kSecondsPerDay);
 }
 
-TEST(LocalTimeTest, NextMonthCrossesTheYearEnd) {
-  EXPECT_EQ(reminders::NextMonth(Date{2024, 12, 31}), (Date{2025, 1, 1}));
-  EXPECT_EQ(reminders::NextMonth(Date{2024, 1, 31}), (Date{2024, 2, 1}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, LocalSecondsTest,
+    ::testing::Values(SecondsCase{{2024, 5, 6}, 9, 30, 0, {2024, 5, 6}},
+                      SecondsCase{{2024, 5, 6}, 0, 0, 0, {2024, 5, 6}},
+                      SecondsCase{{2024, 5, 6}, 23, 59, 59, {2024, 5, 6}},
+                      // A second before midnight is the day before, before year 0 too.
+                      SecondsCase{{2024, 3, 1}, 0, 0, -1, {2024, 2, 29}},
+                      SecondsCase{{2100, 3, 1}, 0, 0, -1, {2100, 2, 29}},
+                      SecondsCase{{0, 1, 1}, 0, 0, -1, {-1, 12, 31}},
+                      SecondsCase{{2024, 12, 31}, 24, 0, 0, {2025, 1, 1}}));
 
-struct IsoCase {
-  const char* text;
-  bool ok;
-};
-
-TEST(LocalTimeTest, IsoDatesAreReadStrictly) {
-  const IsoCase cases[] = {
-      {"2024-05-06", true},  {"2024-02-29", true},  {"2023-02-29", false},
-      {"2024-13-01", false}, {"2024-00-10", false}, {"2024-5-6", false},
-      {"", false},           {"abcd-ef-gh", false}, {"2024-05-06x", false},
-  };
-  for (const IsoCase& c : cases) {
-    Date date;
-    EXPECT_EQ(reminders::ParseIsoDate(c.text, date), c.ok) << c.text;
-    if (c.ok) {
-      EXPECT_EQ(reminders::IsoDate(date), c.text);
-    }
-  }
+TEST(LocalSecondsTest, OrderFollowsTheClockAcrossDays) {
+  EXPECT_LT(reminders::LocalSeconds({2024, 12, 31}, 23, 59),
+            reminders::LocalSeconds({2025, 1, 1}, 0, 0));
+  EXPECT_EQ(
+      reminders::LocalSeconds({2025, 1, 1}, 0, 0) - reminders::LocalSeconds({2024, 12, 31}, 23, 59),
+      60);
 }
 
 }  // namespace

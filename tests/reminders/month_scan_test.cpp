@@ -12,7 +12,7 @@ using namespace reminders_test;
 class MonthScanTest : public TempDirectoryTest {
  protected:
   void WriteMonth(int year, int month, const std::string& records) {
-    WriteFile(notes::MonthNotesFileName(DataDirectory(), year, month), records);
+    WriteFile(notes::MonthNotesFileName(DataDirectory(), {year, month}), records);
   }
   std::optional<int64_t> NextDue(int64_t now, int minutesBefore = 0) {
     reminders::MonthScan scan(DataDirectory());
@@ -73,7 +73,7 @@ TEST_F(MonthScanTest, ANoteEditedOrDeletedBeforeItsTimeIsSeen) {
   EXPECT_TRUE(at930.onTime.empty());
   EXPECT_EQ(at930.nextDue, At(today, 9, 45));
 
-  std::filesystem::remove(notes::MonthNotesFileName(DataDirectory(), 2024, 5));
+  std::filesystem::remove(notes::MonthNotesFileName(DataDirectory(), {2024, 5}));
   EXPECT_TRUE(scan.Changed(today));
   EXPECT_TRUE(scan.Read(today).empty());
 }
@@ -88,15 +88,15 @@ TEST_F(MonthScanTest, ANewDayOfAnotherMonthCountsAsChanged) {
 TEST_F(MonthScanTest, ReadsWithoutWritingOrRemovingAnything) {
   // The window removes an empty month file when it loads it; the scan leaves it.
   WriteMonth(2024, 5, "");
-  const std::string june = notes::MonthNotesFileName(DataDirectory(), 2024, 6);
+  const std::string june = notes::MonthNotesFileName(DataDirectory(), {2024, 6});
   reminders::MonthScan scan(DataDirectory());
   EXPECT_TRUE(scan.Read(Date{2024, 5, 6}).empty());
-  EXPECT_TRUE(std::filesystem::exists(notes::MonthNotesFileName(DataDirectory(), 2024, 5)));
+  EXPECT_TRUE(std::filesystem::exists(notes::MonthNotesFileName(DataDirectory(), {2024, 5})));
   EXPECT_FALSE(std::filesystem::exists(june));
 }
 
 TEST_F(MonthScanTest, AnUnreadableMonthGivesNoRemindersAndIsNamed) {
-  std::filesystem::create_directories(notes::MonthNotesFileName(DataDirectory(), 2024, 5));
+  std::filesystem::create_directories(notes::MonthNotesFileName(DataDirectory(), {2024, 5}));
   WriteMonth(2024, 6, "019:00 AM June\n");
   reminders::MonthScan scan(DataDirectory());
   EXPECT_EQ(Texts(scan.Read(Date{2024, 5, 6})), std::vector<std::string>{"9:00 AM June"});

@@ -8,11 +8,12 @@
 
 #include "reminders/rules/due_rules.h"
 #include "reminders/rules/local_time.h"
+#include "tests/support/date_printing.h"
 #include "tests/support/test_files.h"
 
 namespace reminders_test {
 
-using reminders::Date;
+using calendar::Date;
 
 // Local seconds of a date and time: At({2024, 5, 6}, 9, 30).
 inline int64_t At(const Date& date, int hour, int minute, int second = 0) {

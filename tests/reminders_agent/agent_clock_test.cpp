@@ -159,7 +159,7 @@ TEST_F(LocalMomentTest, ANoteAfterASummerTimeChangeComesAtItsTimeOnTheClock) {
   struct Case {
     const char* what;
     QDateTime now;
-    reminders::Date day;
+    calendar::Date day;
     int hour, minute;
     qint64 expected;
   };

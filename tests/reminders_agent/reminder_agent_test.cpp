@@ -21,7 +21,7 @@
 
 namespace {
 
-reminders::Date Today() {
+calendar::Date Today() {
   const QDate today = QDate::currentDate();
   return {today.year(), today.month(), today.day()};
 }
@@ -190,7 +190,7 @@ TEST_F(ReminderAgentTest, OpenAsksTheRunningWindowToShowTheDay) {
   ASSERT_TRUE(WaitForCalls(1));
   notifications_.Click(notifications_.calls[0].id);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.shown.isEmpty(); }, 5000));
-  EXPECT_EQ(window_.shown[0], QString::fromStdString(reminders::IsoDate(Today())) + "|" +
+  EXPECT_EQ(window_.shown[0], QString::fromStdString(calendar::IsoText(Today())) + "|" +
                                   QDir(directory_.path()).absoluteFilePath("VESPRDAT"));
 }
 
@@ -205,7 +205,7 @@ TEST_F(ReminderAgentTest, OpenStartsTheWindowOnTheDayWhenNoneRuns) {
   QTest::qWait(200);
   ASSERT_TRUE(started.open(QIODevice::ReadOnly));
   EXPECT_EQ(started.readAll().trimmed(),
-            (directory_.path() + " --day " + QString::fromStdString(reminders::IsoDate(Today())))
+            (directory_.path() + " --day " + QString::fromStdString(calendar::IsoText(Today())))
                 .toUtf8());
 }
 

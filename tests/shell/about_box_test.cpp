@@ -35,7 +35,7 @@ constexpr QRgb kBlue = qRgb(0x00, 0x00, 0xC0);
 constexpr QRgb kYellow = qRgb(0xFF, 0xFF, 0x00);
 
 TEST_F(CalWindowTest, AboutMakesTheMissingDataDirectoryAndShowsBothTexts) {
-  Start(1995, 1, 10, 2);
+  Start({1995, 1, 10}, calendar::Weekday::Tuesday);
   ASSERT_FALSE(std::filesystem::exists("VESPRDAT"));
   window().SetDrawing({});
   std::string title, text, notice;
@@ -63,7 +63,7 @@ TEST_F(CalWindowTest, AboutMakesTheMissingDataDirectoryAndShowsBothTexts) {
 }
 
 TEST_F(CalWindowTest, AboutAgainLeavesTheDirectoryAndItsFilesAlone) {
-  Start(1995, 1, 10, 2);
+  Start({1995, 1, 10}, calendar::Weekday::Tuesday);
   WriteFile("VESPRDAT/MN19951.MDB", "1010:00 AM Kept\n");
   WhenDialogOpens([&](QWidget* dialog) { Click(dialog, id::about::kOkButton); });
   TriggerMenu({"&Help", "&About"});
@@ -71,7 +71,7 @@ TEST_F(CalWindowTest, AboutAgainLeavesTheDirectoryAndItsFilesAlone) {
 }
 
 TEST_F(CalWindowTest, AboutButtonShowsItsTwoPicturesAndEscClosesTheBox) {
-  Start(1995, 1, 10, 2);
+  Start({1995, 1, 10}, calendar::Weekday::Tuesday);
   window().SetDrawing({});
   QImage rest, pressed;
   QSize size;

@@ -74,7 +74,7 @@ std::vector<std::string> UnnamedMenuItems(QMenuBar* bar) {
 using Names = std::vector<std::string>;
 
 TEST_F(CalWindowTest, EveryControlOfTheCalendarWindowHasAName) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   EXPECT_EQ(UnnamedControls(window().Client()), Names{});
   EXPECT_EQ(NameOf(window().Control(id::cal::kDayList)), "Schedule");
   // The lines of the schedule read as they are shown.
@@ -85,12 +85,12 @@ TEST_F(CalWindowTest, EveryControlOfTheCalendarWindowHasAName) {
 }
 
 TEST_F(CalWindowTest, EveryMenuItemHasAName) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   EXPECT_EQ(UnnamedMenuItems(window().MenuBar()), Names{});
 }
 
 TEST_F(CalWindowTest, TheHourItemsOfTheTimesPopupsReadAsTheirHours) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   std::vector<std::string> names;
   std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
     if (iface->role() == QAccessible::MenuItem && iface->childCount() == 0) {
@@ -106,7 +106,7 @@ TEST_F(CalWindowTest, TheHourItemsOfTheTimesPopupsReadAsTheirHours) {
 }
 
 TEST_F(CalWindowTest, EveryControlOfTheNoteDialogHasAName) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   Names unnamed;
   std::vector<QString> names;
   WhenDialogOpens([&](QWidget* dialog) {
@@ -122,7 +122,7 @@ TEST_F(CalWindowTest, EveryControlOfTheNoteDialogHasAName) {
 }
 
 TEST_F(CalWindowTest, EveryControlOfTheAboutBoxHasAName) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   Names unnamed;
   QString button;
   WhenDialogOpens([&](QWidget* dialog) {
@@ -136,7 +136,7 @@ TEST_F(CalWindowTest, EveryControlOfTheAboutBoxHasAName) {
 }
 
 TEST_F(CalWindowTest, EveryControlOfTheDiaryAndSearchDialogsHasAName) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   Names unnamedDiary, unnamedSearch;
   std::vector<QString> names;
   WhenDialogOpens([&](QWidget* diary) {
@@ -181,7 +181,7 @@ TEST_F(CalWindowTest, EveryControlOfTheDiaryAndSearchDialogsHasAName) {
 
 TEST_F(CalWindowTest, EveryControlOfTheHelpWindowHasAName) {
   platform::SetHelpObserver(nullptr);
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   Key(Qt::Key_F1);
   platform::HelpWindow* help = platform::HelpWindow::Existing();
   ASSERT_NE(help, nullptr);

@@ -38,7 +38,7 @@ void Paste(QWidget* field, const QString& text) {
 class AnyScriptWindowTest : public CalWindowTest {};
 
 TEST_F(AnyScriptWindowTest, ANoteTypedAndPastedInAnyScriptIsKeptAndShownAgain) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   WhenDialogOpens([&](QWidget* dialog) {
     SetField(dialog, id::notes::kTimeField, "9:30");
     QLineEdit* note = Field(dialog, id::notes::kNoteField);
@@ -69,7 +69,7 @@ TEST_F(AnyScriptWindowTest, ANoteTypedAndPastedInAnyScriptIsKeptAndShownAgain) {
 }
 
 TEST_F(AnyScriptWindowTest, TheNoteFieldTakesTwentyFourCharactersAsAPersonCountsThem) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   // Narrow letters with a combining accent (two code points each), so the
   // field's width is no limit yet.
   QString twentyFour;
@@ -91,7 +91,7 @@ TEST_F(AnyScriptWindowTest, TheNoteFieldTakesTwentyFourCharactersAsAPersonCounts
 }
 
 TEST_F(AnyScriptWindowTest, APasteLongerThanANoteIsCutWholeAndTheUserIsTold) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   QString thirty;
   for (int i = 0; i < 30; ++i) thirty += kGrin;
   QGuiApplication::clipboard()->setText(thirty);
@@ -106,7 +106,7 @@ TEST_F(AnyScriptWindowTest, APasteLongerThanANoteIsCutWholeAndTheUserIsTold) {
 }
 
 TEST_F(AnyScriptWindowTest, ADiaryDayTypedAndPastedInAnyScriptIsKeptAndShownAgain) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   const auto inDiary = [&](std::function<void(platform::Dialog*)> use) {
     WhenDialogOpens([&](QWidget* dialog) {
       use(AsDialog(dialog));
@@ -130,7 +130,7 @@ TEST_F(AnyScriptWindowTest, ADiaryDayTypedAndPastedInAnyScriptIsKeptAndShownAgai
 TEST_F(AnyScriptWindowTest, AnUneditedUtf8DayWithBrokenBytesIsWrittenBackAsItWas) {
   const std::string bytes = kMark + "kept \xFF\xC3( as it was";
   WriteFile("VESPRDAT/19950315.DIA", bytes);
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   WhenDialogOpens([&](QWidget* dialog) { Click(dialog, id::kOk); });
   Key(Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(ReadFile("VESPRDAT/19950315.DIA"), bytes);

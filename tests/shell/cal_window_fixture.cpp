@@ -54,8 +54,9 @@ void CalWindowTest::TearDown() {
   std::filesystem::remove_all(tempDir_);
 }
 
-void CalWindowTest::Start(int year, int month, int day, int weekday, int hour, int minute) {
-  SetFixedClock(LocalClock{year, month, day, weekday, hour, minute});
+void CalWindowTest::Start(const calendar::Date& date, calendar::Weekday weekday, int hour,
+                          int minute) {
+  SetFixedClock(LocalClock{date, weekday, hour, minute});
   app_ = std::make_unique<TCalApp>(storage::kDefaultDataDirectory);
   app_->InitInstance();
   window().activateWindow();

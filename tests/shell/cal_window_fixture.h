@@ -35,7 +35,7 @@ class CalWindowTest : public ::testing::Test {
   void TearDown() override;
 
   // Starts the program on this date and time and waits for the start-up timer.
-  void Start(int year, int month, int day, int weekday, int hour = 10, int minute = 0);
+  void Start(const calendar::Date& date, calendar::Weekday weekday, int hour = 10, int minute = 0);
   // Closes the window as the user would and forgets it.
   void Close();
 

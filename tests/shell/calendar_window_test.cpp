@@ -27,7 +27,7 @@ int CountColour(const QImage& image, QRect area, QRgb colour) {
 }  // namespace
 
 TEST_F(CalWindowTest, StartsOnTodayWithItsMonthLaidOut) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   EXPECT_EQ(Caption(), "March, 1995");
   EXPECT_EQ(Text(id::cal::kColumnHeading), "Su Mo Tu We Th Fr Sa");
   // March 1995 begins on a Wednesday: three blank cells, then 1 to 31.
@@ -46,7 +46,7 @@ TEST_F(CalWindowTest, StartsOnTodayWithItsMonthLaidOut) {
 }
 
 TEST_F(CalWindowTest, StartupTimerSelectsTodayOnceTheWindowIsUp) {
-  SetFixedClock(LocalClock{1995, 3, 15, 3, 10, 0});
+  SetFixedClock(LocalClock{{1995, 3, 15}, calendar::Weekday::Wednesday, 10, 0});
   app_ = std::make_unique<TCalApp>(storage::kDefaultDataDirectory);
   app_->InitInstance();
   // Shown, but no day selected yet: the month's prompt and an empty schedule.
@@ -58,7 +58,7 @@ TEST_F(CalWindowTest, StartupTimerSelectsTodayOnceTheWindowIsUp) {
 }
 
 TEST_F(CalWindowTest, JanuaryCaptionHasNoBlankBeforeTheYear) {
-  Start(1996, 1, 1, 1);
+  Start({1996, 1, 1}, calendar::Weekday::Monday);
   EXPECT_EQ(Caption(), "Janurary,1996");
   EXPECT_EQ(Text(id::cal::kDayHeading), "Monday, the First");
 }
@@ -75,7 +75,7 @@ class CalWindowKeyTest : public CalWindowTest, public ::testing::WithParamInterf
 
 TEST_P(CalWindowKeyTest, KeyRunsItsCommand) {
   const KeyCase& c = GetParam();
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   Key(c.key, c.modifiers);
   EXPECT_EQ(Caption(), c.caption);
   EXPECT_EQ(Text(id::cal::kDayHeading), c.heading);
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalWindowTest, DayKeysCrossMonthAndYearEdges) {
-  Start(1995, 3, 1, 3);
+  Start({1995, 3, 1}, calendar::Weekday::Wednesday);
   Key(Qt::Key_PageUp);
   EXPECT_EQ(Caption(), "February, 1995");
   EXPECT_EQ(Text(id::cal::kDayHeading), "Tuesday, the Twenty Eighth");
@@ -105,7 +105,7 @@ TEST_F(CalWindowTest, DayKeysCrossMonthAndYearEdges) {
   EXPECT_EQ(Caption(), "March, 1995");
   EXPECT_EQ(Text(id::cal::kDayHeading), "Wednesday, the First");
 
-  Start(1996, 1, 1, 1);
+  Start({1996, 1, 1}, calendar::Weekday::Monday);
   Key(Qt::Key_PageUp);
   EXPECT_EQ(Caption(), "December, 1995");
   EXPECT_EQ(Text(id::cal::kDayHeading), "Sunday, the Thirty First");
@@ -114,7 +114,7 @@ TEST_F(CalWindowTest, DayKeysCrossMonthAndYearEdges) {
 }
 
 TEST_F(CalWindowTest, MonthMoveThenDayKeyNeverNamesAMissingDay) {
-  Start(1995, 1, 31, 2);
+  Start({1995, 1, 31}, calendar::Weekday::Tuesday);
   Key(Qt::Key_PageDown, Qt::ShiftModifier);  // February has no 31st
   Key(Qt::Key_PageUp);
   EXPECT_EQ(Caption(), "February, 1995");
@@ -122,7 +122,7 @@ TEST_F(CalWindowTest, MonthMoveThenDayKeyNeverNamesAMissingDay) {
 }
 
 TEST_F(CalWindowTest, TodayReturnsFromAnotherMonth) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   Key(Qt::Key_PageDown, Qt::ControlModifier);
   Key(Qt::Key_PageDown, Qt::ShiftModifier);
   Key(Qt::Key_T, Qt::ControlModifier);
@@ -142,7 +142,7 @@ class CalWindowMenuTest : public CalWindowTest, public ::testing::WithParamInter
 
 TEST_P(CalWindowMenuTest, MenuItemRunsItsCommand) {
   const MenuCase& c = GetParam();
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   TriggerMenu(c.path);
   EXPECT_EQ(Caption(), c.caption);
   EXPECT_EQ(Text(id::cal::kDayHeading), c.heading);
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalWindowTest, ClickOnEveryShownDaySelectsExactlyThatDay) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   CalendarCursor march = state().calendar.cursor;
   for (int cell = 1; cell <= 37; ++cell) {
     const int day = DayOfCell(march, cell);
@@ -186,7 +186,7 @@ TEST_F(CalWindowTest, ClickOnEveryShownDaySelectsExactlyThatDay) {
 }
 
 TEST_F(CalWindowTest, ClicksBesideTheCellsChangeNothing) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   const std::string before = Text(id::cal::kDayHeading);
   const DialogRect first = CellRectUnits(4);  // the 1st
   const QPoint misses[] = {
@@ -204,7 +204,7 @@ TEST_F(CalWindowTest, ClicksBesideTheCellsChangeNothing) {
 // July 2000 begins on a Saturday: its 31st stands alone in the last row's
 // Monday column, and the rest of that row is blank.
 TEST_F(CalWindowTest, BlankCellsOfTheLastRowSelectNothing) {
-  Start(2000, 7, 4, 2);
+  Start({2000, 7, 4}, calendar::Weekday::Tuesday);
   const DialogRect wide = CellRectUnits(37);
   const int y = int((wide.y + 5.5) * kPixelsPerUnitY);
   for (int column = 2; column <= 6; ++column) {
@@ -218,7 +218,7 @@ TEST_F(CalWindowTest, BlankCellsOfTheLastRowSelectNothing) {
 
 TEST_F(CalWindowTest, MoonMarksArePaintedOnTheirDays) {
   // January 1995: new moon on the 30th (blue ring), full moon on the 16th (white ring).
-  Start(1995, 1, 10, 2);
+  Start({1995, 1, 10}, calendar::Weekday::Tuesday);
   QTest::qWait(20);
   QImage image = GrabClient();
   const QRect newMoonBox(38, 93, 16, 16);  // cell 30: column 1, row 4
@@ -237,20 +237,20 @@ TEST_F(CalWindowTest, MoonMarksArePaintedOnTheirDays) {
 }
 
 TEST_F(CalWindowTest, MarksSurviveARepaint) {
-  Start(1995, 1, 10, 2);
+  Start({1995, 1, 10}, calendar::Weekday::Tuesday);
   window().Client()->repaint();
   const QImage image = GrabClient();
   EXPECT_GT(CountColour(image, QRect(38, 93, 16, 16), qRgb(0, 0, 255)), 20);
 }
 
 TEST_F(CalWindowTest, AltF4ClosesTheWindow) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   Key(Qt::Key_F4, Qt::AltModifier);
   EXPECT_FALSE(window().isVisible());
 }
 
 TEST_F(CalWindowTest, RedrawTimerDrawsTheMarksAgain) {
-  Start(1995, 1, 10, 2);
+  Start({1995, 1, 10}, calendar::Weekday::Tuesday);
   window().SetDrawing({});
   window().SetTimer(id::timer::kRedraw, 1);
   QTest::qWait(20);

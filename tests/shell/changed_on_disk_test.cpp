@@ -30,7 +30,7 @@ class ChangedOnDiskTest : public CalWindowTest {
   void SetUp() override {
     CalWindowTest::SetUp();
     WriteFile(kMarch, "159:30 AM Dentist\n");
-    Start(1995, 3, 15, 3, 14, 7);
+    Start({1995, 3, 15}, calendar::Weekday::Wednesday, 14, 7);
     ASSERT_TRUE(Contains(Lines(), "9:30 AM Dentist"));
   }
 

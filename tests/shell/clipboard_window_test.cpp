@@ -25,7 +25,7 @@ class ClipboardWindowTest : public CalWindowTest {
     CalWindowTest::SetUp();
     WriteFile("VESPRDAT/MN19953.MDB", kMarch);
     QGuiApplication::clipboard()->setText("untouched");
-    Start(1995, 3, 15, 3);
+    Start({1995, 3, 15}, calendar::Weekday::Wednesday);
     ASSERT_EQ(Lines()[kDentist], "9:30 AM Dentist");
     ASSERT_EQ(Lines()[kMeeting], "10:30 AM Meeting");
   }

@@ -16,7 +16,7 @@ void CollectCommands(platform::MenuTemplate items, std::set<int>& commands) {
 }
 
 TEST_F(CalWindowTest, EveryMenuItemAndKeyHasAHandler) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   std::set<int> commands;
   CollectCommands(kVespriaMenu, commands);
   const std::size_t fromMenu = commands.size();

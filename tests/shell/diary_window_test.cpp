@@ -116,7 +116,7 @@ class DiaryWindowTest : public CalWindowTest {
 };
 
 TEST_F(DiaryWindowTest, TypingAndOkCreatesTheDayFileAndReopeningShowsIt) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   InDiary([&](platform::Dialog* diary) {
     EXPECT_EQ(diary->windowTitle(), "Diary Entry");
     EXPECT_EQ(Heading(diary), "Wednesday, the Fifteenth day of March, 1995");
@@ -139,7 +139,7 @@ TEST_F(DiaryWindowTest, TypingAndOkCreatesTheDayFileAndReopeningShowsIt) {
 
 TEST_F(DiaryWindowTest, ClearingAndOkRemovesTheFileAndOkOnAnEmptyDayLeavesNone) {
   WriteFile(kOpeningDay, "old text");
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   InDiary([&](platform::Dialog* diary) {
     EXPECT_EQ(Shown(diary), "old text");
     ClearText(diary);
@@ -153,7 +153,7 @@ TEST_F(DiaryWindowTest, ClearingAndOkRemovesTheFileAndOkOnAnEmptyDayLeavesNone) 
 
 TEST_F(DiaryWindowTest, CancelEscapeAndTheCloseBoxLeaveTheFile) {
   WriteFile(kOpeningDay, "kept");
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   InDiary([&](platform::Dialog* diary) {
     Type(diary, " and changed");
     Click(diary, id::kCancel);
@@ -176,14 +176,14 @@ TEST_F(DiaryWindowTest, CancelEscapeAndTheCloseBoxLeaveTheFile) {
 TEST_F(DiaryWindowTest, UneditedOkKeepsEveryByte) {
   const std::string bytes = "bare LF\nbare CR\rCR LF\r\n\x81\x8D\x8F\x90\x9D \xA0 nbsp\ttab\x01";
   WriteFile(kOpeningDay, bytes);
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   InDiary([&](platform::Dialog* diary) { Click(diary, id::kOk); });
   EXPECT_EQ(ReadFile(kOpeningDay), bytes);
   EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(DiaryWindowTest, EditedTextKeepsItsAccentsAndNoBreakSpaces) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   InDiary([&](platform::Dialog* diary) {
     // Pasted, as keys cannot carry these characters.
     TextField(diary)->insertPlainText(QString::fromStdU16String(u"Caf\u00E9\u00A0au lait \u20AC"));
@@ -206,7 +206,7 @@ class DiarySearchTest : public DiaryWindowTest {
     WriteFile(Day(1995, 2, 16), "Rome only.");
     WriteFile(Day(1995, 2, 15), "Paris on the stop date.");
     WriteFile(Day(2014, 6, 1), "Paris, twenty years on.");
-    Start(1995, 3, 15, 3);
+    Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   }
 };
 
@@ -353,7 +353,7 @@ TEST_F(DiarySearchTest, OptionsOpenOnTheirDefaultsEveryTimeAndCancelStartsNothin
 TEST_F(DiaryWindowTest, AgainKeepsTheOptionsTheSearchWasStartedWith) {
   std::filesystem::create_directories(Day(1995, 3, 12));
   WriteFile(Day(1995, 3, 10), "Paris only, no second city.");
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   InDiary([&](platform::Dialog* diary) {
     Search(diary, {search::kBothPhrases}, "Paris", "Rome");
     ASSERT_EQ(boxes_.size(), 1u);
@@ -407,7 +407,7 @@ TEST_F(DiarySearchTest, AnEmptyFirstPhraseFindsTheFirstDayWithAText) {
 TEST_F(DiaryWindowTest, LongFileIsToldAndOkAsksBeforeCuttingIt) {
   const std::string longText(70000, 'x');
   WriteFile(kOpeningDay, longText);
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   InDiary([&](platform::Dialog* diary) {
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_NE(boxes_[0].text.find("70000 bytes"), std::string::npos) << boxes_[0].text;
@@ -433,7 +433,7 @@ TEST_F(DiaryWindowTest, LongFileIsToldAndOkAsksBeforeCuttingIt) {
 }
 
 TEST_F(DiaryWindowTest, OkRefusesATextLongerThanADayHolds) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   InDiary([&](platform::Dialog* diary) {
     TextField(diary)->insertPlainText(QString(64000, QLatin1Char('y')));
     Click(diary, id::kOk);
@@ -448,7 +448,7 @@ TEST_F(DiaryWindowTest, OkRefusesATextLongerThanADayHolds) {
 
 TEST_F(DiaryWindowTest, FailedSaveIsToldAndTheWindowKeepsTheText) {
   WriteFile(kOpeningDay, "old");
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   storage::SetFileFaultHook(
       [](storage::FileOp op) { return op == storage::FileOp::Write ? EIO : 0; });
   InDiary([&](platform::Dialog* diary) {
@@ -471,7 +471,7 @@ TEST_F(DiaryWindowTest, FailedSaveIsToldAndTheWindowKeepsTheText) {
 // open with the text typed.
 TEST_F(DiaryWindowTest, ADayChangedOnDiskIsAskedAboutBeforeItIsWrittenOver) {
   WriteFile(kOpeningDay, "old");
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   InDiary([&](platform::Dialog* diary) {
     Type(diary, " typed here");
     WriteFile(kOpeningDay + ".sync", "written on the laptop");
@@ -505,7 +505,7 @@ TEST_F(DiaryWindowTest, ADayChangedOnDiskIsAskedAboutBeforeItIsWrittenOver) {
 // Root reads any file, so a directory stands for a day file that cannot be read.
 TEST_F(DiaryWindowTest, UnreadableDayIsToldAndNeverSavedOver) {
   std::filesystem::create_directories(kOpeningDay);
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   InDiary([&](platform::Dialog* diary) {
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_NE(boxes_[0].text.find(kOpeningDay), std::string::npos) << boxes_[0].text;
@@ -520,7 +520,7 @@ TEST_F(DiaryWindowTest, UnreadableDayIsToldAndNeverSavedOver) {
 }
 
 TEST_F(DiaryWindowTest, DiaryFromTheEditMenuOpensOnTheSelectedDay) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   ClickAt(CellCentre(5));  // Thursday, 2 March 1995
   bool opened = false;
   WhenDialogOpens([&](QWidget* dialog) {

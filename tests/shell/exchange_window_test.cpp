@@ -48,7 +48,7 @@ class ExchangeWindowTest : public CalWindowTest {
 };
 
 TEST_F(ExchangeWindowTest, TheFileMenuHasImportAndExportAfterTimes) {
-  Start(2026, 12, 17, 5);
+  Start({2026, 12, 17}, calendar::Weekday::Friday);
   QMenu* file = window().MenuBar()->actions().at(0)->menu();
   ASSERT_NE(file, nullptr);
   QStringList texts;
@@ -59,13 +59,13 @@ TEST_F(ExchangeWindowTest, TheFileMenuHasImportAndExportAfterTimes) {
 TEST_F(ExchangeWindowTest, ImportSavesTheTypedNotesFirstThenShowsTheImportedOnesAndTheSummary) {
   WriteIcs(
       "BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20261217T093000\r\nSUMMARY:Dentist\r\nEND:VEVENT\r\n");
-  Start(2026, 12, 17, 5);
+  Start({2026, 12, 17}, calendar::Weekday::Friday);
   // A note typed and not saved yet, at the same time.
   notes::EntryBuffers entry;
   notes::SetEntryTime(entry, "9:30 AM");
   notes::SetEntryNote(entry, "Typed");
   ASSERT_EQ(notes::StoreNote(state().notes, state().calendar, entry), notes::StoreResult::Stored);
-  notes::MarkNotesChanged(state().notes, 2026, 12);
+  notes::MarkNotesChanged(state().notes, {2026, 12});
 
   answer_ = Ics();
   TriggerMenu({"&File", "&Import..."});
@@ -83,7 +83,7 @@ TEST_F(ExchangeWindowTest, ImportSavesTheTypedNotesFirstThenShowsTheImportedOnes
 
 TEST_F(ExchangeWindowTest, ARefusedFileIsToldAndChangesNothing) {
   WriteFile(Ics(), "not a calendar");
-  Start(2026, 12, 17, 5);
+  Start({2026, 12, 17}, calendar::Weekday::Friday);
   answer_ = Ics();
   TriggerMenu({"&File", "&Import..."});
   ASSERT_EQ(boxes_.size(), 1u);
@@ -93,7 +93,7 @@ TEST_F(ExchangeWindowTest, ARefusedFileIsToldAndChangesNothing) {
 }
 
 TEST_F(ExchangeWindowTest, CancelInTheFileDialogDoesNothing) {
-  Start(2026, 12, 17, 5);
+  Start({2026, 12, 17}, calendar::Weekday::Friday);
   answer_.clear();
   TriggerMenu({"&File", "&Import..."});
   TriggerMenu({"&File", "&Export..."});
@@ -104,7 +104,7 @@ TEST_F(ExchangeWindowTest, CancelInTheFileDialogDoesNothing) {
 TEST_F(ExchangeWindowTest, ExportAsksThePeriodAndWritesTheFile) {
   WriteFile("VESPRDAT/MN202612.MDB", "179:30 AM Dentist\n189:30 AM Haircut\n");
   WriteFile("VESPRDAT/MN20271.MDB", "019:30 AM Later\n");
-  Start(2026, 12, 17, 5);
+  Start({2026, 12, 17}, calendar::Weekday::Friday);
   answer_ = (tempDir_ / "out.ics").string();
   WhenDialogOpens([](QWidget* dialog) {
     auto* all = dialog->findChild<QCheckBox*>("all");
@@ -139,7 +139,7 @@ TEST_F(ExchangeWindowTest, ExportAsksThePeriodAndWritesTheFile) {
 
 TEST_F(ExchangeWindowTest, CancelInThePeriodDialogWritesNothing) {
   WriteFile("VESPRDAT/MN202612.MDB", "179:30 AM Dentist\n");
-  Start(2026, 12, 17, 5);
+  Start({2026, 12, 17}, calendar::Weekday::Friday);
   answer_ = (tempDir_ / "out.ics").string();
   WhenDialogOpens([](QWidget* dialog) {
     QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel),
@@ -151,7 +151,7 @@ TEST_F(ExchangeWindowTest, CancelInThePeriodDialogWritesNothing) {
 }
 
 TEST_F(ExchangeWindowTest, ThePeriodDialogsHelpOpensTheExchangePage) {
-  Start(2026, 12, 17, 5);
+  Start({2026, 12, 17}, calendar::Weekday::Friday);
   answer_ = (tempDir_ / "out.ics").string();
   WhenDialogOpens([](QWidget* dialog) {
     QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help),

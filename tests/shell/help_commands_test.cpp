@@ -36,7 +36,7 @@ class HelpCommandsTest : public CalWindowTest {
 };
 
 TEST_F(HelpCommandsTest, F1AsksForTheCalendarTopicAndTheMarksComeBack) {
-  Start(1995, 1, 10, 2);
+  Start({1995, 1, 10}, calendar::Weekday::Tuesday);
   WipeMarks();
   Key(Qt::Key_F1);
   EXPECT_EQ(helpContexts_, std::vector<unsigned long>{id::help::kCalendar});
@@ -44,7 +44,7 @@ TEST_F(HelpCommandsTest, F1AsksForTheCalendarTopicAndTheMarksComeBack) {
 }
 
 TEST_F(HelpCommandsTest, UsingHelpAsksForTheHelpWindowsOwnInstructions) {
-  Start(1995, 1, 10, 2);
+  Start({1995, 1, 10}, calendar::Weekday::Tuesday);
   WipeMarks();
   TriggerMenu({"&Help", "&Using Help"});
   EXPECT_EQ(helpContexts_, std::vector<unsigned long>{id::help::kUsingHelp});
@@ -53,7 +53,7 @@ TEST_F(HelpCommandsTest, UsingHelpAsksForTheHelpWindowsOwnInstructions) {
 
 TEST_F(HelpCommandsTest, F1OpensTheCalendarPageBesideTheWindow) {
   UseTheRealWindow();
-  Start(1995, 1, 10, 2);
+  Start({1995, 1, 10}, calendar::Weekday::Tuesday);
   WipeMarks();
   Key(Qt::Key_F1);
   ASSERT_NE(Help(), nullptr);
@@ -67,7 +67,7 @@ TEST_F(HelpCommandsTest, F1OpensTheCalendarPageBesideTheWindow) {
 
 TEST_F(HelpCommandsTest, UsingHelpOpensThePageOnTheHelpWindow) {
   UseTheRealWindow();
-  Start(1995, 1, 10, 2);
+  Start({1995, 1, 10}, calendar::Weekday::Tuesday);
   TriggerMenu({"&Help", "&Using Help"});
   ASSERT_NE(Help(), nullptr);
   EXPECT_EQ(Page(), "qrc:/help/using_help.html");
@@ -75,7 +75,7 @@ TEST_F(HelpCommandsTest, UsingHelpOpensThePageOnTheHelpWindow) {
 
 TEST_F(HelpCommandsTest, TheNoteDialogsHelpOpensTopic40AndTheDialogStaysUsable) {
   UseTheRealWindow();
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   bool helpShown = false;
   bool dialogOpen = false;
   WhenDialogOpens([&](QWidget* dialog) {

@@ -21,7 +21,7 @@ void PrintTo(const TimeCase& c, std::ostream* out) {
 class NoteDialogTimeTest : public CalWindowTest, public ::testing::WithParamInterface<TimeCase> {};
 
 TEST_P(NoteDialogTimeTest, TypedTimeIsFiledNormalised) {
-  Start(1995, 3, 15, 3, 14, 7);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday, 14, 7);
   WhenDialogOpens([&](QWidget* dialog) {
     SetField(dialog, id::notes::kTimeField, GetParam().typed);
     SetField(dialog, id::notes::kNoteField, "Lunch");
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, NoteDialogTimeTest,
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(CalWindowTest, UnreadableTimeShowsTheSyntaxBoxAndKeepsTheDialogOpen) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   bool stillOpen = false;
   QString timeAfter;
   WhenDialogOpens([&](QWidget* dialog) {
@@ -64,7 +64,7 @@ TEST_F(CalWindowTest, UnreadableTimeShowsTheSyntaxBoxAndKeepsTheDialogOpen) {
 }
 
 TEST_F(CalWindowTest, CancelAndEscapeLeaveTheScheduleAsItWas) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   const auto before = Lines();
   WhenDialogOpens([&](QWidget* dialog) {
     SetField(dialog, id::notes::kTimeField, "10:00");
@@ -83,7 +83,7 @@ TEST_F(CalWindowTest, CancelAndEscapeLeaveTheScheduleAsItWas) {
 }
 
 TEST_F(CalWindowTest, DialogFieldsTabOrderLengthAndHelp) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   bool noteFieldFirst = false;
   bool stillOpenAfterHelp = false;
   WhenDialogOpens([&](QWidget* dialog) {

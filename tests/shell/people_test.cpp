@@ -39,7 +39,7 @@ class PeopleTest : public CalWindowTest {
 
 TEST_F(PeopleTest, StartsTheCompanionWithTheDataDirectory) {
   InstallCompanion();
-  Start(1995, 1, 10, 2);
+  Start({1995, 1, 10}, calendar::Weekday::Tuesday);
   Key(Qt::Key_P, Qt::ControlModifier);
   QTRY_VERIFY_WITH_TIMEOUT(!Arguments().empty(), 5000);
   EXPECT_EQ(Arguments(), (std::filesystem::current_path() / "VESPRDAT").string() + "\n");
@@ -51,7 +51,7 @@ TEST_F(PeopleTest, StartsTheCompanionWithTheDataDirectory) {
 
 TEST_F(PeopleTest, NoPartOfTheArgumentIsReadByAShell) {
   InstallCompanion();
-  Start(1995, 1, 10, 2);
+  Start({1995, 1, 10}, calendar::Weekday::Tuesday);
   state().dataDirectory = "DATA $(touch pwned); touch pwned2";
   TriggerMenu({"&Edit", "&People\tCtrl+P"});
   QTRY_VERIFY_WITH_TIMEOUT(!Arguments().empty(), 5000);
@@ -62,7 +62,7 @@ TEST_F(PeopleTest, NoPartOfTheArgumentIsReadByAShell) {
 
 TEST_F(PeopleTest, SaysSoWhenTheCompanionIsNotInstalled) {
   qputenv("PATH", QByteArray(bin_.c_str()));
-  Start(1995, 1, 10, 2);
+  Start({1995, 1, 10}, calendar::Weekday::Tuesday);
   Key(Qt::Key_P, Qt::ControlModifier);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].text, "Not installed in the VESPRIA directory of hard disk.");

@@ -41,7 +41,7 @@ class RemindersDialogTest : public CalWindowTest {
 };
 
 TEST_F(RemindersDialogTest, OpensFromTheFileMenuWithItsDefaults) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   bool seen = false;
   WhenDialogOpens([&](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), "Reminders");
@@ -60,7 +60,7 @@ TEST_F(RemindersDialogTest, OpensFromTheFileMenuWithItsDefaults) {
 }
 
 TEST_F(RemindersDialogTest, OkKeepsTheSettingsAndWritesTheAutostartEntry) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   WhenDialogOpens([](QWidget* dialog) {
     QComboBox* minutes = Child<QComboBox>(dialog, "MinutesBefore");
     minutes->setCurrentIndex(minutes->findText("15"));
@@ -79,7 +79,7 @@ TEST_F(RemindersDialogTest, OkKeepsTheSettingsAndWritesTheAutostartEntry) {
 }
 
 TEST_F(RemindersDialogTest, UntickingRemovesTheAutostartEntry) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   ASSERT_TRUE(reminders::WriteAutostartEntry("vespria", "/tmp"));
   WhenDialogOpens([](QWidget* dialog) {
     Child<QCheckBox>(dialog, "WhenClosed")->setChecked(false);
@@ -91,7 +91,7 @@ TEST_F(RemindersDialogTest, UntickingRemovesTheAutostartEntry) {
 }
 
 TEST_F(RemindersDialogTest, HelpShowsItsOwnPage) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   WhenDialogOpens([](QWidget* dialog) {
     Press(dialog, QDialogButtonBox::Help);
     Press(dialog, QDialogButtonBox::Cancel);

@@ -35,7 +35,7 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line) {
 }  // namespace
 
 TEST_F(CalWindowTest, CtrlNProposesTheClockTimeAndFilesTheNote) {
-  Start(1995, 3, 15, 3, 14, 7);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday, 14, 7);
   std::string time;
   WhenDialogOpens(TypeNoteAndOk("Dentist", &time));
   Key(Qt::Key_N, Qt::ControlModifier);
@@ -50,7 +50,7 @@ TEST_F(CalWindowTest, CtrlNProposesTheClockTimeAndFilesTheNote) {
 }
 
 TEST_F(CalWindowTest, DoubleClickOpensTheDialogOnThatLine) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   std::string time, note;
   WhenDialogOpens(TypeNoteAndOk("Standup", &time, &note));
   ClickLine(3, /*doubleClick=*/true);  // 9:00 AM
@@ -70,7 +70,7 @@ TEST_F(CalWindowTest, DoubleClickOpensTheDialogOnThatLine) {
 }
 
 TEST_F(CalWindowTest, CtrlNOnASelectedLineUsesThatLine) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   Key(Qt::Key_Tab);
   Key(Qt::Key_Tab);  // 8:20 AM
   std::string time;
@@ -81,7 +81,7 @@ TEST_F(CalWindowTest, CtrlNOnASelectedLineUsesThatLine) {
 }
 
 TEST_F(CalWindowTest, TabAndShiftTabMoveTheSelectionWithoutWrapping) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   EXPECT_EQ(SelectedLine(), -1);
   Key(Qt::Key_Tab);
   EXPECT_EQ(SelectedLine(), 0);
@@ -110,7 +110,7 @@ class ScheduleSettingTest : public CalWindowTest,
 
 TEST_P(ScheduleSettingTest, SettingChangesTheBareLinesAndSurvivesARestart) {
   const SettingCase& c = GetParam();
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   TriggerMenu(c.path);
   auto check = [&] {
     const auto lines = Lines();
@@ -122,7 +122,7 @@ TEST_P(ScheduleSettingTest, SettingChangesTheBareLinesAndSurvivesARestart) {
   };
   check();
   Close();
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   check();
 }
 
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every hour item of the Times menu sets its own hour: the item's place, AM 1 to
 // 12 and PM 13 to 24.
 TEST_F(CalWindowTest, EveryHourItemSetsItsHour) {
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   const char* const labels[] = {"&1:00", "&2:00", "&3:00", "&4:00",  "&5:00",  "&6:00",
                                 "&7:00", "&8:00", "&9:00", "1&0:00", "11&:00", "12&'00"};
   for (const char* which : {"Begin", "End"}) {
@@ -169,14 +169,14 @@ TEST_F(CalWindowTest, StoredSettingOutsideItsRangeFallsBackToItsDefault) {
     settings.setValue(kEndHourKey, "late");
     settings.setValue(kMinuteStepKey, 7);
   }
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   EXPECT_EQ(state().schedule.beginHour, 8);
   EXPECT_EQ(state().schedule.endHour, 17);
   EXPECT_EQ(state().schedule.minuteStep, 20);
 }
 
 TEST_F(CalWindowTest, NotesAreSavedToTheirMonthOnAMonthMoveAndOnClose) {
-  Start(1995, 3, 15, 3, 14, 7);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday, 14, 7);
   WhenDialogOpens(TypeNoteAndOk("Dentist"));
   Key(Qt::Key_N, Qt::ControlModifier);
   Key(Qt::Key_PageDown, Qt::ShiftModifier);
@@ -191,7 +191,7 @@ TEST_F(CalWindowTest, NotesAreSavedToTheirMonthOnAMonthMoveAndOnClose) {
   EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"), "152:07 PM Dentist\n");
 
   // Started again, both months show their notes.
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   EXPECT_TRUE(Contains(Lines(), "2:07 PM Dentist"));
   Key(Qt::Key_PageDown, Qt::ShiftModifier);
   ClickAt(CellCentre(21));  // 15 April 1995, a Saturday
@@ -201,7 +201,7 @@ TEST_F(CalWindowTest, NotesAreSavedToTheirMonthOnAMonthMoveAndOnClose) {
 // Today reads today's month again; a note just typed into it is saved first,
 // not dropped by that reading.
 TEST_F(CalWindowTest, TodayInTheSameMonthKeepsTheNoteJustTyped) {
-  Start(1995, 3, 15, 3, 14, 7);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday, 14, 7);
   WhenDialogOpens(TypeNoteAndOk("Dentist"));
   Key(Qt::Key_N, Qt::ControlModifier);
   Key(Qt::Key_T, Qt::ControlModifier);
@@ -213,7 +213,7 @@ TEST_F(CalWindowTest, TodayInTheSameMonthKeepsTheNoteJustTyped) {
 
 TEST_F(CalWindowTest, DayMoveAcrossAMonthReadsTheNewMonthAtOnce) {
   WriteFile("VESPRDAT/MN19952.MDB", "289:30 AM Dentist\n");
-  Start(1995, 3, 1, 3);
+  Start({1995, 3, 1}, calendar::Weekday::Wednesday);
   Key(Qt::Key_PageUp);
   EXPECT_EQ(Lines()[5], "9:30 AM Dentist");
 }
@@ -234,7 +234,7 @@ TEST_F(CalWindowTest, FullMonthRefusesANewNoteAndKeepsEveryNote) {
     }
   }
   WriteFile("VESPRDAT/MN19953.MDB", month);
-  Start(1995, 3, 15, 3, 14, 7);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday, 14, 7);
   WhenDialogOpens(TypeNoteAndOk("One too many"));
   Key(Qt::Key_N, Qt::ControlModifier);
   ASSERT_EQ(boxes_.size(), 1u);
@@ -253,7 +253,7 @@ class FailedSaveTest : public CalWindowTest {
   void SetUp() override {
     CalWindowTest::SetUp();
     WriteFile(kMarch, "019:30 AM Old\n");
-    Start(1995, 3, 15, 3, 14, 7);
+    Start({1995, 3, 15}, calendar::Weekday::Wednesday, 14, 7);
     WhenDialogOpens(TypeNoteAndOk("New"));
     Key(Qt::Key_N, Qt::ControlModifier);
     ASSERT_TRUE(Contains(Lines(), "2:07 PM New"));
@@ -276,7 +276,7 @@ TEST_F(FailedSaveTest, MonthMoveIsRefusedAndTheNoteKept) {
   // Still March, the note still listed and still to be saved.
   EXPECT_EQ(Caption(), "March, 1995");
   EXPECT_TRUE(Contains(Lines(), "2:07 PM New"));
-  EXPECT_EQ(state().notes.notesChangedMonth, 199503);
+  EXPECT_EQ(state().notes.notesChangedMonth, (calendar::YearMonth{1995, 3}));
   // A day move out of the month is refused the same way.
   Key(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
   for (int i = 0; i < 20; ++i) Key(Qt::Key_PageDown);
@@ -316,7 +316,7 @@ TEST_F(FailedSaveTest, YesQuitsWithoutSaving) {
 // Root reads any file, so a directory stands for a month file that cannot be read.
 TEST_F(CalWindowTest, UnreadableMonthIsToldAndNeverSavedOver) {
   std::filesystem::create_directories("VESPRDAT/MN19953.MDB");
-  Start(1995, 3, 15, 3, 14, 7);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday, 14, 7);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_NE(boxes_[0].text.find("could not be read from VESPRDAT/MN19953.MDB"), std::string::npos)
       << boxes_[0].text;
@@ -346,7 +346,7 @@ class SettingsSaveFailureTest : public CalWindowTest {
     settingsFile_ = QSettings().fileName().toStdString();
     std::filesystem::remove(settingsFile_);  // an earlier test's settings
     std::filesystem::create_directories(settingsFile_);
-    Start(1995, 3, 15, 3);
+    Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   }
   void TearDown() override {
     Unblock();
@@ -370,7 +370,7 @@ TEST_F(SettingsSaveFailureTest, ToldOnceKeptInUseAndSavedAtClose) {
   Unblock();
   Close();
   EXPECT_EQ(boxes_.size(), 1u) << "nothing to ask once the file can be written";
-  Start(1995, 3, 15, 3);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   EXPECT_EQ(state().schedule.beginHour, 9);
   EXPECT_EQ(state().schedule.minuteStep, 30);
 }

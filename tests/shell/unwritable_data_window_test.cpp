@@ -44,7 +44,7 @@ class UnwritableWindowTest : public CalWindowTest {
     app_.reset();
     boxes_.clear();
     WriteFile(kMarch, kOld);
-    Start(1995, 3, 15, 3, 14, 7);
+    Start({1995, 3, 15}, calendar::Weekday::Wednesday, 14, 7);
     WhenDialogOpens([](QWidget* dialog) {
       QTest::keyClicks(QApplication::focusWidget(), "New");
       Click(dialog, id::kOk);
@@ -137,7 +137,7 @@ TEST_F(UnwritableWindowTest, ARepeatedFailureIsToldOnceAndANewCauseAgain) {
 // months are empty), saving is told with the path, the file is never touched.
 TEST_F(UnwritableWindowTest, PlainFileInPlaceOfTheDataDirectory) {
   std::ofstream("VESPRDAT") << "someone's file";
-  Start(1995, 3, 15, 3, 14, 7);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday, 14, 7);
   EXPECT_TRUE(boxes_.empty());
   WhenDialogOpens([](QWidget* dialog) {
     QTest::keyClicks(QApplication::focusWidget(), "New");
