@@ -190,6 +190,12 @@ TEST(WallClockAlarmTest, RingsAtAMomentOfTheWallClockAndOnlyThen) {
   ASSERT_TRUE(alarm.HearsClockSet()) << "no timerfd on this machine";
   QSignalSpy rang(&alarm, &Alarm::rang);
   QSignalSpy clockSet(&alarm, &Alarm::clockSet);
+  // Some machines have their clock stepped by a few milliseconds now and then;
+  // a second alarm, set far off, witnesses such steps so they are not taken for
+  // a ring misread as a clock change.
+  reminders::WallClockAlarm witness;
+  QSignalSpy stepped(&witness, &Alarm::clockSet);
+  witness.RingAt(QDateTime::currentMSecsSinceEpoch() + 3'600'000);
   alarm.RingAt(QDateTime::currentMSecsSinceEpoch() + 60'000);
   alarm.RingAt(QDateTime::currentMSecsSinceEpoch() + 400);  // replaces the minute
   QTest::qWait(200);
@@ -198,7 +204,7 @@ TEST(WallClockAlarmTest, RingsAtAMomentOfTheWallClockAndOnlyThen) {
   EXPECT_EQ(rang.count(), 1);
   QTest::qWait(300);
   EXPECT_EQ(rang.count(), 1) << "rings once";
-  EXPECT_EQ(clockSet.count(), 0);
+  if (stepped.count() == 0) EXPECT_EQ(clockSet.count(), 0);
 }
 
 TEST(WallClockAlarmTest, AMomentAlreadyPastRingsAtOnce) {
