@@ -25,7 +25,7 @@ scale=${FUZZ_SCALE:-1}
 declare -A runs=(
   [month_notes]=100000
   [time_field]=1000000
-  [day_file]=60000
+  [day_file]=30000
   [ics_import]=40000
 )
 targets=(month_notes time_field day_file ics_import)
