@@ -53,6 +53,8 @@ std::string TooLargeText(const std::string& path) {
 
 ParsedCalendar ParseCalendarText(std::string_view text) {
   ParsedCalendar parsed;
+  // Some calendar programs write UTF-8 with its byte-order mark first.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   if (text.find('\0') != std::string_view::npos) {
     parsed.error = "The file is no iCalendar file: it holds binary data.";
     return parsed;

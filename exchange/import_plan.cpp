@@ -1,6 +1,7 @@
 #include "exchange/import_plan.h"
 
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -95,12 +96,56 @@ class Planner {
          c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
       if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY) == nullptr) continue;
       const char* uid = icalcomponent_get_uid(c);
-      replaced_.insert(OccurrenceKey(uid ? uid : "", icalcomponent_get_recurrenceid(c)));
+      replaced_.emplace(uid ? uid : "", icalcomponent_get_recurrenceid(c));
     }
+  }
+
+  // A RECURRENCE-ID names its occurrence as a moment: in UTC, in the rule's
+  // zone or another; only a floating one is read as the rule's wall clock.
+  bool Replaced(const std::string& uid, const icaltimetype& occurrence) const {
+    const auto [first, last] = replaced_.equal_range(uid);
+    for (auto it = first; it != last; ++it) {
+      if (SameOccurrence(it->second, occurrence)) return true;
+    }
+    return false;
+  }
+
+  static bool SameOccurrence(icaltimetype a, icaltimetype b) {
+    if (icaltime_is_date(a) || icaltime_is_date(b)) return icaltime_compare_date_only(a, b) == 0;
+    if (!HasZone(a) || !HasZone(b)) {
+      // A floating time against a zoned one: both as wall-clock times.
+      a.zone = b.zone = nullptr;
+      return icaltime_compare(a, b) == 0;
+    }
+    return icaltime_compare(a, b) == 0;
+  }
+
+  static bool HasZone(const icaltimetype& time) {
+    return icaltime_is_utc(time) || time.zone != nullptr;
+  }
+
+  // The occurrence as a moment, for telling two ways of writing it apart.
+  static std::string MomentText(icaltimetype time) {
+    if (!icaltime_is_date(time) && HasZone(time)) {
+      time = icaltime_convert_to_zone(time, icaltimezone_get_utc_timezone());
+    }
+    return icaltime_as_ical_string(time);
   }
 
   static std::string OccurrenceKey(std::string_view uid, const icaltimetype& occurrence) {
     return KeyText(uid) + " " + icaltime_as_ical_string(occurrence);
+  }
+
+  // The zone a property's own TZID names: the file's VTIMEZONE, else one
+  // libical knows by that name; null for none.
+  static icaltimezone* ZoneOf(icalproperty* property, icalcomponent* component) {
+    icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
+    const char* name = tzid ? icalparameter_get_tzid(tzid) : nullptr;
+    if (name == nullptr) return nullptr;
+    for (icalcomponent* c = component; c; c = icalcomponent_get_parent(c)) {
+      if (icaltimezone* zone = icalcomponent_get_timezone(c, name)) return zone;
+    }
+    return icaltimezone_get_builtin_timezone(name);
   }
 
   std::string NameOf(const Entry& entry, const calendar::Date& date) const {
@@ -159,7 +204,10 @@ class Planner {
       icaltimetype time = icalproperty_get_rdate(p).time;
       if (icaltime_is_null_time(time)) time = icalproperty_get_rdate(p).period.start;
       if (icaltime_is_null_time(time)) continue;
-      if (time.zone == nullptr && !icaltime_is_utc(time)) time.zone = entry.start.zone;
+      if (!icaltime_is_date(time) && time.zone == nullptr && !icaltime_is_utc(time)) {
+        const icaltimezone* own = ZoneOf(p, entry.component);
+        time.zone = own ? own : entry.start.zone;
+      }
       times.push_back(time);
     }
     if (tooOften) {
@@ -168,8 +216,8 @@ class Planner {
     }
     for (const icaltimetype& time : times) {
       if (Excluded(entry.component, time)) continue;
+      if (Replaced(entry.uid, time) || !seen.insert(MomentText(time)).second) continue;
       const std::string key = OccurrenceKey(entry.uid, time);
-      if (replaced_.count(key) || !seen.insert(key).second) continue;
       const calendar::Date date = DateOf(zone_.ToLocal(time));
       if (!period_.Contains(date)) continue;  // repeats beyond the period are not counted
       if (!AddOccurrence(entry, time, key, false)) return false;
@@ -263,7 +311,7 @@ class Planner {
   ImportSummary& summary_;
   ImportPlan& plan_;
   LocalZone zone_;
-  std::set<std::string> replaced_;
+  std::multimap<std::string, icaltimetype> replaced_;  // by UID
   long totalSteps_ = 0;
 };
 

@@ -86,7 +86,36 @@ INSTANTIATE_TEST_SUITE_P(
                         ExchangeTest::Event("a", ":20261208T140000", "Standup late",
                                             "RECURRENCE-ID:20261208T100000\r\n"),
                     2026, 12,
-                    "0110:00 AM Standup\n082:00 PM Standup late\n1510:00 AM Standup\n"}),
+                    "0110:00 AM Standup\n082:00 PM Standup late\n1510:00 AM Standup\n"},
+        // 09:00Z is the rule's 10:00 in Warsaw: the same occurrence, written in UTC.
+        LandingCase{"replaced_occurrence_named_in_utc",
+                    ExchangeTest::Event("a", ";TZID=Europe/Warsaw:20261201T100000", "Standup",
+                                        "RRULE:FREQ=WEEKLY;COUNT=3\r\n") +
+                        ExchangeTest::Event("a", ";TZID=Europe/Warsaw:20261208T140000",
+                                            "Standup late",
+                                            "RECURRENCE-ID:20261208T090000Z\r\n"),
+                    2026, 12,
+                    "0110:00 AM Standup\n082:00 PM Standup late\n1510:00 AM Standup\n"},
+        LandingCase{"cancelled_occurrence_named_in_utc",
+                    ExchangeTest::Event("a", ";TZID=Europe/Warsaw:20261201T100000", "Standup",
+                                        "RRULE:FREQ=WEEKLY;COUNT=3\r\n") +
+                        ExchangeTest::Event("a", ";TZID=Europe/Warsaw:20261208T100000", "Standup",
+                                            "RECURRENCE-ID:20261208T090000Z\r\n"
+                                            "STATUS:CANCELLED\r\n"),
+                    2026, 12, "0110:00 AM Standup\n1510:00 AM Standup\n"},
+        LandingCase{"replaced_occurrence_named_floating",
+                    ExchangeTest::Event("a", ";TZID=Europe/Warsaw:20261201T100000", "Standup",
+                                        "RRULE:FREQ=WEEKLY;COUNT=3\r\n") +
+                        ExchangeTest::Event("a", ";TZID=Europe/Warsaw:20261208T140000",
+                                            "Standup late", "RECURRENCE-ID:20261208T100000\r\n"),
+                    2026, 12,
+                    "0110:00 AM Standup\n082:00 PM Standup late\n1510:00 AM Standup\n"},
+        // 04:00 in New York is 10:00 in Warsaw; the same moment twice is one note.
+        LandingCase{"rdate_in_a_zone_of_its_own",
+                    ExchangeTest::Event("a", ";TZID=Europe/Warsaw:20261201T100000", "Review",
+                                        "RDATE;TZID=America/New_York:20261210T040000\r\n"
+                                        "RDATE:20261201T090000Z\r\n"),
+                    2026, 12, "0110:00 AM Review\n1010:00 AM Review\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExchangeTest, MonthlyRepeatsWithExdateLandInTheirMonths) {
@@ -280,4 +309,13 @@ TEST_F(ExchangeTest, ANoteAlreadyThereIsNotCountedAsCut) {
   EXPECT_EQ(summary.notesAdded, 0);
   EXPECT_EQ(summary.cut, 0);
   EXPECT_EQ(summary.alreadyThere, 1);
+}
+
+// Some calendar programs begin the file with UTF-8's byte-order mark.
+TEST_F(ExchangeTest, AFileBeginningWithAByteOrderMarkIsRead) {
+  const ImportSummary summary = exchange::ImportCalendarText(
+      data_, "\xEF\xBB\xBF" + Calendar(Event("a", ":20261217T093000", "Z\xC3\xB6" "e")), {});
+  ASSERT_TRUE(summary.ok) << summary.error;
+  EXPECT_EQ(summary.notesAdded, 1);
+  EXPECT_EQ(Month(2026, 12), "179:30 AM Z\xF6" "e\n");
 }
