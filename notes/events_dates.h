@@ -12,7 +12,9 @@
 // libical reads it, and its dates are shown under the same names. So a
 // repeat never falls on a 29 February that only this calendar has, and
 // there (before March 1900, after February 2100) the two calendars' weekdays
-// of one name differ: a weekly rule keeps libical's weekday.
+// of one name differ: a weekly rule keeps libical's weekday. libical also
+// walks no rule past the year 2582: a repeat ends there, though a note
+// without one may lie on any day up to 9999.
 namespace notes {
 
 // The date as a libical DATE value; nullopt for a day libical's calendar
