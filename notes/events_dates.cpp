@@ -6,7 +6,10 @@ std::optional<icaltimetype> IcalDateOf(const calendar::Date& date) {
   if (!calendar::IsCalendarDate(date) || date.day > icaltime_days_in_month(date.month, date.year)) {
     return std::nullopt;
   }
-  icaltimetype time = icaltime_null_date();
+  // Not icaltime_null_date(): its time of day is -1, which libical's
+  // arithmetic takes for an hour before midnight.
+  icaltimetype time = icaltime_null_time();
+  time.is_date = 1;
   time.year = date.year;
   time.month = date.month;
   time.day = date.day;

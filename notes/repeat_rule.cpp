@@ -58,6 +58,8 @@ std::string OrdinalOfDay(int day) {
   return std::to_string(day) + suffix;
 }
 
+bool HasZoneOf(const icaltimetype& time) { return icaltime_is_utc(time) || time.zone != nullptr; }
+
 }  // namespace
 
 const char* RepeatChoiceText(RepeatChoice choice) {
@@ -97,21 +99,7 @@ std::optional<icalrecurrencetype> RuleOfChoice(RepeatChoice choice, const icalti
   if (until) {
     const std::optional<icaltimetype> day = IcalDateOf(*until);
     if (!day || icaltime_compare_date_only(*day, start) < 0) return std::nullopt;
-    icaltimetype end = *day;
-    if (!icaltime_is_date(start)) {
-      // The whole of the last day, in the start's own clock; a zoned start
-      // needs its UNTIL in UTC.
-      end.is_date = 0;
-      end.hour = 23;
-      end.minute = 59;
-      end.second = 59;
-      end.zone = start.zone;
-      if (start.zone != nullptr && !icaltime_is_utc(start)) {
-        end = icaltime_convert_to_zone(end, icaltimezone_get_utc_timezone());
-      } else if (icaltime_is_utc(start)) {
-        end = icaltime_convert_to_zone(end, icaltimezone_get_utc_timezone());
-      }
-    }
+    const icaltimetype end = UntilOnDay(start, *day);
     rule.until = end;
   }
   return rule;
@@ -170,6 +158,20 @@ RepeatChoice ChoiceOfRule(const icalrecurrencetype* rule, const icaltimetype& st
     default: break;
   }
   return RepeatChoice::Custom;
+}
+
+icaltimetype UntilOnDay(const icaltimetype& start, const icaltimetype& day) {
+  icaltimetype end = day;
+  if (icaltime_is_date(start)) return end;
+  // The whole of the last day, in the start's own clock; a zoned start
+  // needs its UNTIL in UTC.
+  end.is_date = 0;
+  end.hour = 23;
+  end.minute = 59;
+  end.second = 59;
+  end.zone = start.zone;
+  if (HasZoneOf(start)) end = icaltime_convert_to_zone(end, icaltimezone_get_utc_timezone());
+  return end;
 }
 
 std::optional<icaltimetype> UntilDateOf(const icalrecurrencetype& rule, const icaltimetype& start) {

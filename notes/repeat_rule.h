@@ -53,6 +53,11 @@ long RepeatsPerDayAtMost(const icalrecurrencetype& rule);
 // as "it repeats more often than 96 times a day".
 std::string RuleRefusal(const icalrecurrencetype& rule);
 
+// The UNTIL that ends a rule repeating from start with day (a DATE): the
+// date itself for an all-day start, the end of that day otherwise (in UTC
+// for a zoned start).
+icaltimetype UntilOnDay(const icaltimetype& start, const icaltimetype& day);
+
 // The last date a rule may fall on: UNTIL's day, as the start's wall clock
 // reads it; nullopt without one.
 std::optional<icaltimetype> UntilDateOf(const icalrecurrencetype& rule, const icaltimetype& start);
