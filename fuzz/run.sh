@@ -27,8 +27,9 @@ declare -A runs=(
   [time_field]=1000000
   [day_file]=30000
   [ics_import]=40000
+  [events_file]=12000
 )
-targets=(month_notes time_field day_file ics_import)
+targets=(month_notes time_field day_file ics_import events_file)
 
 CC=clang CXX=clang++ cmake -S "$source_dir" -B "$build" -DVESPRIA_CORE_ONLY=ON -DVESPRIA_FUZZ=ON \
   -DVESPRIA_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

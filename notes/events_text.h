@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "notes/events_ical.h"
+
+namespace notes {
+
+// The events file's text parsed by libical into one VCALENDAR, or why it
+// cannot be taken.
+struct [[nodiscard]] ParsedEvents {
+  IcalComponent calendar;  // null on error
+  std::string error;       // why, in words, without the file's name
+  bool ok() const { return error.empty(); }
+};
+
+// Refuses a text with a zero byte, more than kMaxEventsComponents
+// components, a component left open at its end (a cut file) or no
+// VCALENDAR. Empty text is an empty calendar. Several VCALENDARs are taken
+// as one (their components moved into the first), so nothing of the file
+// is lost when it is saved again.
+ParsedEvents ParseEventsText(std::string_view text);
+
+// A new, empty VCALENDAR with this program's VERSION and PRODID.
+IcalComponent NewEventsCalendar();
+
+// The calendar as the file holds it (CRLF lines, folded by libical).
+std::string EventsText(icalcomponent* calendar);
+
+// Counts the components at every depth (the calendar itself included).
+int CountComponents(icalcomponent* component);
+
+}  // namespace notes
