@@ -13,8 +13,8 @@
 #include "exchange/utf8_text.h"
 #include "notes/clipboard_rules.h"
 #include "notes/month_notes_file.h"
-#include "notes/note_text.h"
 #include "notes/note_time.h"
+#include "notes/note_walk.h"
 #include "storage/atomic_write.h"
 #include "storage/text_encoding.h"
 
@@ -91,25 +91,16 @@ bool AddMonthNotes(Writer& writer, notes::NotesStore& store, const std::string& 
     writer.result.error = "The notes could not be read from " + read.fileName + ":\n" + read.error;
     return false;
   }
-  const int days = month.Days();
-  for (int day = 1; day <= days; ++day) {
-    const calendar::Date date{month.year, month.month, day};
-    if (period && !period->Contains(date)) continue;
-    for (int hour = 0; hour < notes::kSlotHours; ++hour) {
-      for (int slot = 0; slot < notes::kSlotsPerHour; ++slot) {
-        const int index = store.slotTable.slot[day - 1][hour][slot];
-        if (index < 0 || index >= notes::kNoteTexts) continue;
-        const std::string_view saved = notes::SavedText(notes::EntryText(store.texts, index));
-        if (!notes::HasNotePart(saved)) continue;  // a bare time: no note, nothing saved either
-        if (!OthersHave(date)) {
-          ++writer.result.datesLeftOut;
-          continue;
-        }
-        const notes::SlotTime time = notes::SlotOfTime(saved);
-        writer.AddNote(date, time.hour, time.minute, notes::NotePartOfLine(saved));
-      }
+  notes::ForEachNote(store, 1, month.Days(), [&](const notes::FiledText& filed) {
+    const calendar::Date date{month.year, month.month, filed.day};
+    if (period && !period->Contains(date)) return;
+    if (!OthersHave(date)) {
+      ++writer.result.datesLeftOut;
+      return;
     }
-  }
+    const notes::SlotTime time = notes::SlotOfTime(filed.note);
+    writer.AddNote(date, time.hour, time.minute, notes::NotePartOfLine(filed.note));
+  });
   return true;
 }
 

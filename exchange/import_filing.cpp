@@ -5,17 +5,15 @@
 #include <set>
 #include <tuple>
 
-#include "calendar/calendar_cursor.h"
 #include "diary/diary_buffers.h"
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
 #include "exchange/utf8_text.h"
 #include "storage/text_encoding.h"
 #include "notes/clipboard_rules.h"
-#include "notes/entry_buffers.h"
 #include "notes/month_notes_file.h"
-#include "notes/note_text.h"
 #include "notes/note_time.h"
+#include "notes/note_walk.h"
 #include "notes/schedule_line.h"
 #include "notes/store_note.h"
 
@@ -48,16 +46,6 @@ struct Tally {
 
 enum class Placed { Added, Moved, AlreadyThere, HourFull, DayFull, MonthFull };
 
-bool SlotHoldsNote(const notes::NotesStore& store, int day, int hour, int slot,
-                   std::string_view& note) {
-  const int index = store.slotTable.slot[day - 1][hour][slot];
-  if (index < 0 || index >= notes::kNoteTexts) return false;
-  const std::string_view saved = notes::SavedText(notes::EntryText(store.texts, index));
-  if (!notes::HasNotePart(saved)) return false;  // a bare time: the slot is free
-  note = notes::SplitScheduleLine(saved).note;
-  return true;
-}
-
 // Files one note: at its own time, or the next free slot of its hour; an
 // all-day note at the first free slot of its day from 12:00 AM on.
 Placed PlaceNote(notes::NotesStore& store, const PlannedNote& planned, const std::string& note) {
@@ -67,10 +55,12 @@ Placed PlaceNote(notes::NotesStore& store, const PlannedNote& planned, const std
                                       : planned.hour * notes::kSlotsPerHour + notes::kSlotsPerHour - 1;
   int freeSlot = -1;
   for (int s = firstSlot; s <= lastSlot; ++s) {
-    std::string_view there;
-    if (!SlotHoldsNote(store, day, s / notes::kSlotsPerHour, s % notes::kSlotsPerHour, there)) {
+    // A slot without a note (a bare time) is free.
+    const notes::FiledText there =
+        notes::TextOfSlot(store, day, s / notes::kSlotsPerHour, s % notes::kSlotsPerHour);
+    if (!there.HasNote()) {
       if (freeSlot < 0) freeSlot = s;
-    } else if (there == note) {
+    } else if (notes::SplitScheduleLine(there.note).note == note) {
       return Placed::AlreadyThere;
     }
   }
@@ -79,13 +69,10 @@ Placed PlaceNote(notes::NotesStore& store, const PlannedNote& planned, const std
   const int hour = freeSlot / notes::kSlotsPerHour;
   const bool ownTime = !planned.allDay && freeSlot == firstSlot;
   const int minute = ownTime ? planned.minute : freeSlot % notes::kSlotsPerHour * 5;
-  notes::EntryBuffers entry;
-  notes::SetEntryTime(entry, notes::TimeText(hour, minute));
-  notes::SetEntryNote(entry, note);
-  calendar::CalendarState state;
-  state.cursor.day = static_cast<int16_t>(day);
-  if (notes::StoreNote(store, state, entry) != notes::StoreResult::Stored) return Placed::MonthFull;
-  notes::MarkNotesChanged(store, planned.date.Month());
+  if (notes::FileNote(store, planned.date, notes::TimeText(hour, minute), note) !=
+      notes::StoreResult::Stored) {
+    return Placed::MonthFull;
+  }
   return planned.allDay || ownTime ? Placed::Added : Placed::Moved;
 }
 

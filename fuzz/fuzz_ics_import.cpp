@@ -17,6 +17,7 @@
 #include "exchange/import_calendar.h"
 #include "exchange/import_limits.h"
 #include "notes/month_notes_file.h"
+#include "notes/note_walk.h"
 
 namespace {
 
@@ -73,9 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int notesRead = 0;
   for (const calendar::YearMonth& month : exchange::ListDataFiles(data_directory).months) {
     Check(notes::LoadMonthNotes(*store, data_directory, month).ok);
-    for (const auto& day : store->slotTable.slot)
-      for (const auto& hour : day)
-        for (int16_t index : hour) notesRead += index >= 0 ? 1 : 0;
+    notes::ForEachNote(*store, 1, notes::kSlotDays,
+                       [&notesRead](const notes::FiledText&) { ++notesRead; });
   }
   Check(notesRead == summary.notesAdded);
   return 0;

@@ -1,6 +1,7 @@
-#include "notes/note_text.h"
-#include "notes/note_time.h"
 #include "notes/day_lines.h"
+
+#include "notes/note_time.h"
+#include "notes/note_walk.h"
 
 namespace notes {
 
@@ -11,17 +12,24 @@ std::vector<std::string> DayLines(const NotesStore& store, int day,
   // A step outside its values would divide by zero or never match; such a
   // day lists its notes only.
   const int step = IsValidMinuteStep(settings.minuteStep) ? settings.minuteStep : 0;
-  for (int h = 0; h < kSlotHours; ++h) {
-    for (int s = 0; s < kSlotsPerHour; ++s) {
-      const int index = store.slotTable.slot[day - 1][h][s];
-      if (index >= 0 && index < kNoteTexts) {
-        lines.emplace_back(EntryText(store.texts, index));
-      } else if (step != 0 && settings.beginHour <= h && h < settings.endHour &&
-                 (5 * s) % step == 0) {
+  // Empty slots [from, to) of the day, counted from 12:00 AM, as bare lines.
+  const auto addBareLines = [&](int from, int to) {
+    for (int i = from; i < to; ++i) {
+      const int h = i / kSlotsPerHour;
+      const int s = i % kSlotsPerHour;
+      if (step != 0 && settings.beginHour <= h && h < settings.endHour && (5 * s) % step == 0) {
         lines.push_back(TimeText(h, 5 * s));  // a bare line is a time part alone
       }
     }
-  }
+  };
+  int next = 0;
+  ForEachFiledText(store, day, day, [&](const FiledText& filed) {
+    const int at = filed.hour * kSlotsPerHour + filed.slot;
+    addBareLines(next, at);
+    lines.emplace_back(filed.text);
+    next = at + 1;
+  });
+  addBareLines(next, kSlotHours * kSlotsPerHour);
   return lines;
 }
 

@@ -1,18 +1,12 @@
 #include "notes/month_merge.h"
 
 #include "notes/note_text.h"
+#include "notes/note_walk.h"
 
 namespace notes {
 
 std::string_view RecordTextOfSlot(const NotesStore& store, int day, int hour, int slot) {
-  if (day < 1 || day > kSlotDays || hour < 0 || hour >= kSlotHours || slot < 0 ||
-      slot >= kSlotsPerHour) {
-    return {};
-  }
-  const int index = store.slotTable.slot[day - 1][hour][slot];
-  if (index < 0 || index >= kNoteTexts) return {};
-  const std::string_view text = SavedText(EntryText(store.texts, index));
-  return HasNotePart(text) ? text : std::string_view{};
+  return TextOfSlot(store, day, hour, slot).note;
 }
 
 namespace {

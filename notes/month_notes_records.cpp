@@ -2,6 +2,7 @@
 
 #include "notes/note_text.h"
 #include "notes/note_time.h"
+#include "notes/note_walk.h"
 #include "storage/text_encoding.h"
 
 namespace notes {
@@ -64,20 +65,12 @@ void ReadMonthNotesRecords(NotesStore& store, std::string_view bytes, RecordMerg
 std::string MonthNotesFileBytes(const NotesStore& store) {
   std::string out;
   out.reserve(static_cast<std::size_t>(kNoteTexts) * 48);
-  for (int d = 0; d < kSlotDays; ++d) {
-    for (int h = 0; h < kSlotHours; ++h) {
-      for (int s = 0; s < kSlotsPerHour; ++s) {
-        const int index = store.slotTable.slot[d][h][s];
-        if (index < 0 || index >= kNoteTexts) continue;
-        const std::string_view text = SavedText(EntryText(store.texts, index));
-        if (!HasNotePart(text)) continue;
-        out += static_cast<char>('0' + (d + 1) / 10);
-        out += static_cast<char>('0' + (d + 1) % 10);
-        out += text;
-        out += '\n';
-      }
-    }
-  }
+  ForEachNote(store, 1, kSlotDays, [&out](const FiledText& filed) {
+    out += static_cast<char>('0' + filed.day / 10);
+    out += static_cast<char>('0' + filed.day % 10);
+    out += filed.note;
+    out += '\n';
+  });
   return storage::Utf8ToFileText(out);
 }
 

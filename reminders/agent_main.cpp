@@ -12,8 +12,6 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDir>
-#include <QLockFile>
 #include <cstdio>
 #include <optional>
 
@@ -23,7 +21,9 @@
 #include "reminders/reminder_agent.h"
 #include "reminders/session_end.h"
 #include "reminders/wall_clock_alarm.h"
+#include "storage/atomic_write.h"
 #include "storage/data_directory.h"
+#include "storage/lock_file.h"
 
 namespace reminders {
 
@@ -51,16 +51,14 @@ int RunReminderAgent(int argc, char** argv) {
     return 0;
   }
   // The agent's own lock; the directory is made as the window makes it.
-  if (!QDir().mkpath(dataDirectory)) {
+  if (!storage::EnsureDirectory(storage::kDefaultDataDirectory).ok()) {
     std::fprintf(stderr, "vespria: cannot make the data directory %s\n",
                  qPrintable(AbsoluteDataDirectory(dataDirectory)));
     return 1;
   }
-  QFile::setPermissions(dataDirectory, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ExeOwner);
-  QLockFile lock(QDir(dataDirectory).filePath(kAgentLockName));
-  if (!lock.tryLock(0)) {
-    if (lock.error() == QLockFile::LockFailedError) {
+  const storage::LockFile lock(storage::PathIn(storage::kDefaultDataDirectory, kAgentLockName));
+  if (!lock.held()) {
+    if (lock.state() == storage::LockFile::State::Taken) {
       std::fprintf(stderr, "vespria: the reminder agent for %s runs already\n",
                    qPrintable(AbsoluteDataDirectory(dataDirectory)));
       return 0;

@@ -6,6 +6,7 @@
 #include "calendar/calendar_moves.h"
 #include "calendar/month_layout.h"
 #include "notes/clipboard_rules.h"
+#include "notes/month_file_tick.h"
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
 #include "resources/ids.h"
@@ -32,11 +33,9 @@ void TCalWindow::WatchMonthFile() {
 }
 
 void TCalWindow::ShowMonthChangedOnDisk() {
-  // Typed notes are merged with the file when they are saved; a dialog on
-  // screen may be about to change this month, so it waits for the next tick.
-  if (state_.calendar.notesLoadPending != 0 || notes::NotesChanged(state_.notes) ||
-      QApplication::activeModalWidget() != nullptr ||
-      !notes::MonthFileChanged(state_.notes, state_.dataDirectory)) {
+  if (!notes::MayReloadQuietly(state_.notes, state_.calendar.notesLoadPending != 0,
+                               QApplication::activeModalWidget() != nullptr,
+                               state_.dataDirectory)) {
     return;
   }
   const int selected = DayList.Selected();
@@ -46,21 +45,15 @@ void TCalWindow::ShowMonthChangedOnDisk() {
 }
 
 void TCalWindow::SaveNotesQuietly() {
-  // Typed notes reach the file within a tick, so the reminder agent (and any
-  // other reader) sees them without waiting for a move to another month.
-  // Only the plain case: a file changed by another program is merged, or
-  // asked about, by the save that the next move makes; a failure is told
-  // there too, and the notes stay marked as changed until then.
-  const notes::NotesStore& notes = state_.notes;
-  if (!notes::NotesChanged(notes) || state_.calendar.notesLoadPending != 0 ||
-      notes.unreadableMonth == notes.notesChangedMonth ||
-      notes.base.month != notes.notesChangedMonth ||
-      QApplication::activeModalWidget() != nullptr ||
-      notes::MonthFileChanged(notes, state_.dataDirectory)) {
+  if (!notes::MaySaveQuietly(state_.notes, state_.calendar.notesLoadPending != 0,
+                             QApplication::activeModalWidget() != nullptr,
+                             state_.dataDirectory)) {
     return;
   }
   const notes::FileResult result = notes::SaveMonthNotes(state_.notes, state_.dataDirectory);
-  (void)result;  // on failure the notes stay marked; the next move tells why
+  // On failure the notes stay marked as changed; the save the next move
+  // makes tells why.
+  (void)result;
 }
 
 namespace {

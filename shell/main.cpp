@@ -1,8 +1,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "exchange/data_directory_lock.h"
-#include "exchange/exchange_command.h"
+#include "cli/exchange_command.h"
 #include "platform/message_box.h"
 #include "shell/cal_app.h"
 #include "shell/command_line.h"
@@ -10,6 +9,7 @@
 #include "shell/reminder_agent_exec.h"
 #include "shell/schedule_settings_store.h"
 #include "storage/data_directory.h"
+#include "storage/data_directory_lock.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void NameApplication() {
   QCoreApplication::setApplicationName("Vespria");
 }
 
-int Report(const exchange::CommandOutcome& outcome) {
+int Report(const cli::CommandOutcome& outcome) {
   std::fputs(outcome.output.c_str(), stdout);
   std::fputs(outcome.error.c_str(), stderr);
   return outcome.status;
@@ -34,13 +34,13 @@ int Report(const exchange::CommandOutcome& outcome) {
 int RunExchange(int argc, char** argv, const CommandLine& line) {
   QCoreApplication application(argc, argv);
   NameApplication();
-  const exchange::PeriodArguments period{line.from.toStdString(), line.to.toStdString()};
+  const cli::PeriodArguments period{line.from.toStdString(), line.to.toStdString()};
   const std::string file = line.file.toLocal8Bit().toStdString();
   if (line.mode == CommandLine::Mode::Export) {
-    return Report(exchange::RunExport(storage::kDefaultDataDirectory, file, period,
+    return Report(cli::RunExport(storage::kDefaultDataDirectory, file, period,
                                       LoadScheduleSettings().minuteStep));
   }
-  return Report(exchange::RunImport(storage::kDefaultDataDirectory, file, period));
+  return Report(cli::RunImport(storage::kDefaultDataDirectory, file, period));
 }
 
 int RunWindow(int argc, char** argv, const QString& day) {
@@ -54,12 +54,12 @@ int RunWindow(int argc, char** argv, const QString& day) {
   NameApplication();
   // Before the window reads any file: a second copy must not run blind, and
   // a directory that cannot be written is told once, here, not at every save.
-  const DataDirectoryLock lock(storage::kDefaultDataDirectory);
-  if (lock.outcome() == DataDirectoryLock::Outcome::OtherCopy) {
+  const storage::DataDirectoryLock lock(storage::kDefaultDataDirectory);
+  if (lock.outcome() == storage::DataDirectoryLock::Outcome::OtherCopy) {
     platform::MessageBox(nullptr, lock.message(), "Vespria", platform::MessageIcon::Stop);
     return 1;
   }
-  if (lock.outcome() == DataDirectoryLock::Outcome::NoLock) {
+  if (lock.outcome() == storage::DataDirectoryLock::Outcome::NoLock) {
     platform::MessageBox(nullptr, lock.message(), "Vespria", platform::MessageIcon::Exclamation);
   }
   TCalApp calApp(lock.directory());

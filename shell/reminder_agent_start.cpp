@@ -1,12 +1,12 @@
 #include "shell/reminder_agent_start.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
 
 #include "reminders/agent_files.h"
 #include "reminders/reminder_settings.h"
+#include "storage/data_directory.h"
+#include "storage/lock_file.h"
 
 bool StartReminderAgentIfNone(const QString& dataDirectory, const QString& program) {
   if (!reminders::LoadReminderSettings().enabled) return false;
@@ -14,8 +14,9 @@ bool StartReminderAgentIfNone(const QString& dataDirectory, const QString& progr
     // Taken for a moment only to learn whether an agent holds it; an agent
     // that starts meanwhile finds the lock free again, and a second agent
     // started at the same time stops by itself.
-    QLockFile probe(QDir(dataDirectory).filePath(reminders::kAgentLockName));
-    if (!probe.tryLock(0)) return false;
+    const storage::LockFile probe(
+        storage::PathIn(dataDirectory.toStdString(), reminders::kAgentLockName));
+    if (!probe.held()) return false;
   }
   const QString directory = reminders::AbsoluteDataDirectory(dataDirectory);
   return QProcess::startDetached(program, {"--reminders"}, QFileInfo(directory).absolutePath());

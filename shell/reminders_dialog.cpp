@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "reminders/agent_files.h"
 #include "reminders/desktop_notifier.h"
+#include "reminders/rules/agent_setup.h"
 #include "reminders/rules/due_rules.h"
 #include "resources/help_book.h"
 #include "resources/ids.h"
@@ -98,19 +99,19 @@ void RunRemindersDialog(QWidget* parent, const std::string& dataDirectory,
   }
   const QString directory = QString::fromStdString(dataDirectory);
   const QString agent = program.empty() ? QStringLiteral("vespria") : QString::fromStdString(program);
-  const bool atLogin = settings.enabled && settings.whenClosed;
-  const bool done =
-      atLogin ? reminders::WriteAutostartEntry(
-                    agent, QFileInfo(reminders::AbsoluteDataDirectory(directory)).absolutePath())
-              : reminders::RemoveAutostartEntry();
+  const reminders::AgentSetup setup =
+      reminders::AgentSetupOf(settings.enabled, settings.whenClosed, !program.empty());
+  const bool done = setup.atLogin
+                        ? reminders::WriteAutostartEntry(
+                              agent,
+                              QFileInfo(reminders::AbsoluteDataDirectory(directory)).absolutePath())
+                        : reminders::RemoveAutostartEntry();
   if (!done) {
     platform::MessageBox(parent,
                          "The autostart entry " +
                              reminders::AutostartEntryPath().toStdString() +
-                             " could not be " + (atLogin ? "written." : "removed."),
+                             " could not be " + (setup.atLogin ? "written." : "removed."),
                          "Reminders", platform::MessageIcon::Exclamation);
   }
-  // An agent that runs reads the new settings itself (and stops when they
-  // are off); with none running, one starts now.
-  if (settings.enabled && !program.empty()) StartReminderAgentIfNone(directory, agent);
+  if (setup.startNow) StartReminderAgentIfNone(directory, agent);
 }

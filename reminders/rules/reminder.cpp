@@ -1,10 +1,9 @@
 #include "reminders/rules/reminder.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "notes/note_time.h"
-#include "notes/schedule_line.h"
+#include "notes/note_walk.h"
 
 namespace reminders {
 
@@ -30,28 +29,18 @@ int64_t NoteSeconds(const Reminder& reminder) {
 
 void AppendMonthReminders(const notes::NotesStore& store, const calendar::YearMonth& month,
                           std::vector<Reminder>& out) {
-  const int days = month.Days();
-  for (int day = 1; day <= days; ++day) {
-    for (int hour = 0; hour < notes::kSlotHours; ++hour) {
-      for (int slot = 0; slot < notes::kSlotsPerHour; ++slot) {
-        const int index = store.slotTable.slot[day - 1][hour][slot];
-        if (index < 0 || index >= notes::kNoteTexts) continue;
-        const char* text = store.texts.text[index];
-        const std::string line(text, strnlen(text, notes::kNoteTextSize));
-        if (notes::SplitScheduleLine(line).note.empty()) continue;
-        Reminder reminder;
-        reminder.date = calendar::Date{month.year, month.month, day};
-        reminder.slot = hour * notes::kSlotsPerHour + slot;
-        // The text's own minute when it names this slot, else the slot's.
-        const notes::SlotTime time = notes::SlotOfTime(line);
-        const bool textFits = time.valid && time.hour == hour && time.slot == slot;
-        reminder.hour = hour;
-        reminder.minute = textFits ? time.minute : slot * 5;
-        reminder.text = line;
-        out.push_back(std::move(reminder));
-      }
-    }
-  }
+  notes::ForEachNote(store, 1, month.Days(), [&](const notes::FiledText& filed) {
+    Reminder reminder;
+    reminder.date = calendar::Date{month.year, month.month, filed.day};
+    reminder.slot = filed.hour * notes::kSlotsPerHour + filed.slot;
+    // The text's own minute when it names this slot, else the slot's.
+    const notes::SlotTime time = notes::SlotOfTime(filed.text);
+    const bool textFits = time.valid && time.hour == filed.hour && time.slot == filed.slot;
+    reminder.hour = filed.hour;
+    reminder.minute = textFits ? time.minute : filed.slot * 5;
+    reminder.text = filed.text;
+    out.push_back(std::move(reminder));
+  });
 }
 
 }  // namespace reminders

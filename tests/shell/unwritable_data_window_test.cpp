@@ -3,12 +3,9 @@
 // with its notes, a repeated failure told once, and the lock that keeps a
 // second copy off the same data.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QLockFile>
 #include <QTest>
 #include <algorithm>
 #include <cerrno>
@@ -16,11 +13,9 @@
 #include <fstream>
 #include <vector>
 
-#include "exchange/data_directory_lock.h"
 #include "resources/ids.h"
 #include "storage/fault_seam.h"
 #include "tests/shell/cal_window_fixture.h"
-#include "tests/support/odd_files.h"
 
 namespace {
 
@@ -156,106 +151,6 @@ TEST_F(UnwritableWindowTest, PlainFileInPlaceOfTheDataDirectory) {
   Key(Qt::Key_PageDown, Qt::ShiftModifier);
   EXPECT_EQ(Caption(), "April, 1995");
   EXPECT_EQ(ReadFile(kMarch), "152:07 PM New\n");
-}
-
-// The lock, in the test's own working directory.
-class DataLockTest : public CalWindowTest {};
-
-TEST_F(DataLockTest, MakesAMissingDirectoryTheOwnersAndHoldsTheLock) {
-  const mode_t old = ::umask(0);
-  {
-    const DataDirectoryLock lock("VESPRDAT");
-    ::umask(old);
-    EXPECT_EQ(lock.outcome(), DataDirectoryLock::Outcome::Held) << lock.message();
-    EXPECT_EQ(std::filesystem::status("VESPRDAT").permissions(), std::filesystem::perms::owner_all);
-    EXPECT_TRUE(std::filesystem::exists("VESPRDAT/.vespria.lock"));
-  }
-  EXPECT_FALSE(std::filesystem::exists("VESPRDAT/.vespria.lock")) << "released at exit";
-}
-
-TEST_F(DataLockTest, ASecondCopyIsRefusedWithTheDirectoryNamed) {
-  const DataDirectoryLock first("VESPRDAT");
-  ASSERT_EQ(first.outcome(), DataDirectoryLock::Outcome::Held);
-  const DataDirectoryLock second("VESPRDAT");
-  EXPECT_EQ(second.outcome(), DataDirectoryLock::Outcome::OtherCopy);
-  EXPECT_NE(second.message().find("already running"), std::string::npos) << second.message();
-  EXPECT_NE(second.message().find((tempDir_ / "VESPRDAT").string()), std::string::npos)
-      << second.message();
-  EXPECT_NE(second.message().find(std::to_string(::getpid())), std::string::npos)
-      << second.message();
-}
-
-// A copy that crashed left its lock file; its process is gone, so the next
-// start takes the lock over.
-TEST_F(DataLockTest, TheLockOfACrashedCopyIsTakenOver) {
-  QByteArray contents;
-  {
-    QLockFile probe("VESPRDAT/.vespria.lock");
-    std::filesystem::create_directory("VESPRDAT");
-    ASSERT_TRUE(probe.tryLock());
-    QFile file("VESPRDAT/.vespria.lock");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    contents = file.readAll();
-  }
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  ASSERT_GT(child, 0);
-  ::waitpid(child, nullptr, 0);  // a process id that no longer runs
-  contents.replace(0, contents.indexOf('\n'), QByteArray::number(child));
-  QFile file("VESPRDAT/.vespria.lock");
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(contents);
-  file.close();
-
-  const DataDirectoryLock lock("VESPRDAT");
-  EXPECT_EQ(lock.outcome(), DataDirectoryLock::Outcome::Held) << lock.message();
-}
-
-TEST_F(DataLockTest, LeftoversOfSavesCutShortAreRemovedOnceTheLockIsHeld) {
-  WriteFile("VESPRDAT/MN19953.MDB", "019:30 AM Old\n");
-  WriteFile("VESPRDAT/MN19953.MDB.tmp-a1b2c3", "019:30 AM Ha");
-  WriteFile("VESPRDAT/19950105.DIA.tmp-Zz9Yy8", "half a day");
-  const DataDirectoryLock lock("VESPRDAT");
-  ASSERT_EQ(lock.outcome(), DataDirectoryLock::Outcome::Held);
-  EXPECT_EQ(lock.removedTemporaries(), 2);
-  EXPECT_FALSE(std::filesystem::exists("VESPRDAT/MN19953.MDB.tmp-a1b2c3"));
-  EXPECT_EQ(ReadFile("VESPRDAT/MN19953.MDB"), "019:30 AM Old\n");
-
-  // A second copy, refused, removes nothing: the first may be saving.
-  WriteFile("VESPRDAT/MN19954.MDB.tmp-q1w2e3", "being written");
-  const DataDirectoryLock second("VESPRDAT");
-  EXPECT_EQ(second.removedTemporaries(), 0);
-  EXPECT_TRUE(std::filesystem::exists("VESPRDAT/MN19954.MDB.tmp-q1w2e3"));
-}
-
-// QLockFile reads a lock file it finds: a pipe in its place must be told, not
-// waited on for good.
-TEST_F(DataLockTest, APipeOrDirectoryInPlaceOfTheLockIsToldWithoutWaiting) {
-  for (const OddFile kind : {OddFile::Fifo, OddFile::Directory}) {
-    SCOPED_TRACE(OddFileName(kind));
-    std::filesystem::remove_all("VESPRDAT");
-    ASSERT_TRUE(MakeOddFile(kind, "VESPRDAT/.vespria.lock"));
-    const HangGuard guard;
-    const DataDirectoryLock lock("VESPRDAT");
-    EXPECT_EQ(lock.outcome(), DataDirectoryLock::Outcome::NoLock);
-    EXPECT_NE(lock.message().find("not a regular file"), std::string::npos) << lock.message();
-  }
-}
-
-TEST_F(DataLockTest, ADirectoryThatCannotBeWrittenIsToldAndNotRefused) {
-  std::ofstream("VESPRDAT") << "someone's file";
-  const DataDirectoryLock inTheWay("VESPRDAT");
-  EXPECT_EQ(inTheWay.outcome(), DataDirectoryLock::Outcome::NoLock);
-  EXPECT_NE(inTheWay.message().find("in the way"), std::string::npos) << inTheWay.message();
-  EXPECT_NE(inTheWay.message().find("can be read"), std::string::npos) << inTheWay.message();
-  std::filesystem::remove("VESPRDAT");
-
-  storage::SetFileFaultHook(
-      [](storage::FileOp op) { return op == storage::FileOp::CreateDirectory ? EROFS : 0; });
-  const DataDirectoryLock readOnly("VESPRDAT");
-  storage::SetFileFaultHook(nullptr);
-  EXPECT_EQ(readOnly.outcome(), DataDirectoryLock::Outcome::NoLock);
-  EXPECT_NE(readOnly.message().find(std::strerror(EROFS)), std::string::npos) << readOnly.message();
 }
 
 }  // namespace

@@ -2,13 +2,15 @@
 #include <memory>
 #include <string>
 
-class QLockFile;
+#include "storage/lock_file.h"
+
+namespace storage {
 
 // One writer per data directory: two copies of the window, or a window and an
 // import, would each save their own view of a month over the other's. The
-// lock is a QLockFile in the data directory, held for the whole run (or the
-// whole import); a copy that crashed leaves a lock whose process is gone, and
-// the next start takes it over.
+// lock is a LockFile in the data directory, held for the whole run (or the
+// whole import); a copy that crashed leaves a file nobody holds, and the next
+// start takes it over.
 class DataDirectoryLock {
  public:
   enum class Outcome {
@@ -40,8 +42,13 @@ class DataDirectoryLock {
 
  private:
   std::string directory_;
-  std::unique_ptr<QLockFile> lock_;
+  std::unique_ptr<LockFile> lock_;
   Outcome outcome_ = Outcome::NoLock;
   std::string message_;
   int removedTemporaries_ = 0;
 };
+
+// The directory as an absolute path, for messages: "/home/ann/VESPRDAT".
+std::string AbsoluteDirectory(const std::string& directory);
+
+}  // namespace storage

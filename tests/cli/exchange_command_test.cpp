@@ -5,11 +5,12 @@
 
 #include <filesystem>
 
-#include "exchange/data_directory_lock.h"
-#include "exchange/exchange_command.h"
+#include "cli/exchange_command.h"
+#include "storage/data_directory_lock.h"
 #include "tests/exchange/exchange_test_support.h"
 
-using exchange::PeriodArguments;
+using cli::PeriodArguments;
+using storage::DataDirectoryLock;
 
 namespace {
 
@@ -30,13 +31,13 @@ class BadPeriodTest : public CommandTest, public ::testing::WithParamInterface<B
 
 TEST_P(BadPeriodTest, IsABadArgumentForBothDirections) {
   WriteIcs();
-  const exchange::CommandOutcome exported =
-      exchange::RunExport(Data(), Path("out.ics"), GetParam().period, 20);
-  EXPECT_EQ(exported.status, exchange::kExitBadArguments);
+  const cli::CommandOutcome exported =
+      cli::RunExport(Data(), Path("out.ics"), GetParam().period, 20);
+  EXPECT_EQ(exported.status, cli::kExitBadArguments);
   EXPECT_NE(exported.error.find(GetParam().why), std::string::npos) << exported.error;
   EXPECT_FALSE(std::filesystem::exists(Path("out.ics")));
-  const exchange::CommandOutcome imported = exchange::RunImport(Data(), Path("in.ics"), GetParam().period);
-  EXPECT_EQ(imported.status, exchange::kExitBadArguments);
+  const cli::CommandOutcome imported = cli::RunImport(Data(), Path("in.ics"), GetParam().period);
+  EXPECT_EQ(imported.status, cli::kExitBadArguments);
   EXPECT_FALSE(std::filesystem::exists(Data()));
 }
 
@@ -51,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CommandTest, ImportTellsWhatItDidOnStandardOutput) {
   WriteIcs();
-  const exchange::CommandOutcome outcome = exchange::RunImport(Data(), Path("in.ics"), {});
-  EXPECT_EQ(outcome.status, exchange::kExitDone) << outcome.error;
+  const cli::CommandOutcome outcome = cli::RunImport(Data(), Path("in.ics"), {});
+  EXPECT_EQ(outcome.status, cli::kExitDone) << outcome.error;
   EXPECT_NE(outcome.output.find("1 note added"), std::string::npos) << outcome.output;
   EXPECT_EQ(Month(2026, 12), "179:30 AM Dentist\n");
 }
@@ -64,9 +65,9 @@ TEST_F(CommandTest, ImportRefusesWhileTheWindowHoldsTheDataDirectory) {
   // The lock is per process; a child is the second program.
   const pid_t child = fork();
   if (child == 0) {
-    const exchange::CommandOutcome outcome = exchange::RunImport(Data(), Path("in.ics"), {});
+    const cli::CommandOutcome outcome = cli::RunImport(Data(), Path("in.ics"), {});
     const bool told = outcome.error.find("calendar window") != std::string::npos;
-    _exit(outcome.status == exchange::kExitFailed && told ? 0 : 1);
+    _exit(outcome.status == cli::kExitFailed && told ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -77,9 +78,9 @@ TEST_F(CommandTest, ImportRefusesWhileTheWindowHoldsTheDataDirectory) {
 TEST_F(CommandTest, ExportRunsBesideTheWindow) {
   WriteMonth(2026, 12, "179:30 AM Dentist\n");
   const DataDirectoryLock window(Data());
-  const exchange::CommandOutcome outcome =
-      exchange::RunExport(Data(), Path("out.ics"), {"2026-12-01", "2026-12-31"}, 20);
-  EXPECT_EQ(outcome.status, exchange::kExitDone) << outcome.error;
+  const cli::CommandOutcome outcome =
+      cli::RunExport(Data(), Path("out.ics"), {"2026-12-01", "2026-12-31"}, 20);
+  EXPECT_EQ(outcome.status, cli::kExitDone) << outcome.error;
   EXPECT_NE(outcome.output.find("Exported 1 notes and 0 diary days"), std::string::npos)
       << outcome.output;
   EXPECT_EQ(Components(ReadFile(Path("out.ics"))),
@@ -90,20 +91,20 @@ TEST_F(CommandTest, ExportRunsBesideTheWindow) {
 // in 1900 that other calendars lack.
 TEST_F(CommandTest, APeriodMayEndOnALeapDayOnlyThisCalendarHas) {
   WriteMonth(1900, 2, "289:00 AM Before\n299:00 AM Leap day\n");
-  const exchange::CommandOutcome outcome =
-      exchange::RunExport(Data(), Path("out.ics"), {"1900-02-01", "1900-02-29"}, 20);
-  EXPECT_EQ(outcome.status, exchange::kExitDone) << outcome.error;
+  const cli::CommandOutcome outcome =
+      cli::RunExport(Data(), Path("out.ics"), {"1900-02-01", "1900-02-29"}, 20);
+  EXPECT_EQ(outcome.status, cli::kExitDone) << outcome.error;
   EXPECT_NE(outcome.output.find("Exported 1 notes"), std::string::npos) << outcome.output;
   EXPECT_NE(outcome.output.find("Left out: 1"), std::string::npos) << outcome.output;
 }
 
 TEST_F(CommandTest, AFailedImportOrExportIsStatusOneWithTheReason) {
-  const exchange::CommandOutcome imported = exchange::RunImport(Data(), Path("none.ics"), {});
-  EXPECT_EQ(imported.status, exchange::kExitFailed);
+  const cli::CommandOutcome imported = cli::RunImport(Data(), Path("none.ics"), {});
+  EXPECT_EQ(imported.status, cli::kExitFailed);
   EXPECT_NE(imported.error.find("none.ics"), std::string::npos) << imported.error;
-  const exchange::CommandOutcome exported =
-      exchange::RunExport(Data(), Path("no/such/dir/out.ics"), {}, 20);
-  EXPECT_EQ(exported.status, exchange::kExitFailed);
+  const cli::CommandOutcome exported =
+      cli::RunExport(Data(), Path("no/such/dir/out.ics"), {}, 20);
+  EXPECT_EQ(exported.status, cli::kExitFailed);
   EXPECT_NE(exported.error.find("could not be written"), std::string::npos) << exported.error;
 }
 

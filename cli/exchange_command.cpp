@@ -1,17 +1,17 @@
-#include "exchange/exchange_command.h"
+#include "cli/exchange_command.h"
 
-#include <QFileInfo>
-#include <QString>
 #include <optional>
 #include <tuple>
 
 #include "calendar/clock.h"
 #include "calendar/date.h"
-#include "exchange/data_directory_lock.h"
 #include "exchange/export_calendar.h"
 #include "exchange/import_calendar.h"
+#include "storage/data_directory_lock.h"
 
-namespace exchange {
+namespace cli {
+
+using namespace exchange;
 
 namespace {
 
@@ -75,16 +75,16 @@ CommandOutcome RunImport(const std::string& dataDirectory, const std::string& fi
     return outcome;
   }
 
-  const DataDirectoryLock lock(dataDirectory);
-  if (lock.outcome() == DataDirectoryLock::Outcome::OtherCopy) {
+  const storage::DataDirectoryLock lock(dataDirectory);
+  if (lock.outcome() == storage::DataDirectoryLock::Outcome::OtherCopy) {
     outcome.status = kExitFailed;
     outcome.error = "vespria: nothing was imported: the calendar window (or another import) is "
                     "open on the data in " +
-                    QFileInfo(QString::fromStdString(dataDirectory)).absoluteFilePath().toStdString() +
+                    storage::AbsoluteDirectory(dataDirectory) +
                     ".\nClose the window and import again, or use File, Import... in it.\n";
     return outcome;
   }
-  if (lock.outcome() == DataDirectoryLock::Outcome::NoLock) {
+  if (lock.outcome() == storage::DataDirectoryLock::Outcome::NoLock) {
     outcome.status = kExitFailed;
     outcome.error = "vespria: nothing was imported. " + lock.message() + "\n";
     return outcome;
@@ -100,4 +100,4 @@ CommandOutcome RunImport(const std::string& dataDirectory, const std::string& fi
   return outcome;
 }
 
-}  // namespace exchange
+}  // namespace cli

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace exchange {
+namespace cli {
 
 // Exit statuses of `vespria --export` and `vespria --import`.
 inline constexpr int kExitDone = 0;
@@ -29,4 +29,4 @@ CommandOutcome RunExport(const std::string& dataDirectory, const std::string& fi
 CommandOutcome RunImport(const std::string& dataDirectory, const std::string& file,
                          const PeriodArguments& period);
 
-}  // namespace exchange
+}  // namespace cli
