@@ -204,7 +204,9 @@ TEST(WallClockAlarmTest, RingsAtAMomentOfTheWallClockAndOnlyThen) {
   EXPECT_EQ(rang.count(), 1);
   QTest::qWait(300);
   EXPECT_EQ(rang.count(), 1) << "rings once";
-  if (stepped.count() == 0) EXPECT_EQ(clockSet.count(), 0);
+  if (stepped.count() == 0) {
+    EXPECT_EQ(clockSet.count(), 0);
+  }
 }
 
 TEST(WallClockAlarmTest, AMomentAlreadyPastRingsAtOnce) {
