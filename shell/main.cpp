@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <cstdio>
 
 #include "exchange/data_directory_lock.h"
@@ -6,6 +7,7 @@
 #include "platform/message_box.h"
 #include "shell/cal_app.h"
 #include "shell/command_line.h"
+#include "shell/import_handover.h"
 #include "shell/opening_day.h"
 #include "shell/reminder_agent_exec.h"
 #include "shell/schedule_settings_store.h"
@@ -43,7 +45,7 @@ int RunExchange(int argc, char** argv, const CommandLine& line) {
   return Report(exchange::RunImport(storage::kDefaultDataDirectory, file, period));
 }
 
-int RunWindow(int argc, char** argv, const QString& day) {
+int RunWindow(int argc, char** argv, const QString& day, const QString& file) {
   const std::optional<calendar::CalendarCursor> openingDay = CursorOfIsoDate(day);
   if (!day.isEmpty() && !openingDay) {
     std::fprintf(stderr, "vespria: --day wants a date as YYYY-MM-DD, not %s\n",
@@ -55,8 +57,21 @@ int RunWindow(int argc, char** argv, const QString& day) {
   // Before the window reads any file: a second copy must not run blind, and
   // a directory that cannot be written is told once, here, not at every save.
   const DataDirectoryLock lock(storage::kDefaultDataDirectory);
+  // An absolute path: the running window that may take it has its own directory.
+  const QString calendarFile = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
   if (lock.outcome() == DataDirectoryLock::Outcome::OtherCopy) {
-    platform::MessageBox(nullptr, lock.message(), "Vespria", platform::MessageIcon::Stop);
+    // `vespria FILE.ics` beside a running window: that window offers the import.
+    if (!calendarFile.isEmpty() &&
+        HandImportToRunningWindow(calendarFile, QString::fromStdString(lock.directory()))) {
+      return 0;
+    }
+    std::string message = lock.message();
+    if (!calendarFile.isEmpty()) {
+      message += "\n\n" + calendarFile.toStdString() +
+                 " was not imported: the open window could not be reached, or the file is "
+                 "not a readable file. Use File, Import... in the open window.";
+    }
+    platform::MessageBox(nullptr, message, "Vespria", platform::MessageIcon::Stop);
     return 1;
   }
   if (lock.outcome() == DataDirectoryLock::Outcome::NoLock) {
@@ -65,6 +80,7 @@ int RunWindow(int argc, char** argv, const QString& day) {
   TCalApp calApp(lock.directory());
   if (openingDay) calApp.OpenOn(*openingDay);
   calApp.SetProgram(QCoreApplication::applicationFilePath().toStdString());
+  if (!calendarFile.isEmpty()) calApp.OfferImportOnStart(calendarFile);
   return calApp.Run();
 }
 
@@ -90,5 +106,5 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Window:
       break;
   }
-  return RunWindow(argc, argv, line.day);
+  return RunWindow(argc, argv, line.day, line.file);
 }

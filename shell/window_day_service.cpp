@@ -2,6 +2,8 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QFileInfo>
+#include <QTimer>
 
 #include "reminders/agent_files.h"
 #include "reminders/day_opener.h"
@@ -36,4 +38,13 @@ bool WindowDayService::Register() {
 bool WindowDayService::ShowDay(const QString& date, const QString& dataDirectory) {
   if (reminders::AbsoluteDataDirectory(dataDirectory) != dataDirectory_) return false;
   return window_.ShowDate(date);
+}
+
+bool WindowDayService::OfferImport(const QString& file, const QString& dataDirectory) {
+  if (reminders::AbsoluteDataDirectory(dataDirectory) != dataDirectory_) return false;
+  const QFileInfo info(file);
+  if (!info.isAbsolute() || !info.isFile() || !info.isReadable()) return false;
+  // The preview is modal: the caller has its answer before it opens.
+  QTimer::singleShot(0, &window_, [window = &window_, file] { window->OfferImport(file); });
+  return true;
 }
