@@ -4,9 +4,19 @@
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QFileInfo>
 #include <QThread>
 
 #include "reminders/day_opener.h"
+
+QString CalendarFileProblem(const QString& file) {
+  const QFileInfo info(file);
+  if (!info.isAbsolute()) return "it is no absolute path";
+  if (!info.exists()) return "it is not there";
+  if (!info.isFile()) return "it is not a file";
+  if (!info.isReadable()) return "it cannot be read";
+  return {};
+}
 
 bool HandImportToRunningWindow(const QString& file, const QString& dataDirectory) {
   QDBusConnection bus = QDBusConnection::sessionBus();

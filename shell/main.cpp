@@ -45,6 +45,22 @@ int RunExchange(int argc, char** argv, const CommandLine& line) {
   return Report(exchange::RunImport(storage::kDefaultDataDirectory, file, period));
 }
 
+// The running window offers the file's import; 0 when it took the file.
+int HandOver(const QString& file, const std::string& dataDirectory) {
+  const QString problem = CalendarFileProblem(file);
+  if (problem.isEmpty() && HandImportToRunningWindow(file, QString::fromStdString(dataDirectory))) {
+    return 0;
+  }
+  const std::string text =
+      problem.isEmpty()
+          ? "Vespria is open on the data in " + dataDirectory +
+                ", but that window could not be reached to import " + file.toStdString() +
+                ".\n\nUse File, Import... in the open window."
+          : file.toStdString() + " cannot be imported: " + problem.toStdString() + ".";
+  platform::MessageBox(nullptr, text, "Vespria", platform::MessageIcon::Exclamation);
+  return 1;
+}
+
 int RunWindow(int argc, char** argv, const QString& day, const QString& file) {
   const std::optional<calendar::CalendarCursor> openingDay = CursorOfIsoDate(day);
   if (!day.isEmpty() && !openingDay) {
@@ -61,17 +77,8 @@ int RunWindow(int argc, char** argv, const QString& day, const QString& file) {
   const QString calendarFile = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
   if (lock.outcome() == DataDirectoryLock::Outcome::OtherCopy) {
     // `vespria FILE.ics` beside a running window: that window offers the import.
-    if (!calendarFile.isEmpty() &&
-        HandImportToRunningWindow(calendarFile, QString::fromStdString(lock.directory()))) {
-      return 0;
-    }
-    std::string message = lock.message();
-    if (!calendarFile.isEmpty()) {
-      message += "\n\n" + calendarFile.toStdString() +
-                 " was not imported: the open window could not be reached, or the file is "
-                 "not a readable file. Use File, Import... in the open window.";
-    }
-    platform::MessageBox(nullptr, message, "Vespria", platform::MessageIcon::Stop);
+    if (!calendarFile.isEmpty()) return HandOver(calendarFile, lock.directory());
+    platform::MessageBox(nullptr, lock.message(), "Vespria", platform::MessageIcon::Stop);
     return 1;
   }
   if (lock.outcome() == DataDirectoryLock::Outcome::NoLock) {

@@ -2,12 +2,12 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QFileInfo>
 #include <QTimer>
 
 #include "reminders/agent_files.h"
 #include "reminders/day_opener.h"
 #include "shell/cal_window.h"
+#include "shell/import_handover.h"
 
 WindowDayService::WindowDayService(TCalWindow& window, QString dataDirectory)
     : window_(window), dataDirectory_(reminders::AbsoluteDataDirectory(dataDirectory)) {}
@@ -42,8 +42,7 @@ bool WindowDayService::ShowDay(const QString& date, const QString& dataDirectory
 
 bool WindowDayService::OfferImport(const QString& file, const QString& dataDirectory) {
   if (reminders::AbsoluteDataDirectory(dataDirectory) != dataDirectory_) return false;
-  const QFileInfo info(file);
-  if (!info.isAbsolute() || !info.isFile() || !info.isReadable()) return false;
+  if (!CalendarFileProblem(file).isEmpty()) return false;
   // The preview is modal: the caller has its answer before it opens.
   QTimer::singleShot(0, &window_, [window = &window_, file] { window->OfferImport(file); });
   return true;
