@@ -96,26 +96,30 @@ ParsedCalendar ParseCalendarText(std::string_view text) {
   return parsed;
 }
 
-ParsedCalendar ReadCalendarFile(const std::string& path) {
-  ParsedCalendar parsed;
+std::string ReadCalendarFileText(const std::string& path, std::string& text) {
+  text.clear();
   // Before reading: a huge file must not cost its size in memory first.
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > kMaxFileBytes) {
-    parsed.error = TooLargeText(path);
-    return parsed;
+    return TooLargeText(path);
   }
-  std::string bytes;
-  const storage::FileRead read = storage::ReadWholeFile(path, bytes);
-  if (read.status == storage::ReadStatus::Missing) {
-    parsed.error = "The file " + path + " is not there.";
-    return parsed;
-  }
+  const storage::FileRead read = storage::ReadWholeFile(path, text);
+  if (read.status == storage::ReadStatus::Missing) return "The file " + path + " is not there.";
   if (read.status == storage::ReadStatus::Failed) {
-    parsed.error = "The file could not be read: " + storage::Describe(*read.failure);
-    return parsed;
+    return "The file could not be read: " + storage::Describe(*read.failure);
   }
-  if (static_cast<std::int64_t>(bytes.size()) > kMaxFileBytes) {  // it grew meanwhile
-    parsed.error = TooLargeText(path);
+  if (static_cast<std::int64_t>(text.size()) > kMaxFileBytes) {  // it grew meanwhile
+    text.clear();
+    return TooLargeText(path);
+  }
+  return {};
+}
+
+ParsedCalendar ReadCalendarFile(const std::string& path) {
+  std::string bytes;
+  if (std::string error = ReadCalendarFileText(path, bytes); !error.empty()) {
+    ParsedCalendar parsed;
+    parsed.error = std::move(error);
     return parsed;
   }
   return ParseCalendarText(bytes);

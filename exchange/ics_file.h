@@ -22,4 +22,9 @@ ParsedCalendar ParseCalendarText(std::string_view text);
 // Refuses a file over kMaxFileBytes before reading it, and one that cannot be read.
 ParsedCalendar ReadCalendarFile(const std::string& path);
 
+// The bytes of a calendar file, by the same rules: only a regular file (never
+// a pipe or a device, which could keep the read waiting), at most
+// kMaxFileBytes. Returns why it was refused, or "" with text read.
+std::string ReadCalendarFileText(const std::string& path, std::string& text);
+
 }  // namespace exchange

@@ -12,8 +12,9 @@ namespace exchange {
 
 namespace {
 
+// Files the calendar, or with dryRun only notes in it what would be filed.
 ImportSummary ImportParsed(const std::string& dataDirectory, const ParsedCalendar& parsed,
-                           const ImportOptions& options) {
+                           const ImportOptions& options, ImportPreview* dryRun = nullptr) {
   ImportSummary summary;
   if (!parsed.ok()) {
     summary.Refuse(parsed.error);
@@ -31,8 +32,8 @@ ImportSummary ImportParsed(const std::string& dataDirectory, const ParsedCalenda
                    storage::Describe(*failure) + "\nNothing was imported.");
     return summary;
   }
-  FilePlan(dataDirectory, plan, uids, summary);
-  if (uids.Changed()) {
+  FilePlan(dataDirectory, plan, uids, summary, dryRun);
+  if (uids.Changed() && dryRun == nullptr) {
     if (const storage::Status saved = uids.Save(dataDirectory); !saved.ok()) {
       const std::string why = "The list of imported events could not be saved: " +
                               storage::Describe(*saved.failure) +
@@ -54,6 +55,14 @@ ImportSummary ImportCalendar(const std::string& dataDirectory, const std::string
 ImportSummary ImportCalendarText(const std::string& dataDirectory, std::string_view text,
                                  const ImportOptions& options) {
   return ImportParsed(dataDirectory, ParseCalendarText(text), options);
+}
+
+ImportPreview PreviewImportText(const std::string& dataDirectory, std::string_view text,
+                                const ImportOptions& options) {
+  ImportPreview preview;
+  preview.summary = ImportParsed(dataDirectory, ParseCalendarText(text), options, &preview);
+  preview.Finish();
+  return preview;
 }
 
 }  // namespace exchange

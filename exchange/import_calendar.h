@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "exchange/import_preview.h"
 #include "exchange/import_summary.h"
 #include "exchange/period.h"
 
@@ -23,5 +24,12 @@ ImportSummary ImportCalendar(const std::string& dataDirectory, const std::string
 // The same for a file's text already in memory.
 ImportSummary ImportCalendarText(const std::string& dataDirectory, std::string_view text,
                                  const ImportOptions& options);
+
+// What ImportCalendarText would do, computed by the same reading, checking
+// and placing on the files as they are now, with nothing written: the preview
+// the window shows before it files. Its summary equals the import's as long
+// as the data directory does not change in between (the caller holds its lock).
+ImportPreview PreviewImportText(const std::string& dataDirectory, std::string_view text,
+                                const ImportOptions& options);
 
 }  // namespace exchange

@@ -47,8 +47,10 @@ struct Tally {
 enum class Placed { Added, Moved, AlreadyThere, HourFull, DayFull, MonthFull };
 
 // Files one note: at its own time, or the next free slot of its hour; an
-// all-day note at the first free slot of its day from 12:00 AM on.
-Placed PlaceNote(notes::NotesStore& store, const PlannedNote& planned, const std::string& note) {
+// all-day note at the first free slot of its day from 12:00 AM on. Its time
+// goes to filedAt as minutes of the day.
+Placed PlaceNote(notes::NotesStore& store, const PlannedNote& planned, const std::string& note,
+                 int& filedAt) {
   const int day = planned.date.day;
   const int firstSlot = planned.allDay ? 0 : planned.hour * notes::kSlotsPerHour + planned.minute / 5;
   const int lastSlot = planned.allDay ? notes::kSlotHours * notes::kSlotsPerHour - 1
@@ -69,11 +71,34 @@ Placed PlaceNote(notes::NotesStore& store, const PlannedNote& planned, const std
   const int hour = freeSlot / notes::kSlotsPerHour;
   const bool ownTime = !planned.allDay && freeSlot == firstSlot;
   const int minute = ownTime ? planned.minute : freeSlot % notes::kSlotsPerHour * 5;
+  filedAt = hour * 60 + minute;
   if (notes::FileNote(store, planned.date, notes::TimeText(hour, minute), note) !=
       notes::StoreResult::Stored) {
     return Placed::MonthFull;
   }
   return planned.allDay || ownTime ? Placed::Added : Placed::Moved;
+}
+
+PreviewEntry PreviewOf(const PlannedNote& planned, const std::string& note, int filedAt,
+                       bool moved) {
+  PreviewEntry entry;
+  entry.date = planned.date;
+  entry.minuteOfDay = filedAt;
+  entry.time = notes::TimeText(filedAt / 60, filedAt % 60);
+  entry.text = note;
+  entry.allDay = planned.allDay;
+  entry.repeat = planned.repeat;
+  entry.moved = moved;
+  return entry;
+}
+
+PreviewEntry PreviewOf(const calendar::Date& date, const std::string& added, bool extended) {
+  PreviewEntry entry;
+  entry.date = date;
+  entry.diary = true;
+  entry.text = added.substr(0, added.find_first_of("\r\n"));
+  entry.extended = extended;
+  return entry;
 }
 
 std::string StoppedText(const std::string& what, const ImportSummary& summary) {
@@ -86,8 +111,9 @@ std::string StoppedText(const std::string& what, const ImportSummary& summary) {
 
 class Filer {
  public:
-  Filer(const std::string& dataDirectory, ImportedUids& uids, ImportSummary& summary)
-      : dataDirectory_(dataDirectory), uids_(uids), summary_(summary) {}
+  Filer(const std::string& dataDirectory, ImportedUids& uids, ImportSummary& summary,
+        ImportPreview* dryRun)
+      : dataDirectory_(dataDirectory), uids_(uids), summary_(summary), dryRun_(dryRun) {}
 
   // False once a file could not be read or saved.
   bool FileMonth(const PlannedNote* first, const PlannedNote* last) {
@@ -110,7 +136,9 @@ class Filer {
         continue;
       }
       const std::string note = NoteOf(planned->summary);
-      switch (PlaceNote(*store_, *planned, note)) {
+      int filedAt = 0;
+      const Placed placed = PlaceNote(*store_, *planned, note, filedAt);
+      switch (placed) {
         case Placed::Added: ++tally.added; break;
         case Placed::Moved:
           ++tally.added;
@@ -127,8 +155,9 @@ class Filer {
       }
       if (note.size() < planned->summary.size()) ++tally.cut;
       tally.keys.push_back(planned->key);
+      if (dryRun_) dryRun_->Note(PreviewOf(*planned, note, filedAt, placed == Placed::Moved));
     }
-    if (notes::NotesChanged(*store_)) {
+    if (notes::NotesChanged(*store_) && !dryRun_) {
       const notes::FileResult saved = notes::SaveMonthNotes(*store_, dataDirectory_);
       if (!saved.ok) {
         summary_.Refuse(StoppedText("The notes could not be saved to " + saved.fileName + ":\n" +
@@ -184,8 +213,13 @@ class Filer {
       tally.keys.push_back(planned->key);
     }
     if (text != before) {
-      const diary::DiarySave saved = diary::SaveDiaryText(path, storage::Utf8ToFileText(text));
-      if (!saved.ok) {
+      if (dryRun_) {
+        // The new text begins after the day's own and its blank line.
+        dryRun_->Day(PreviewOf(date, text.substr(before.empty() ? 0 : before.size() + 4),
+                               !before.empty()));
+      } else if (const diary::DiarySave saved =
+                     diary::SaveDiaryText(path, storage::Utf8ToFileText(text));
+                 !saved.ok) {
         summary_.Refuse(StoppedText(saved.error, summary_));
         return false;
       }
@@ -201,6 +235,7 @@ class Filer {
   const std::string& dataDirectory_;
   ImportedUids& uids_;
   ImportSummary& summary_;
+  ImportPreview* dryRun_;  // when set, nothing is written
   // Keys met in this file: a second component with the same UID and
   // occurrence is the file repeating itself, not something imported before.
   std::set<std::string> seen_;
@@ -212,14 +247,14 @@ class Filer {
 }  // namespace
 
 void FilePlan(const std::string& dataDirectory, ImportPlan& plan, ImportedUids& uids,
-              ImportSummary& summary) {
+              ImportSummary& summary, ImportPreview* dryRun) {
   // Timed notes of a day before its all-day ones, which take the free slots left.
   std::stable_sort(plan.notes.begin(), plan.notes.end(), [](const PlannedNote& a, const PlannedNote& b) {
     return std::tie(a.date, a.allDay, a.hour, a.minute) < std::tie(b.date, b.allDay, b.hour, b.minute);
   });
   std::stable_sort(plan.days.begin(), plan.days.end(),
                    [](const PlannedDay& a, const PlannedDay& b) { return a.date < b.date; });
-  Filer filer(dataDirectory, uids, summary);
+  Filer filer(dataDirectory, uids, summary, dryRun);
   for (auto first = plan.notes.begin(); first != plan.notes.end();) {
     const auto last = std::find_if(first, plan.notes.end(), [&first](const PlannedNote& n) {
       return n.date.Month() != first->date.Month();

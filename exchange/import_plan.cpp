@@ -301,8 +301,8 @@ class Planner {
     if (entry.journal) {
       plan_.days.push_back({date, entry.summary, key});
     } else {
-      plan_.notes.push_back(
-          {date, local.hour, local.minute, icaltime_is_date(local) != 0, entry.summary, key});
+      plan_.notes.push_back({date, local.hour, local.minute, icaltime_is_date(local) != 0, !single,
+                             entry.summary, key});
     }
     return true;
   }

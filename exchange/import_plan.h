@@ -14,6 +14,7 @@ struct PlannedNote {
   int hour = 0;    // [0, 23]
   int minute = 0;  // [0, 59]
   bool allDay = false;
+  bool repeat = false;  // one occurrence of a repeating event
   std::string summary;  // UTF-8, one line, not cut yet
   std::string key;      // its UID and occurrence, as IMPORTED.UID records it
 };

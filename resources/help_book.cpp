@@ -10,6 +10,7 @@ constexpr platform::HelpTopic kTopics[] = {
     {id::help::kDiary, "qrc:/help/diary.html"},
     {id::help::kSearch, "qrc:/help/search.html"},
     {id::help::kExchange, "qrc:/help/exchange.html"},
+    {id::help::kImportPreview, "qrc:/help/import_preview.html"},
     {id::help::kReminders, "qrc:/help/reminders.html"},
 };
 }  // namespace

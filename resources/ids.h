@@ -134,6 +134,7 @@ inline constexpr unsigned long kNotes = 40;
 inline constexpr unsigned long kDiary = 50;
 inline constexpr unsigned long kSearch = 60;
 inline constexpr unsigned long kExchange = 80;  // import and export of iCalendar files
+inline constexpr unsigned long kImportPreview = 81;  // what an import would do, before it files
 inline constexpr unsigned long kReminders = 70;
 // Not a topic of the book: the help window's own instructions.
 inline constexpr unsigned long kUsingHelp = platform::kHelpOnHelp;

@@ -24,6 +24,7 @@ void TCalApp::InitInstance() {
   InitMainWindow();
   mainWindow_->ShowWindow();
   platform::InstallAccelerators(mainWindow_.get(), kMenuAccs);
+  if (!importOnStart_.isEmpty()) mainWindow_->OfferImport(importOnStart_);
 }
 
 int TCalApp::Run() {

@@ -17,6 +17,8 @@ class TCalApp {
   void OpenOn(const calendar::CalendarCursor& cursor) { state_.calendar.cursor = cursor; }
   // This program's path, for the reminder agent (AppState::program).
   void SetProgram(std::string program) { state_.program = std::move(program); }
+  // The window offers the import of this calendar file once it has started (`vespria FILE.ics`).
+  void OfferImportOnStart(QString file) { importOnStart_ = std::move(file); }
 
   // Creates and shows the main window; Run calls it, tests call it directly.
   void InitInstance();
@@ -28,4 +30,5 @@ class TCalApp {
 
   AppState state_;
   std::unique_ptr<TCalWindow> mainWindow_;
+  QString importOnStart_;
 };

@@ -20,6 +20,8 @@ TCalWindow::TCalWindow(AppState& state, QWidget* parent)
       state_(state),
       DayList(ListBoxControl(id::cal::kDayList)) {
   setWindowIcon(QIcon(QPixmap(kMoonIcon)));
+  // A calendar file dropped on the window offers its import.
+  setAcceptDrops(true);
   BuildResponseTable();
 }
 
@@ -75,6 +77,8 @@ void TCalWindow::WMTimer(int timerId) {
   if (KillTimer(id::timer::kStartup)) {
     SelectDay(state_.calendar.cursor.day);
     DrawMoonMarks();
+    started_ = true;
+    OfferPendingImports();
   } else if (isActiveWindow() && KillTimer(id::timer::kRedraw)) {
     DrawMoonMarks();
   }

@@ -1,4 +1,6 @@
 #pragma once
+#include <deque>
+
 #include "calendar/calendar_moves.h"
 #include "notes/month_notes_file.h"
 #include "notes/schedule.h"
@@ -22,12 +24,22 @@ class TCalWindow : public platform::Dialog {
   // names no day, or when the changes could not be saved (nothing moves).
   bool ShowDate(const QString& isoDate);
 
+  // Offers the import of a calendar file given from outside (`vespria
+  // FILE.ics`, a second start, a drop): its preview, filed on OK. The path is
+  // not trusted: only a regular file within the import's size limit is read.
+  // Runs once the window has started and no other dialog is up; offers made
+  // meanwhile wait their turn.
+  void OfferImport(const QString& path);
+
  protected:
   void SetupWindow() override;
   bool CanClose() override;
   void WMTimer(int timerId) override;
   void WMLButtonDown(int x, int y) override;
   void WMActivateApp(bool active) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildResponseTable();
@@ -104,6 +116,11 @@ class TCalWindow : public platform::Dialog {
   void BuildExchangeCommands();
   void CMImport();
   void CMExport();
+  // Shows the preview of importing the text (from the file or drop named so)
+  // and files it on OK.
+  void OfferImportText(const std::string& name, const std::string& text);
+  void OfferImportFile(const std::string& path);
+  void OfferPendingImports();
   void SetRedrawTimer();
 
   // Help, About and the address book.
@@ -119,4 +136,8 @@ class TCalWindow : public platform::Dialog {
   // The cause of the last save failure told, until a save succeeds.
   std::string toldSaveFailure_;
   std::string toldSettingsFailure_;
+  // Calendar files offered from outside, waiting for the start-up or a dialog to end.
+  std::deque<QString> pendingImports_;
+  bool started_ = false;   // the start-up tick has run
+  bool offering_ = false;  // an import's preview or summary is up
 };

@@ -1,6 +1,11 @@
 // File, Import and Export: iCalendar files in and out, through the exchange
 // layer. The window holds the data directory's lock, so the import runs here.
+#include <QScopeGuard>
+#include <QTimer>
+
+#include "calendar/clock.h"
 #include "exchange/export_calendar.h"
+#include "exchange/ics_file.h"
 #include "exchange/import_calendar.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -8,6 +13,7 @@
 #include "resources/ids.h"
 #include "shell/cal_window.h"
 #include "shell/export_period_dialog.h"
+#include "shell/import_preview_dialog.h"
 
 namespace {
 constexpr const char* kIcsFilter = "iCalendar files (*.ics);;All files (*)";
@@ -22,12 +28,39 @@ void TCalWindow::CMImport() {
   const std::string path =
       platform::AskFileName(this, platform::FileDialogKind::Open, "Import", kIcsFilter);
   if (path.empty()) return;
-  // What was typed goes to its file first: the import reads and saves months.
+  OfferImportFile(path);
+}
+
+void TCalWindow::OfferImportText(const std::string& name, const std::string& text) {
+  offering_ = true;
+  const auto done = qScopeGuard([this] {
+    offering_ = false;
+    SetRedrawTimer();
+    // Files offered while this one was up take their turn now.
+    if (!pendingImports_.empty()) QTimer::singleShot(0, this, [this] { OfferPendingImports(); });
+  });
+  // What was typed goes to its file first: the preview counts what the import
+  // would meet, and the import reads and saves months.
   if (!SaveChangedNotes()) return;
+  exchange::ImportOptions options;
+  // One period for the preview and the import, should midnight pass between them.
+  options.period = exchange::DefaultImportPeriod(calendar::ReadLocalClock().date);
+  exchange::ImportPreview preview;
+  {
+    platform::WaitCursor wait;
+    preview = exchange::PreviewImportText(state_.dataDirectory, text, options);
+  }
+  if (!preview.summary.ok) {
+    platform::MessageBox(this, "Import of " + name + ":\n\n" + preview.summary.error, "Import",
+                         platform::MessageIcon::Exclamation);
+    return;
+  }
+  TImportPreviewDialog dialog(name, preview, this);
+  if (dialog.exec() != QDialog::Accepted) return;
   exchange::ImportSummary summary;
   {
     platform::WaitCursor wait;
-    summary = exchange::ImportCalendar(state_.dataDirectory, path, {});
+    summary = exchange::ImportCalendarText(state_.dataDirectory, text, options);
   }
   if (state_.calendar.notesLoadPending == 0) {
     const int selected = DayList.Selected();
@@ -35,10 +68,9 @@ void TCalWindow::CMImport() {
     ListDay();
     DayList.Select(selected < DayList.Count() ? selected : -1);
   }
-  platform::MessageBox(this, "Import of " + path + ":\n\n" + exchange::ImportSummaryText(summary),
+  platform::MessageBox(this, "Import of " + name + ":\n\n" + exchange::ImportSummaryText(summary),
                        "Import",
                        summary.ok ? platform::MessageIcon::None : platform::MessageIcon::Exclamation);
-  SetRedrawTimer();
 }
 
 void TCalWindow::CMExport() {

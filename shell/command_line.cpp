@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include <QCommandLineParser>
+#include <QUrl>
 
 namespace {
 
@@ -42,6 +43,10 @@ void AddOptions(QCommandLineParser& parser, const Options& options) {
   parser.setApplicationDescription("Vespria, a desktop calendar with moon phases and a diary.");
   parser.addOptions({options.help, options.reminders, options.exportTo, options.importFrom,
                      options.from, options.to, options.day});
+  parser.addPositionalArgument("FILE",
+                               "An iCalendar file to import: the window opens (or the open one "
+                               "is used) and shows what the import would do; OK files it.",
+                               "[FILE]");
 }
 
 }  // namespace
@@ -57,9 +62,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.message = parser.errorText();
     return line;
   }
-  if (!parser.positionalArguments().isEmpty()) {
+  const QStringList positional = parser.positionalArguments();
+  if (positional.size() > 1) {
     line.mode = CommandLine::Mode::Bad;
-    line.message = "Unexpected argument: " + parser.positionalArguments().first();
+    line.message = "Unexpected argument: " + positional.at(1) + " (give one file at a time)";
     return line;
   }
   const int modes = int(parser.isSet(options.reminders)) + int(parser.isSet(options.exportTo)) +
@@ -90,6 +96,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.mode = CommandLine::Mode::Bad;
     line.message = "--day goes with the window only.";
     return line;
+  }
+  if (!positional.isEmpty()) {
+    if (line.mode != CommandLine::Mode::Window && line.mode != CommandLine::Mode::Help) {
+      line.mode = CommandLine::Mode::Bad;
+      line.message = "Unexpected argument: " + positional.first();
+      return line;
+    }
+    // A desktop may hand over a file:// address instead of a path.
+    const QUrl url(positional.first());
+    line.file = url.isLocalFile() ? url.toLocalFile() : positional.first();
   }
   line.day = parser.value(options.day);
   line.from = parser.value(options.from);

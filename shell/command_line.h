@@ -1,10 +1,11 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // What the program was asked to do on its command line.
 struct CommandLine {
   enum class Mode {
-    Window,     // no options: the calendar window
+    Window,     // no options, or a calendar FILE: the calendar window
     Help,       // --help: the usage text on standard output, status 0
     Bad,        // an unknown option or a missing value: `message`, status 2
     Reminders,  // --reminders: the reminder agent, without a window
@@ -12,7 +13,7 @@ struct CommandLine {
     Import,     // --import FILE [--from DATE] [--to DATE]
   };
   Mode mode = Mode::Window;
-  QString file;  // the .ics file of --export / --import
+  QString file;  // the .ics file of --export / --import, or the window's FILE to offer
   QString from;  // YYYY-MM-DD or empty, as given; checked by the command
   QString to;
   QString message;  // what was wrong, for Mode::Bad

@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <cstdio>
 
 #include "cli/exchange_command.h"
 #include "platform/message_box.h"
 #include "shell/cal_app.h"
 #include "shell/command_line.h"
+#include "shell/import_handover.h"
 #include "shell/opening_day.h"
 #include "shell/reminder_agent_exec.h"
 #include "shell/schedule_settings_store.h"
@@ -43,7 +45,23 @@ int RunExchange(int argc, char** argv, const CommandLine& line) {
   return Report(cli::RunImport(storage::kDefaultDataDirectory, file, period));
 }
 
-int RunWindow(int argc, char** argv, const QString& day) {
+// The running window offers the file's import; 0 when it took the file.
+int HandOver(const QString& file, const std::string& dataDirectory) {
+  const QString problem = CalendarFileProblem(file);
+  if (problem.isEmpty() && HandImportToRunningWindow(file, QString::fromStdString(dataDirectory))) {
+    return 0;
+  }
+  const std::string text =
+      problem.isEmpty()
+          ? "Vespria is open on the data in " + dataDirectory +
+                ", but that window could not be reached to import " + file.toStdString() +
+                ".\n\nUse File, Import... in the open window."
+          : file.toStdString() + " cannot be imported: " + problem.toStdString() + ".";
+  platform::MessageBox(nullptr, text, "Vespria", platform::MessageIcon::Exclamation);
+  return 1;
+}
+
+int RunWindow(int argc, char** argv, const QString& day, const QString& file) {
   const std::optional<calendar::CalendarCursor> openingDay = CursorOfIsoDate(day);
   if (!day.isEmpty() && !openingDay) {
     std::fprintf(stderr, "vespria: --day wants a date as YYYY-MM-DD, not %s\n",
@@ -55,7 +73,11 @@ int RunWindow(int argc, char** argv, const QString& day) {
   // Before the window reads any file: a second copy must not run blind, and
   // a directory that cannot be written is told once, here, not at every save.
   const storage::DataDirectoryLock lock(storage::kDefaultDataDirectory);
+  // An absolute path: the running window that may take it has its own directory.
+  const QString calendarFile = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
   if (lock.outcome() == storage::DataDirectoryLock::Outcome::OtherCopy) {
+    // `vespria FILE.ics` beside a running window: that window offers the import.
+    if (!calendarFile.isEmpty()) return HandOver(calendarFile, lock.directory());
     platform::MessageBox(nullptr, lock.message(), "Vespria", platform::MessageIcon::Stop);
     return 1;
   }
@@ -65,6 +87,7 @@ int RunWindow(int argc, char** argv, const QString& day) {
   TCalApp calApp(lock.directory());
   if (openingDay) calApp.OpenOn(*openingDay);
   calApp.SetProgram(QCoreApplication::applicationFilePath().toStdString());
+  if (!calendarFile.isEmpty()) calApp.OfferImportOnStart(calendarFile);
   return calApp.Run();
 }
 
@@ -90,5 +113,5 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Window:
       break;
   }
-  return RunWindow(argc, argv, line.day);
+  return RunWindow(argc, argv, line.day, line.file);
 }

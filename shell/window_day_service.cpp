@@ -2,10 +2,12 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QTimer>
 
 #include "reminders/agent_files.h"
 #include "reminders/day_opener.h"
 #include "shell/cal_window.h"
+#include "shell/import_handover.h"
 
 WindowDayService::WindowDayService(TCalWindow& window, QString dataDirectory)
     : window_(window), dataDirectory_(reminders::AbsoluteDataDirectory(dataDirectory)) {}
@@ -36,4 +38,12 @@ bool WindowDayService::Register() {
 bool WindowDayService::ShowDay(const QString& date, const QString& dataDirectory) {
   if (reminders::AbsoluteDataDirectory(dataDirectory) != dataDirectory_) return false;
   return window_.ShowDate(date);
+}
+
+bool WindowDayService::OfferImport(const QString& file, const QString& dataDirectory) {
+  if (reminders::AbsoluteDataDirectory(dataDirectory) != dataDirectory_) return false;
+  if (!CalendarFileProblem(file).isEmpty()) return false;
+  // The preview is modal: the caller has its answer before it opens.
+  QTimer::singleShot(0, &window_, [window = &window_, file] { window->OfferImport(file); });
+  return true;
 }

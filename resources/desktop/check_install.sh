@@ -11,8 +11,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 [ -x "$prefix/bin/vespria" ] || fail "no bin/vespria"
-desktop-file-validate "$prefix/share/applications/$app_id.desktop" ||
-  fail "desktop entry does not validate"
+entry=$prefix/share/applications/$app_id.desktop
+desktop-file-validate "$entry" || fail "desktop entry does not validate"
+# File managers and mail programs offer Vespria for .ics files, and hand it the file.
+grep -qx 'MimeType=text/calendar;' "$entry" || fail "the entry does not declare text/calendar"
+grep -qx 'Exec=vespria %f' "$entry" || fail "the entry's Exec takes no file"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" ||
   fail "metainfo does not validate"
 icons=$prefix/share/icons/hicolor

@@ -58,6 +58,7 @@ void CalWindowTest::Start(const calendar::Date& date, calendar::Weekday weekday,
                           int minute) {
   SetFixedClock(LocalClock{date, weekday, hour, minute});
   app_ = std::make_unique<TCalApp>(storage::kDefaultDataDirectory);
+  if (!importOnStart_.isEmpty()) app_->OfferImportOnStart(importOnStart_);
   app_->InitInstance();
   window().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));

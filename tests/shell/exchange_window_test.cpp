@@ -56,7 +56,7 @@ TEST_F(ExchangeWindowTest, TheFileMenuHasImportAndExportAfterTimes) {
   EXPECT_EQ(texts, (QStringList{"&Times", "&Import...", "&Export...", "&Reminders...", "", "&Exit\tAlt+F4"}));
 }
 
-TEST_F(ExchangeWindowTest, ImportSavesTheTypedNotesFirstThenShowsTheImportedOnesAndTheSummary) {
+TEST_F(ExchangeWindowTest, ImportSavesTheTypedNotesFirstThenPreviewsThenShowsTheImportedOnesAndTheSummary) {
   WriteIcs(
       "BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20261217T093000\r\nSUMMARY:Dentist\r\nEND:VEVENT\r\n");
   Start({2026, 12, 17}, calendar::Weekday::Friday);
@@ -68,6 +68,12 @@ TEST_F(ExchangeWindowTest, ImportSavesTheTypedNotesFirstThenShowsTheImportedOnes
   notes::MarkNotesChanged(state().notes, {2026, 12});
 
   answer_ = Ics();
+  // The preview counts the typed note's time as taken: it was saved first.
+  WhenDialogOpens([](QWidget* dialog) {
+    EXPECT_EQ(ReadFile("VESPRDAT/MN202612.MDB"), "179:30 AM Typed\n");
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+  });
   TriggerMenu({"&File", "&Import..."});
   ASSERT_EQ(asked_.size(), 1u);
   EXPECT_EQ(asked_[0].first, platform::FileDialogKind::Open);

@@ -1,0 +1,93 @@
+#include "exchange/import_preview.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace exchange {
+
+void ImportPreview::Note(PreviewEntry entry) {
+  allDayNotes += entry.allDay ? 1 : 0;
+  repeatNotes += entry.repeat ? 1 : 0;
+  // Notes come by date, each day's timed ones before its all-day ones, which
+  // may land earlier in the day: keep the whole day the last one kept falls on.
+  if (notes_.size() < kFirstPreviewed || notes_.back().date == entry.date) {
+    notes_.push_back(std::move(entry));
+  }
+}
+
+void ImportPreview::Day(PreviewEntry entry) {
+  if (days_.size() < kFirstPreviewed) days_.push_back(std::move(entry));
+}
+
+void ImportPreview::Finish() {
+  first = std::move(notes_);
+  first.insert(first.end(), days_.begin(), days_.end());
+  days_.clear();
+  // A day's diary text after its notes, as the day's window shows them.
+  std::stable_sort(first.begin(), first.end(), [](const PreviewEntry& a, const PreviewEntry& b) {
+    return std::tie(a.date, a.diary, a.minuteOfDay) < std::tie(b.date, b.diary, b.minuteOfDay);
+  });
+  if (first.size() > kFirstPreviewed) first.resize(kFirstPreviewed);
+}
+
+namespace {
+
+std::string Count(int count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string ImportPreviewText(const ImportPreview& preview) {
+  const ImportSummary& summary = preview.summary;
+  if (!summary.ok) return summary.error;
+  std::string text = "Would add:\n";
+  text += "  " + Count(summary.notesAdded, "note", "notes") + "\n";
+  if (preview.repeatNotes > 0) {
+    text += preview.repeatNotes == 1 ? "    of which 1 is a repeat of a repeating event\n"
+                                     : "    of which " + std::to_string(preview.repeatNotes) +
+                                           " are repeats of repeating events, a note a day\n";
+  }
+  if (preview.allDayNotes > 0) {
+    text += (preview.allDayNotes == 1 ? std::string("    of which 1 is an all-day event")
+                                      : "    of which " + std::to_string(preview.allDayNotes) +
+                                            " are all-day events") +
+            ", at the first free time of the day\n";
+  }
+  text += "  " + Count(summary.daysAdded + summary.daysExtended, "diary day", "diary days");
+  if (summary.daysExtended > 0) {
+    text += " (" + std::to_string(summary.daysExtended) + " of them added to the day's text)";
+  }
+  text += "\n";
+  if (summary.moved > 0) {
+    text += Count(summary.moved, "note", "notes") +
+            " would go to a later free time of the same hour: " +
+            (summary.moved == 1 ? "its own time is taken\n" : "their own times are taken\n");
+  }
+  if (summary.cut > 0) {
+    text += Count(summary.cut, "summary", "summaries") +
+            " would be cut to the 24 characters a note holds\n";
+  }
+  if (summary.alreadyThere > 0) {
+    text += Count(summary.alreadyThere, "event or entry", "events or entries") +
+            " already there (imported before): left out\n";
+  }
+  if (summary.repeatedInFile > 0) {
+    text += Count(summary.repeatedInFile, "event or entry", "events or entries") +
+            " given twice in the file: taken once\n";
+  }
+  if (summary.outsidePeriod > 0) {
+    text += Count(summary.outsidePeriod, "event or entry", "events or entries") +
+            " outside the period: left out\n";
+  }
+  if (!summary.skipped.empty()) {
+    text += Count(summary.SkippedCount(), "event or entry", "events or entries") +
+            " would be skipped:\n";
+    for (const SkipReason& known : summary.skipped) {
+      text += "  " + std::to_string(known.count) + " because " + known.reason + "\n";
+    }
+  }
+  return text;
+}
+
+}  // namespace exchange

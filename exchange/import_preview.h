@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "calendar/date.h"
+#include "exchange/import_summary.h"
+
+namespace exchange {
+
+// One note or diary day as an import would file it.
+struct PreviewEntry {
+  calendar::Date date;
+  bool diary = false;    // a diary day; else a note
+  int minuteOfDay = 0;   // a note's time once filed, [0, 1439]
+  std::string time;      // a note's time as the schedule shows it ("9:35 AM"); "" for a day
+  std::string text;      // the note as filed (cut), or the first line of the day's new text
+  bool allDay = false;   // an all-day event, at the first free time of its day
+  bool repeat = false;   // one occurrence of a repeating event
+  bool moved = false;    // its own time was taken
+  bool extended = false; // a day that has a text already
+};
+
+// What an import would do, computed without writing anything: the summary the
+// import would then give, and the notes and days it would file.
+struct ImportPreview {
+  ImportSummary summary;
+  int allDayNotes = 0;  // of summary.notesAdded
+  int repeatNotes = 0;  // of summary.notesAdded
+  std::vector<PreviewEntry> first;  // the first few by date, then time
+
+  // Called by the dry run for each note and day it would file, in filing order.
+  void Note(PreviewEntry entry);
+  void Day(PreviewEntry entry);
+  // Puts the first few of the notes and days noted in date order.
+  void Finish();
+
+ private:
+  std::vector<PreviewEntry> notes_;
+  std::vector<PreviewEntry> days_;
+};
+
+inline constexpr std::size_t kFirstPreviewed = 8;
+
+// The preview in words, one fact a line, in the conditional: nothing is filed yet.
+std::string ImportPreviewText(const ImportPreview& preview);
+
+}  // namespace exchange
