@@ -5,6 +5,7 @@
 namespace {
 // The pages live in resources/help/ and are compiled in under qrc:/help/.
 constexpr platform::HelpTopic kTopics[] = {
+    {id::help::kContents, "qrc:/help/index.html"},
     {id::help::kCalendar, "qrc:/help/calendar.html"},
     {id::help::kNotes, "qrc:/help/notes.html"},
     {id::help::kDiary, "qrc:/help/diary.html"},

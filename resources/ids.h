@@ -129,6 +129,7 @@ inline constexpr int kWatchMonth = 997;  // the calendar window's look at the sh
 
 // Topics of the help book.
 namespace help {
+inline constexpr unsigned long kContents = 0;  // the book's contents page
 inline constexpr unsigned long kCalendar = 1;
 inline constexpr unsigned long kNotes = 40;
 inline constexpr unsigned long kDiary = 50;

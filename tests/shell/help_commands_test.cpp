@@ -106,7 +106,8 @@ TEST_F(HelpCommandsTest, EveryTopicOpensAPageThatIsNotEmpty) {
   for (const Topic& t : {Topic{id::help::kCalendar, "calendar.html", "The calendar window"},
                          Topic{id::help::kNotes, "notes.html", "Enter Time and Note"},
                          Topic{id::help::kDiary, "diary.html", "Diary Entry"},
-                         Topic{id::help::kSearch, "search.html", "Search Diary"}}) {
+                         Topic{id::help::kSearch, "search.html", "Search Diary"},
+                         Topic{id::help::kContents, "index.html", "Contents"}}) {
     platform::ShowHelp(nullptr, kHelpFile, t.context);
     EXPECT_EQ(Page(), QStringLiteral("qrc:/help/") + t.page) << t.context;
     EXPECT_EQ(Help()->Browser()->documentTitle(), t.title) << t.context;
