@@ -12,6 +12,7 @@ constexpr platform::HelpTopic kTopics[] = {
     {id::help::kSearch, "qrc:/help/search.html"},
     {id::help::kExchange, "qrc:/help/exchange.html"},
     {id::help::kReminders, "qrc:/help/reminders.html"},
+    {id::help::kGoToDate, "qrc:/help/go_to_date.html"},
 };
 }  // namespace
 

@@ -99,6 +99,7 @@ inline constexpr int kNextMonth = 1312;
 inline constexpr int kPrevYear = 1321;
 inline constexpr int kNextYear = 1322;
 inline constexpr int kToday = 1330;
+inline constexpr int kGoToDate = 1331;
 inline constexpr int kHelp = 1410;
 inline constexpr int kUsingHelp = 1420;
 inline constexpr int kAbout = 1430;
@@ -136,6 +137,7 @@ inline constexpr unsigned long kDiary = 50;
 inline constexpr unsigned long kSearch = 60;
 inline constexpr unsigned long kExchange = 80;  // import and export of iCalendar files
 inline constexpr unsigned long kReminders = 70;
+inline constexpr unsigned long kGoToDate = 90;
 // Not a topic of the book: the help window's own instructions.
 inline constexpr unsigned long kUsingHelp = platform::kHelpOnHelp;
 }  // namespace help

@@ -22,6 +22,10 @@ class TCalWindow : public platform::Dialog {
   // names no day, or when the changes could not be saved (nothing moves).
   bool ShowDate(const QString& isoDate);
 
+  // Shows the cursor's month with its day selected, saving the shown month's
+  // changes first; false (nothing moves) when they could not be saved.
+  bool ShowCursor(const calendar::CalendarCursor& cursor);
+
  protected:
   void SetupWindow() override;
   bool CanClose() override;
@@ -42,6 +46,7 @@ class TCalWindow : public platform::Dialog {
   void CMPrevYear();
   void CMNextYear();
   void CMToday();
+  void CMGoToDate();
   void DrawMoonMarks();
   void ShowHeading();
   void MoveMonth(bool (*move)(calendar::CalendarCursor&));
