@@ -192,6 +192,10 @@ std::string Dialog::ControlText(int id) const {
   return control == nullptr ? std::string() : ToUtf8(ControlTextOf(control));
 }
 
+void Dialog::SelectControlText(int id, std::string_view utf8, std::size_t begin, std::size_t end) {
+  if (QWidget* control = KnownControl(id)) SelectTextOf(control, utf8, begin, end);
+}
+
 bool Dialog::ControlModified(int id) const {
   const QWidget* control = KnownControl(id);
   return control != nullptr && platform::ControlModified(control);
