@@ -13,6 +13,7 @@ constexpr platform::HelpTopic kTopics[] = {
     {id::help::kExchange, "qrc:/help/exchange.html"},
     {id::help::kReminders, "qrc:/help/reminders.html"},
     {id::help::kGoToDate, "qrc:/help/go_to_date.html"},
+    {id::help::kPrint, "qrc:/help/print.html"},
 };
 }  // namespace
 

@@ -86,6 +86,7 @@ inline constexpr int kPeople = 1155;
 inline constexpr int kImport = 1156;
 inline constexpr int kExport = 1157;
 inline constexpr int kReminders = 1158;
+inline constexpr int kPrint = 1159;
 inline constexpr int kCut = 1201;
 inline constexpr int kCopy = 1202;
 inline constexpr int kPaste = 1203;
@@ -138,6 +139,7 @@ inline constexpr unsigned long kSearch = 60;
 inline constexpr unsigned long kExchange = 80;  // import and export of iCalendar files
 inline constexpr unsigned long kReminders = 70;
 inline constexpr unsigned long kGoToDate = 90;
+inline constexpr unsigned long kPrint = 100;
 // Not a topic of the book: the help window's own instructions.
 inline constexpr unsigned long kUsingHelp = platform::kHelpOnHelp;
 }  // namespace help

@@ -85,6 +85,7 @@ constexpr MenuItem kFile[] = {
     {"&Import...", cmd::kImport, 0, {}},
     {"&Export...", cmd::kExport, 0, {}},
     {"&Reminders...", cmd::kReminders, 0, {}},
+    {"&Print...", cmd::kPrint, 0, {}},
     {"", 0, kMenuSeparator, {}},
     {"&Exit\tAlt+F4", cmd::kExit, 0, {}},
 };

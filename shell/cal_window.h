@@ -103,6 +103,7 @@ class TCalWindow : public platform::Dialog {
 
   void CMDiary();
   void CMReminders();
+  void CMPrint();
   void CMExit();
 
   // iCalendar files in and out.

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QGuiApplication>
 #include <cstdio>
 
 #include "exchange/data_directory_lock.h"
@@ -7,6 +8,7 @@
 #include "shell/cal_app.h"
 #include "shell/command_line.h"
 #include "shell/opening_day.h"
+#include "shell/print_pdf_command.h"
 #include "shell/reminder_agent_exec.h"
 #include "shell/schedule_settings_store.h"
 #include "storage/data_directory.h"
@@ -41,6 +43,18 @@ int RunExchange(int argc, char** argv, const CommandLine& line) {
                                       LoadScheduleSettings().minuteStep));
   }
   return Report(exchange::RunImport(storage::kDefaultDataDirectory, file, period));
+}
+
+// --print-pdf draws the page without a window; with no display at all it
+// draws offscreen, so scripts need not set one up.
+int RunPrint(int argc, char** argv, const CommandLine& line) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QGuiApplication application(argc, argv);
+  NameApplication();
+  return RunPrintPdf(storage::kDefaultDataDirectory, line.file, line.month);
 }
 
 int RunWindow(int argc, char** argv, const QString& day) {
@@ -87,6 +101,8 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Export:
     case CommandLine::Mode::Import:
       return RunExchange(argc, argv, line);
+    case CommandLine::Mode::PrintPdf:
+      return RunPrint(argc, argv, line);
     case CommandLine::Mode::Window:
       break;
   }

@@ -108,6 +108,7 @@ TEST_F(HelpCommandsTest, EveryTopicOpensAPageThatIsNotEmpty) {
                          Topic{id::help::kDiary, "diary.html", "Diary Entry"},
                          Topic{id::help::kSearch, "search.html", "Search Diary"},
                          Topic{id::help::kGoToDate, "go_to_date.html", "Go to Date"},
+                         Topic{id::help::kPrint, "print.html", "Print"},
                          Topic{id::help::kContents, "index.html", "Contents"}}) {
     platform::ShowHelp(nullptr, kHelpFile, t.context);
     EXPECT_EQ(Page(), QStringLiteral("qrc:/help/") + t.page) << t.context;
@@ -126,7 +127,7 @@ TEST_F(HelpCommandsTest, EveryTopicOpensAPageThatIsNotEmpty) {
 TEST_F(HelpCommandsTest, EveryLinkOfTheBookLeadsToAPage) {
   const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
   for (const char* name : {"index", "calendar", "notes", "diary", "search", "using_help",
-                           "go_to_date"}) {
+                           "go_to_date", "print"}) {
     QFile page(QStringLiteral(":/help/%1.html").arg(QLatin1String(name)));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << name;
     const QString html = QString::fromUtf8(page.readAll());
