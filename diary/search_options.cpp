@@ -52,8 +52,8 @@ PlainPhrases PreparePlainPhrases(const SearchOptions& options) {
 
 bool DayMatches(const SearchOptions& options, const PlainPhrases& plain, std::string_view fileText) {
   bool occurs[2];
-  if (storage::StartsWithUtf8Mark(fileText)) {
-    fileText.remove_prefix(storage::kUtf8Mark.size());
+  if (storage::EncodingOf(fileText) == storage::FileEncoding::Utf8) {
+    fileText = storage::WithoutUtf8Mark(fileText);
     occurs[0] = PhraseOccurs(fileText, options.phrase1);
     // Only looked for when it can decide the day.
     occurs[1] = (options.bothPhrases != 0) == occurs[0] && PhraseOccurs(fileText, options.phrase2);

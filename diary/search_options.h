@@ -36,7 +36,8 @@ bool PhraseOccurs(std::string_view text, const char (&phrase)[kPhraseSize]);
 
 // The phrases as a plain day file holds them: in Windows-1252. A phrase with
 // a character that code page lacks has no such form, and no plain file holds
-// it. A file that begins with the UTF-8 mark is matched with the phrases as typed.
+// it. A file in UTF-8 (after the mark, or without it: storage::EncodingOf) is
+// matched with the phrases as typed.
 struct PlainPhrases {
   char phrase[2][kPhraseSize] = {};
   bool usable[2] = {};

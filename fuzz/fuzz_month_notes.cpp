@@ -49,8 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(first == second);
 
   // Every record written is one line of a day, a text and a line feed.
-  std::string_view records = second;
-  if (storage::StartsWithUtf8Mark(records)) records.remove_prefix(storage::kUtf8Mark.size());
+  const std::string_view records = storage::WithoutUtf8Mark(second);
   std::size_t start = 0;
   while (start < records.size()) {
     const std::size_t end = records.find('\n', start);

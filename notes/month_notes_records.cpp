@@ -39,8 +39,8 @@ void FileRecord(NotesStore& store, int day, std::string_view text, RecordMerge m
 }  // namespace
 
 void ReadMonthNotesRecords(NotesStore& store, std::string_view bytes, RecordMerge merge) {
-  const bool utf8 = storage::StartsWithUtf8Mark(bytes);
-  if (utf8) bytes.remove_prefix(storage::kUtf8Mark.size());
+  const bool utf8 = storage::EncodingOf(bytes) == storage::FileEncoding::Utf8;
+  bytes = storage::WithoutUtf8Mark(bytes);
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     // Exactly two bytes form the day field, whatever they are.

@@ -9,7 +9,8 @@ namespace notes {
 // The records of a month notes file: per note, a two-digit day "01"-"31", the
 // note's text (time part, a blank, note part) and a line feed, in the order of
 // day, hour and slot. A file holds them in Windows-1252, or in UTF-8 after
-// the three bytes EF BB BF (see storage/text_encoding.h); the store holds UTF-8.
+// the three bytes EF BB BF, or in UTF-8 without them when another program
+// wrote it so (see storage/text_encoding.h); the store holds UTF-8.
 
 enum class RecordMerge {
   Replace,          // a load: a record replaces what its slot holds

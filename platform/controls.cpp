@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -181,6 +182,23 @@ void SetControlTextOf(QWidget* control, const QString& text) {
   } else if (auto* shade = qobject_cast<ShadeFrame*>(control)) {
     shade->setText(text);
   }
+}
+
+void SelectTextOf(QWidget* control, std::string_view utf8, std::size_t begin, std::size_t end) {
+  auto* edit = qobject_cast<QPlainTextEdit*>(control);
+  if (edit == nullptr) return;
+  end = std::min(end, utf8.size());
+  begin = std::min(begin, end);
+  // A position of the document counts UTF-16 units, and a line end (CR LF
+  // in the text, one block break in the document) as one.
+  const auto positionOf = [&](std::size_t bytes) {
+    return FromUtf8(utf8.substr(0, bytes)).replace(QLatin1String("\r\n"), QLatin1String("\n")).size();
+  };
+  QTextCursor cursor(edit->document());
+  cursor.setPosition(static_cast<int>(positionOf(begin)));
+  cursor.setPosition(static_cast<int>(positionOf(end)), QTextCursor::KeepAnchor);
+  edit->setTextCursor(cursor);
+  edit->ensureCursorVisible();
 }
 
 }  // namespace platform

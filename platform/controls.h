@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <cstddef>
+#include <string_view>
 
 #include "platform/dialog_template.h"
 
@@ -18,6 +20,9 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* client);
 // use "\r\n" line ends.
 QString ControlTextOf(const QWidget* control);
 void SetControlTextOf(QWidget* control, const QString& text);
+// Selects [begin, end) of a multi-line edit's text and scrolls it into view.
+// The bounds are byte offsets into utf8, the text last set on it.
+void SelectTextOf(QWidget* control, std::string_view utf8, std::size_t begin, std::size_t end);
 // Whether the user changed an edit's text since it was last set.
 bool ControlModified(const QWidget* control);
 

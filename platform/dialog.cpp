@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/dialog_look.h"
 #include "platform/fitting_line_edit.h"
+#include "platform/help_key.h"
 #include "platform/menu_builder.h"
 #include "platform/picture_button.h"
 #include "platform/text_codec.h"
@@ -49,6 +50,12 @@ Dialog::Dialog(const DialogTemplate& tmpl, QWidget* parent)
   layout->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
 
   BuildControls(tmpl);
+  // F1 is the Help button's key wherever the template has one.
+  if (Control(kIdHelp) != nullptr) {
+    HelpOnF1(this, [this] {
+      if (ControlEnabled(kIdHelp)) Notify(kIdHelp, kNotifyClick);
+    });
+  }
   overlay_ = new ArcOverlay(client_);
   if (parent == nullptr) {
     const QRect place = UnitRect(tmpl.x, tmpl.y, 0, 0);
@@ -183,6 +190,10 @@ void Dialog::SetControlText(int id, std::string_view text) {
 std::string Dialog::ControlText(int id) const {
   const QWidget* control = KnownControl(id);
   return control == nullptr ? std::string() : ToUtf8(ControlTextOf(control));
+}
+
+void Dialog::SelectControlText(int id, std::string_view utf8, std::size_t begin, std::size_t end) {
+  if (QWidget* control = KnownControl(id)) SelectTextOf(control, utf8, begin, end);
 }
 
 bool Dialog::ControlModified(int id) const {

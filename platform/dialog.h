@@ -51,6 +51,9 @@ class Dialog : public QDialog {
   std::string ControlText(int id) const;
   // Whether the user changed the edit's text since it was last set.
   bool ControlModified(int id) const;
+  // Selects [begin, end) of a multi-line edit's text and scrolls it into
+  // view; the bounds are byte offsets into utf8, the text last set on it.
+  void SelectControlText(int id, std::string_view utf8, std::size_t begin, std::size_t end);
   // A single-line edit takes only texts that `fits` accepts (given in
   // UTF-8); typing or pasting more is refused with a beep.
   void LimitControlText(int id, std::function<bool(std::string_view utf8)> fits);

@@ -5,6 +5,7 @@
 namespace {
 // The pages live in resources/help/ and are compiled in under qrc:/help/.
 constexpr platform::HelpTopic kTopics[] = {
+    {id::help::kContents, "qrc:/help/index.html"},
     {id::help::kCalendar, "qrc:/help/calendar.html"},
     {id::help::kNotes, "qrc:/help/notes.html"},
     {id::help::kDiary, "qrc:/help/diary.html"},
@@ -12,6 +13,8 @@ constexpr platform::HelpTopic kTopics[] = {
     {id::help::kExchange, "qrc:/help/exchange.html"},
     {id::help::kImportPreview, "qrc:/help/import_preview.html"},
     {id::help::kReminders, "qrc:/help/reminders.html"},
+    {id::help::kGoToDate, "qrc:/help/go_to_date.html"},
+    {id::help::kPrint, "qrc:/help/print.html"},
 };
 }  // namespace
 

@@ -86,6 +86,7 @@ inline constexpr int kPeople = 1155;
 inline constexpr int kImport = 1156;
 inline constexpr int kExport = 1157;
 inline constexpr int kReminders = 1158;
+inline constexpr int kPrint = 1159;
 inline constexpr int kCut = 1201;
 inline constexpr int kCopy = 1202;
 inline constexpr int kPaste = 1203;
@@ -99,6 +100,7 @@ inline constexpr int kNextMonth = 1312;
 inline constexpr int kPrevYear = 1321;
 inline constexpr int kNextYear = 1322;
 inline constexpr int kToday = 1330;
+inline constexpr int kGoToDate = 1331;
 inline constexpr int kHelp = 1410;
 inline constexpr int kUsingHelp = 1420;
 inline constexpr int kAbout = 1430;
@@ -129,6 +131,7 @@ inline constexpr int kWatchMonth = 997;  // the calendar window's look at the sh
 
 // Topics of the help book.
 namespace help {
+inline constexpr unsigned long kContents = 0;  // the book's contents page
 inline constexpr unsigned long kCalendar = 1;
 inline constexpr unsigned long kNotes = 40;
 inline constexpr unsigned long kDiary = 50;
@@ -136,6 +139,8 @@ inline constexpr unsigned long kSearch = 60;
 inline constexpr unsigned long kExchange = 80;  // import and export of iCalendar files
 inline constexpr unsigned long kImportPreview = 81;  // what an import would do, before it files
 inline constexpr unsigned long kReminders = 70;
+inline constexpr unsigned long kGoToDate = 90;
+inline constexpr unsigned long kPrint = 100;
 // Not a topic of the book: the help window's own instructions.
 inline constexpr unsigned long kUsingHelp = platform::kHelpOnHelp;
 }  // namespace help

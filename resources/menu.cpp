@@ -85,6 +85,7 @@ constexpr MenuItem kFile[] = {
     {"&Import...", cmd::kImport, 0, {}},
     {"&Export...", cmd::kExport, 0, {}},
     {"&Reminders...", cmd::kReminders, 0, {}},
+    {"&Print...", cmd::kPrint, 0, {}},
     {"", 0, kMenuSeparator, {}},
     {"&Exit\tAlt+F4", cmd::kExit, 0, {}},
 };
@@ -106,6 +107,7 @@ constexpr MenuItem kSelectYear[] = {{"&Prev\tCtrl+PgUp", cmd::kPrevYear, 0, {}},
 constexpr MenuItem kSelect[] = {
     {"&Time", 0, 0, kSelectTime}, {"&Day", 0, 0, kSelectDay},      {"&Month", 0, 0, kSelectMonth},
     {"&Year", 0, 0, kSelectYear}, {"&Today\tCtrl+T", cmd::kToday, 0, {}},
+    {"&Go to Date...\tCtrl+G", cmd::kGoToDate, 0, {}},
 };
 
 constexpr MenuItem kHelp[] = {
@@ -127,6 +129,7 @@ constexpr Accelerator kAccelerators[] = {
     {Key::F4, 0, kAlt, cmd::kExit},        {Key::F1, 0, 0, cmd::kHelp},
     {Key::Letter, 'N', kCtrl, cmd::kNotes}, {Key::Letter, 'D', kCtrl, cmd::kDiary},
     {Key::Letter, 'P', kCtrl, cmd::kPeople}, {Key::Letter, 'T', kCtrl, cmd::kToday},
+    {Key::Letter, 'G', kCtrl, cmd::kGoToDate},
     {Key::PageUp, 0, kShift, cmd::kPrevMonth},  {Key::PageDown, 0, kShift, cmd::kNextMonth},
     {Key::PageUp, 0, kCtrl, cmd::kPrevYear},   {Key::PageDown, 0, kCtrl, cmd::kNextYear},
     {Key::PageUp, 0, 0, cmd::kPrevDay},       {Key::PageDown, 0, 0, cmd::kNextDay},

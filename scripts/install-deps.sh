@@ -12,6 +12,7 @@ packages=(
   libicu-dev
   desktop-file-utils appstream
   libical-dev python3-icalendar
+  poppler-utils
   dbus dunst
 )
 

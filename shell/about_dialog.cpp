@@ -2,7 +2,10 @@
 
 #include <QPixmap>
 
+#include "platform/help.h"
+#include "platform/help_key.h"
 #include "resources/bitmaps.h"
+#include "resources/help_book.h"
 #include "resources/ids.h"
 #include "resources/templates.h"
 #include "storage/atomic_write.h"
@@ -24,6 +27,8 @@ TAboutDialog::TAboutDialog(const std::string& dataDirectory, QWidget* parent)
   OnNotify(id::about::kOkButton, [this](int code) {
     if (code == platform::kNotifyClick) CloseWindow();
   });
+  // The box has no Help button and no page of its own: F1 opens the book.
+  platform::HelpOnF1(this, [this] { platform::ShowHelp(this, kHelpFile, id::help::kContents); });
 }
 
 void TAboutDialog::SetupWindow() {

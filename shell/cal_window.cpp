@@ -49,6 +49,7 @@ void TCalWindow::BuildResponseTable() {
   OnCommand(kPrevYear, [this] { CMPrevYear(); });
   OnCommand(kNextYear, [this] { CMNextYear(); });
   OnCommand(kToday, [this] { CMToday(); });
+  OnCommand(kGoToDate, [this] { CMGoToDate(); });
   OnCommand(kDiary, [this] { CMDiary(); });
   BuildHelpCommands();
   BuildExchangeCommands();

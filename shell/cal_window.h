@@ -31,6 +31,10 @@ class TCalWindow : public platform::Dialog {
   // meanwhile wait their turn.
   void OfferImport(const QString& path);
 
+  // Shows the cursor's month with its day selected, saving the shown month's
+  // changes first; false (nothing moves) when they could not be saved.
+  bool ShowCursor(const calendar::CalendarCursor& cursor);
+
  protected:
   void SetupWindow() override;
   bool CanClose() override;
@@ -54,6 +58,7 @@ class TCalWindow : public platform::Dialog {
   void CMPrevYear();
   void CMNextYear();
   void CMToday();
+  void CMGoToDate();
   void DrawMoonMarks();
   void ShowHeading();
   void MoveMonth(bool (*move)(calendar::CalendarCursor&));
@@ -110,6 +115,7 @@ class TCalWindow : public platform::Dialog {
 
   void CMDiary();
   void CMReminders();
+  void CMPrint();
   void CMExit();
 
   // iCalendar files in and out.

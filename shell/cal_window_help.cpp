@@ -12,6 +12,7 @@ void TCalWindow::BuildHelpCommands() {
   OnCommand(id::cmd::kAbout, [this] { CMAbout(); });
   OnCommand(id::cmd::kPeople, [this] { CMPeople(); });
   OnCommand(id::cmd::kReminders, [this] { CMReminders(); });
+  OnCommand(id::cmd::kPrint, [this] { CMPrint(); });
 }
 
 void TCalWindow::CMHelp() {

@@ -24,6 +24,13 @@ struct Options {
       "diary text, or is added to it after a blank line. Importing the same file again adds "
       "nothing. Refused while the calendar window is open on the same data.",
       "FILE"};
+  QCommandLineOption printPdf{
+      "print-pdf",
+      "Write the month's page, as File, Print prints it, to a PDF FILE: the caption, the "
+      "grid with the moon marks and each day's notes. Only reads, so it runs beside the window.",
+      "FILE"};
+  QCommandLineOption month{"month", "The month of --print-pdf (YYYY-MM); this month by default.",
+                           "MONTH"};
   QCommandLineOption from{"from",
                           "First day of the period (YYYY-MM-DD). Export: from the first day "
                           "there is; import: from one year before today.",
@@ -42,7 +49,7 @@ struct Options {
 void AddOptions(QCommandLineParser& parser, const Options& options) {
   parser.setApplicationDescription("Vespria, a desktop calendar with moon phases and a diary.");
   parser.addOptions({options.help, options.reminders, options.exportTo, options.importFrom,
-                     options.from, options.to, options.day});
+                     options.printPdf, options.month, options.from, options.to, options.day});
   parser.addPositionalArgument("FILE",
                                "An iCalendar file to import: the window opens (or the open one "
                                "is used) and shows what the import would do; OK files it.",
@@ -69,12 +76,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return line;
   }
   const int modes = int(parser.isSet(options.reminders)) + int(parser.isSet(options.exportTo)) +
-                    int(parser.isSet(options.importFrom));
+                    int(parser.isSet(options.importFrom)) + int(parser.isSet(options.printPdf));
   if (parser.isSet(options.help)) {
     line.mode = CommandLine::Mode::Help;
   } else if (modes > 1) {
     line.mode = CommandLine::Mode::Bad;
-    line.message = "Give only one of --reminders, --export and --import.";
+    line.message = "Give only one of --reminders, --export, --import and --print-pdf.";
   } else if (parser.isSet(options.reminders)) {
     line.mode = CommandLine::Mode::Reminders;
   } else if (parser.isSet(options.exportTo)) {
@@ -83,12 +90,21 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   } else if (parser.isSet(options.importFrom)) {
     line.mode = CommandLine::Mode::Import;
     line.file = parser.value(options.importFrom);
+  } else if (parser.isSet(options.printPdf)) {
+    line.mode = CommandLine::Mode::PrintPdf;
+    line.file = parser.value(options.printPdf);
   }
   const bool period = parser.isSet(options.from) || parser.isSet(options.to);
   if (period && line.mode != CommandLine::Mode::Export && line.mode != CommandLine::Mode::Import &&
       line.mode != CommandLine::Mode::Help) {
     line.mode = CommandLine::Mode::Bad;
     line.message = "--from and --to go with --export or --import.";
+    return line;
+  }
+  if (parser.isSet(options.month) && line.mode != CommandLine::Mode::PrintPdf &&
+      line.mode != CommandLine::Mode::Help) {
+    line.mode = CommandLine::Mode::Bad;
+    line.message = "--month goes with --print-pdf.";
     return line;
   }
   if (parser.isSet(options.day) && line.mode != CommandLine::Mode::Window &&
@@ -110,6 +126,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   line.day = parser.value(options.day);
   line.from = parser.value(options.from);
   line.to = parser.value(options.to);
+  line.month = parser.value(options.month);
   return line;
 }
 

@@ -11,9 +11,11 @@ struct CommandLine {
     Reminders,  // --reminders: the reminder agent, without a window
     Export,     // --export FILE [--from DATE] [--to DATE]
     Import,     // --import FILE [--from DATE] [--to DATE]
+    PrintPdf,   // --print-pdf FILE [--month YYYY-MM]
   };
   Mode mode = Mode::Window;
-  QString file;  // the .ics file of --export / --import, or the window's FILE to offer
+  QString file;  // the .ics file of --export / --import, the PDF of --print-pdf, or the window's FILE to offer
+  QString month;  // --month YYYY-MM or empty, as given; checked by the command
   QString from;  // YYYY-MM-DD or empty, as given; checked by the command
   QString to;
   QString message;  // what was wrong, for Mode::Bad

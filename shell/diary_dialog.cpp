@@ -4,6 +4,7 @@
 #include "diary/date_heading.h"
 #include "diary/diary_file_name.h"
 #include "diary/found_days.h"
+#include "diary/found_phrase.h"
 #include "diary/search.h"
 #include "diary/shown_day.h"
 #include "platform/help.h"
@@ -72,11 +73,18 @@ void TDiaryDialog::SetupWindow() {
 }
 
 void TDiaryDialog::ShowText(const std::string& fileName, std::string_view text,
-                            const diary::DiaryLoad& load) {
+                            const diary::DiaryLoad& load, bool markPhrase) {
   diary_.shown = diary::KeepShownDay(fileName, load, text, diary_.text);
   // The file's bytes stay in the buffer for an unedited OK; the window shows
   // them as text of the file's encoding.
-  SetControlText(entries::kText, storage::FileTextToUtf8(text));
+  const std::string shown = storage::FileTextToUtf8(text);
+  SetControlText(entries::kText, shown);
+  // A found day opens on the phrase that made it one, not on its top.
+  if (markPhrase) {
+    if (const auto span = diary::FirstPhraseSpan(diary_.searchState.options, text)) {
+      SelectControlText(entries::kText, shown, span->begin, span->end);
+    }
+  }
   if (const std::optional<diary::Notice> notice = diary::ShownDayNotice(fileName, load)) {
     Tell(*notice);
   }
@@ -110,7 +118,7 @@ void TDiaryDialog::ShowFoundDay(int slot) {
       diary::FoundDayFileName(diary_.foundDays, state_.dataDirectory, slot);
   diary_.foundDays.position = static_cast<int16_t>(slot);
   const diary::DiaryLoad load = diary::LoadDiaryText(fileName, diary_.block);
-  ShowText(fileName, diary::DiaryText(diary_.block), load);
+  ShowText(fileName, diary::DiaryText(diary_.block), load, true);
   SetControlText(entries::kHeading, diary::ShortDateHeading(date));
 }
 
@@ -129,7 +137,7 @@ void TDiaryDialog::ShowSearchHit(const diary::SearchResult& hit) {
   load.fileSize = hit.fileSize;
   load.length = static_cast<int32_t>(hit.text.size());
   load.stamp = hit.stamp;
-  ShowText(hit.fileName, hit.text, load);
+  ShowText(hit.fileName, hit.text, load, true);
   diary::AppendFoundDay(diary_.foundDays, date);
   UpdateBar(diary::BarEvent::Hit);
 }

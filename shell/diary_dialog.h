@@ -34,7 +34,10 @@ class TDiaryDialog : public platform::Dialog {
   void HandleHelp();
 
   // Puts a day's text into the window and keeps it as the one OK saves into.
-  void ShowText(const std::string& fileName, std::string_view text, const diary::DiaryLoad& load);
+  // markPhrase (a found day) selects the first occurrence of the search's
+  // phrases and scrolls it into view.
+  void ShowText(const std::string& fileName, std::string_view text, const diary::DiaryLoad& load,
+                bool markPhrase = false);
   void Tell(const diary::Notice& notice);
   // A Yes/No question; true on Yes.
   bool Ask(const diary::Notice& notice);

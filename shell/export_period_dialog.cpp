@@ -9,6 +9,7 @@
 
 #include "calendar/calendar_cursor.h"
 #include "platform/help.h"
+#include "platform/help_key.h"
 #include "resources/help_book.h"
 #include "resources/ids.h"
 
@@ -55,8 +56,9 @@ TExportPeriodDialog::TExportPeriodDialog(const calendar::Date& today, QWidget* p
     if (all_->isChecked() || from_->date() <= to_->date()) accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(buttons, &QDialogButtonBox::helpRequested, this,
-          [this] { platform::ShowHelp(this, kHelpFile, id::help::kExchange); });
+  const auto help = [this] { platform::ShowHelp(this, kHelpFile, id::help::kExchange); };
+  connect(buttons, &QDialogButtonBox::helpRequested, this, help);
+  platform::HelpOnF1(this, help);
   ShowChoice();
 }
 

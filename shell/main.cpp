@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <cstdio>
 
 #include "cli/exchange_command.h"
@@ -8,6 +9,7 @@
 #include "shell/command_line.h"
 #include "shell/import_handover.h"
 #include "shell/opening_day.h"
+#include "shell/print_pdf_command.h"
 #include "shell/reminder_agent_exec.h"
 #include "shell/schedule_settings_store.h"
 #include "storage/data_directory.h"
@@ -61,6 +63,18 @@ int HandOver(const QString& file, const std::string& dataDirectory) {
   return 1;
 }
 
+// --print-pdf draws the page without a window; with no display at all it
+// draws offscreen, so scripts need not set one up.
+int RunPrint(int argc, char** argv, const CommandLine& line) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QGuiApplication application(argc, argv);
+  NameApplication();
+  return RunPrintPdf(storage::kDefaultDataDirectory, line.file, line.month);
+}
+
 int RunWindow(int argc, char** argv, const QString& day, const QString& file) {
   const std::optional<calendar::CalendarCursor> openingDay = CursorOfIsoDate(day);
   if (!day.isEmpty() && !openingDay) {
@@ -110,6 +124,8 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Export:
     case CommandLine::Mode::Import:
       return RunExchange(argc, argv, line);
+    case CommandLine::Mode::PrintPdf:
+      return RunPrint(argc, argv, line);
     case CommandLine::Mode::Window:
       break;
   }

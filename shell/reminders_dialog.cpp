@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/help.h"
+#include "platform/help_key.h"
 #include "platform/message_box.h"
 #include "reminders/agent_files.h"
 #include "reminders/desktop_notifier.h"
@@ -59,8 +60,9 @@ TRemindersDialog::TRemindersDialog(const reminders::ReminderSettings& settings,
   buttons->button(QDialogButtonBox::Help)->setAccessibleName("Help");
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(buttons, &QDialogButtonBox::helpRequested, this,
-          [this] { platform::ShowHelp(this, kHelpFile, id::help::kReminders); });
+  const auto help = [this] { platform::ShowHelp(this, kHelpFile, id::help::kReminders); };
+  connect(buttons, &QDialogButtonBox::helpRequested, this, help);
+  platform::HelpOnF1(this, help);
   connect(enabled_, &QCheckBox::toggled, this, &TRemindersDialog::ShowEnabled);
 
   auto* layout = new QVBoxLayout(this);

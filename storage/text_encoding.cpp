@@ -128,16 +128,26 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
   return out;
 }
 
+FileEncoding EncodingOf(std::string_view fileBytes) {
+  return StartsWithUtf8Mark(fileBytes) || IsMultiByteUtf8(fileBytes) ? FileEncoding::Utf8
+                                                                       : FileEncoding::Windows1252;
+}
+
+std::string_view WithoutUtf8Mark(std::string_view fileBytes) {
+  return StartsWithUtf8Mark(fileBytes) ? fileBytes.substr(kUtf8Mark.size()) : fileBytes;
+}
+
 std::string FileTextToUtf8(std::string_view fileBytes) {
-  if (StartsWithUtf8Mark(fileBytes)) return std::string(fileBytes.substr(kUtf8Mark.size()));
+  if (EncodingOf(fileBytes) == FileEncoding::Utf8) return std::string(WithoutUtf8Mark(fileBytes));
   return Windows1252ToUtf8(fileBytes);
 }
 
 std::string Utf8ToFileText(std::string_view utf8) {
-  // A plain text that begins with the mark's three bytes ("ï»¿") would read
-  // back as UTF-8 without them: it goes out as UTF-8 too.
+  // A plain text whose bytes read back as UTF-8 (it begins with the mark's
+  // three characters "ï»¿", or its letters form UTF-8 sequences, as "Ã©"
+  // does) would come back as other characters: it goes out as UTF-8 too.
   if (std::optional<std::string> plain = Utf8ToWindows1252(utf8);
-      plain && !StartsWithUtf8Mark(*plain)) {
+      plain && EncodingOf(*plain) == FileEncoding::Windows1252) {
     return std::move(*plain);
   }
   std::string out;
@@ -155,6 +165,15 @@ bool IsValidUtf8(std::string_view bytes) {
     pos += length;
   }
   return true;
+}
+
+bool IsMultiByteUtf8(std::string_view bytes) {
+  // Most files are ASCII up to their first accented letter, if any: those
+  // bytes need no decoding, and a file without one is no UTF-8 of this kind.
+  std::size_t first = 0;
+  while (first < bytes.size() && static_cast<unsigned char>(bytes[first]) < 0x80) ++first;
+  if (first == bytes.size()) return false;
+  return IsValidUtf8(bytes.substr(first));
 }
 
 std::size_t Utf8CutPoint(std::string_view text, std::size_t limit) {

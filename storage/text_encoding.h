@@ -6,9 +6,12 @@
 namespace storage {
 
 // How the data files hold text. A file that begins with these three bytes
-// holds UTF-8 after them; any other file holds Windows-1252. Texts are written
-// as Windows-1252 whenever that holds every character, so files of that code
-// page, and the programs that read them, see no change.
+// holds UTF-8 after them. A file without them holds UTF-8 when its bytes are
+// valid UTF-8 with at least one sequence of more than one byte (another
+// program wrote it so: Windows-1252 text practically never forms such
+// sequences), else Windows-1252. Texts are written as Windows-1252 whenever
+// that holds every character, so files of that code page, and the programs
+// that read them, see no change; otherwise as UTF-8 after the three bytes.
 inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 enum class FileEncoding { Windows1252, Utf8 };
@@ -27,23 +30,30 @@ std::string_view Windows1252ToUtf8(std::string_view bytes, char* out, std::size_
 // character the code page lacks or is not valid UTF-8.
 std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);
 
-// A file's text as UTF-8: after the mark, the bytes as they are (an invalid
-// sequence stays as it was, for the caller to show or to write back); without
-// it, read as Windows-1252.
-std::string FileTextToUtf8(std::string_view fileBytes);
-
-// What a file holds for a UTF-8 text: its Windows-1252 bytes when they exist,
-// else the mark followed by the text. The empty text is the empty file.
-std::string Utf8ToFileText(std::string_view utf8);
-
-// How a text of this file's bytes is written: with the mark or without.
-inline FileEncoding EncodingOf(std::string_view fileBytes) {
-  return StartsWithUtf8Mark(fileBytes) ? FileEncoding::Utf8 : FileEncoding::Windows1252;
-}
-
 // Whether bytes are well-formed UTF-8 (no overlong forms, surrogates or code
 // points past U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);
+
+// Whether bytes are well-formed UTF-8 holding at least one sequence of more
+// than one byte: UTF-8 that no plain ASCII text is.
+bool IsMultiByteUtf8(std::string_view bytes);
+
+// How a file's bytes hold their text: UTF-8 after the mark, UTF-8 without it
+// (IsMultiByteUtf8), or Windows-1252 (everything else, ASCII included).
+FileEncoding EncodingOf(std::string_view fileBytes);
+
+// A file's bytes without the mark, when they begin with it.
+std::string_view WithoutUtf8Mark(std::string_view fileBytes);
+
+// A file's text as UTF-8: read in the file's encoding (EncodingOf). After the
+// mark the bytes come as they are (an invalid sequence stays as it was, for
+// the caller to show or to write back).
+std::string FileTextToUtf8(std::string_view fileBytes);
+
+// What a file holds for a UTF-8 text: its Windows-1252 bytes when they exist
+// and read back as Windows-1252, else the mark followed by the text. The
+// empty text is the empty file.
+std::string Utf8ToFileText(std::string_view utf8);
 
 // The byte length of the longest prefix of text that holds whole UTF-8
 // sequences only, at most limit bytes: where a cut may fall.

@@ -108,9 +108,27 @@ TEST(PlainPhrases, APhraseOutsideTheCodePageHasNoPlainForm) {
   EXPECT_FALSE(plain.usable[0]);
   EXPECT_TRUE(plain.usable[1]);
   EXPECT_STREQ(plain.phrase[1], "caf\xE9");
-  // Its Windows-1252 look-alike bytes in a plain file are no hit.
-  EXPECT_FALSE(DayMatches(options, "\xE6\x9D\xB1\xE4\xBA\xAC"));
+}
+
+TEST(PlainPhrases, APhraseOutsideTheCodePageIsFoundInUtf8FilesOnly) {
+  SearchOptions options;
+  SetSearchPhrases(options, kTokyo, "");
+  // Its bytes in a Windows-1252 file (the \xFF is no UTF-8) are other letters.
+  EXPECT_FALSE(DayMatches(options, kTokyo + " \xFF"));
+  EXPECT_TRUE(DayMatches(options, kTokyo));  // UTF-8 without the mark
   EXPECT_TRUE(DayMatches(options, kMark + kTokyo));
+}
+
+// A day file another program wrote in UTF-8 without the mark is searched as
+// UTF-8; a file with a byte that is no UTF-8 stays Windows-1252.
+TEST_F(AnyScriptSearchTest, AUtf8FileWithoutTheMarkIsSearchedAsUtf8) {
+  const std::string zoe = "Zo\xC3\xAB";  // Zoë as typed
+  Put(4, "Lunch with " + zoe + " in " + kLodzi);   // UTF-8, no mark
+  Put(3, "Lunch with Zo\xEB, " + zoe + " typo");  // Windows-1252 (\xEB is no UTF-8)
+  EXPECT_EQ(DaysHolding(kLodzi), (std::vector<int>{8, 4}));
+  EXPECT_EQ(DaysHolding(zoe), (std::vector<int>{4, 3}));
+  // Day 3's look-alike of Zoë in UTF-8 bytes reads as "ZoÃ«" there.
+  EXPECT_EQ(DaysHolding(zoe + " typo"), (std::vector<int>{}));
 }
 
 TEST(PlainPhrases, APhraseIsCutAtFortyNineCharactersNeverInsideOne) {

@@ -74,6 +74,34 @@ TEST_F(AnyScriptNotesTest, InvalidUtf8AfterTheMarkIsKeptThroughAnUnrelatedChange
   EXPECT_EQ(ReadFile(kMarch), kMark + "059:30 AM broken \xFF\xC3(\n078:00 AM Gym\n");
 }
 
+// Another program's UTF-8 without the mark: read as UTF-8, never rewritten
+// unedited, and written by the rule once a note changes.
+TEST_F(AnyScriptNotesTest, AUtf8MonthWithoutTheMarkIsReadAsUtf8AndSavedByTheRule) {
+  const std::string file = "059:30 AM Zo\xC3\xAB\n0610:00 AM Gym\n";
+  WriteFile(kMarch, file);
+  Load();
+  EXPECT_EQ(TextAt(5, 9, 6), "9:30 AM Zo\xC3\xAB");
+  Save();  // nothing changed: the file stays as it was
+  EXPECT_EQ(ReadFile(kMarch), file);
+
+  Type(7, "8:00 AM", "Swim");
+  Save();
+  EXPECT_EQ(ReadFile(kMarch), "059:30 AM Zo\xEB\n0610:00 AM Gym\n078:00 AM Swim\n");
+
+  WriteFile(kMarch, "059:30 AM " + kTokyo + "\n");
+  Load();
+  Type(7, "8:00 AM", "Swim");
+  Save();
+  EXPECT_EQ(ReadFile(kMarch), kMark + "059:30 AM " + kTokyo + "\n078:00 AM Swim\n");
+}
+
+TEST_F(AnyScriptNotesTest, AMonthWithAByteThatIsNoUtf8StaysWindows1252) {
+  WriteFile(kMarch, "059:30 AM Zo\xC3\xAB\n0610:00 AM Caf\xE9\n");
+  Load();
+  EXPECT_EQ(TextAt(5, 9, 6), "9:30 AM Zo\xC3\x83\xC2\xAB");
+  EXPECT_EQ(TextAt(6, 10, 0), "10:00 AM Caf\xC3\xA9");
+}
+
 TEST_F(AnyScriptNotesTest, AMarkedFileSkipsADamagedRecordAndKeepsTheGoodOnes) {
   WriteFile(kMarch, kMark + "059:30 AM " + kTokyo + "\nxx10:00 AM lost\n0611:00 AM " + kGrin +
                         "\n");

@@ -136,4 +136,28 @@ TEST_F(AnyScriptWindowTest, AnUneditedUtf8DayWithBrokenBytesIsWrittenBackAsItWas
   EXPECT_EQ(ReadFile("VESPRDAT/19950315.DIA"), bytes);
 }
 
+// A day another program wrote in UTF-8 without the mark shows its letters;
+// an unedited OK leaves the file as it was, an edited one writes by the rule.
+TEST_F(AnyScriptWindowTest, AUtf8DayWithoutTheMarkIsShownAndKeptUntilEdited) {
+  const std::string bytes = "Lunch with Zo\xC3\xAB";
+  WriteFile("VESPRDAT/19950315.DIA", bytes);
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
+  WhenDialogOpens([&](QWidget* dialog) {
+    EXPECT_EQ(AsDialog(dialog)->ControlText(id::entries::kText), bytes);
+    Click(dialog, id::kOk);
+  });
+  Key(Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(ReadFile("VESPRDAT/19950315.DIA"), bytes);
+
+  WhenDialogOpens([&](QWidget* dialog) {
+    auto* text = qobject_cast<QPlainTextEdit*>(AsDialog(dialog)->Control(id::entries::kText));
+    text->setFocus();
+    text->moveCursor(QTextCursor::End);
+    TypeText(text, QStringLiteral("!"));
+    Click(dialog, id::kOk);
+  });
+  Key(Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(ReadFile("VESPRDAT/19950315.DIA"), "Lunch with Zo\xEB!");
+}
+
 }  // namespace

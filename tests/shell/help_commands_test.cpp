@@ -106,7 +106,10 @@ TEST_F(HelpCommandsTest, EveryTopicOpensAPageThatIsNotEmpty) {
   for (const Topic& t : {Topic{id::help::kCalendar, "calendar.html", "The calendar window"},
                          Topic{id::help::kNotes, "notes.html", "Enter Time and Note"},
                          Topic{id::help::kDiary, "diary.html", "Diary Entry"},
-                         Topic{id::help::kSearch, "search.html", "Search Diary"}}) {
+                         Topic{id::help::kSearch, "search.html", "Search Diary"},
+                         Topic{id::help::kGoToDate, "go_to_date.html", "Go to Date"},
+                         Topic{id::help::kPrint, "print.html", "Print"},
+                         Topic{id::help::kContents, "index.html", "Contents"}}) {
     platform::ShowHelp(nullptr, kHelpFile, t.context);
     EXPECT_EQ(Page(), QStringLiteral("qrc:/help/") + t.page) << t.context;
     EXPECT_EQ(Help()->Browser()->documentTitle(), t.title) << t.context;
@@ -123,7 +126,8 @@ TEST_F(HelpCommandsTest, EveryTopicOpensAPageThatIsNotEmpty) {
 // Every link of the book leads to one of its pages.
 TEST_F(HelpCommandsTest, EveryLinkOfTheBookLeadsToAPage) {
   const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
-  for (const char* name : {"index", "calendar", "notes", "diary", "search", "using_help"}) {
+  for (const char* name : {"index", "calendar", "notes", "diary", "search", "using_help",
+                           "go_to_date", "print"}) {
     QFile page(QStringLiteral(":/help/%1.html").arg(QLatin1String(name)));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << name;
     const QString html = QString::fromUtf8(page.readAll());

@@ -104,6 +104,60 @@ INSTANTIATE_TEST_SUITE_P(
                      "\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBF" "abc"}),
     [](const testing::TestParamInfo<FileTextCase>& info) { return info.param.name; });
 
+// How a file's encoding is chosen on reading, and what a save of its text
+// (edited, so written by the rule) puts in the file.
+struct FileEncodingCase {
+  const char* name;
+  std::string file;       // as another program wrote it
+  FileEncoding encoding;  // as it is read
+  std::string utf8;       // the text shown
+  std::string saved;      // the file after a save of that text
+};
+
+class FileEncodingTable : public testing::TestWithParam<FileEncodingCase> {};
+
+TEST_P(FileEncodingTable, ReadsTheFileInItsEncodingAndSavesByTheRule) {
+  const FileEncodingCase& c = GetParam();
+  EXPECT_EQ(EncodingOf(c.file), c.encoding);
+  EXPECT_EQ(FileTextToUtf8(c.file), c.utf8);
+  EXPECT_EQ(Utf8ToFileText(c.utf8), c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileEncodingTable,
+    testing::Values(
+        FileEncodingCase{"PlainAscii", "Dentist 9:30\r\n", FileEncoding::Windows1252,
+                         "Dentist 9:30\r\n", "Dentist 9:30\r\n"},
+        // é and the euro as single bytes are no UTF-8.
+        FileEncodingCase{"Windows1252NotUtf8", "Zo\xEB, caf\xE9 \x80", FileEncoding::Windows1252,
+                         "Zo\xC3\xAB, caf\xC3\xA9 \xE2\x82\xAC", "Zo\xEB, caf\xE9 \x80"},
+        // Another program's UTF-8: its text fits the code page, so a save
+        // writes Windows-1252.
+        FileEncodingCase{"Utf8WithoutTheMark", "Zo\xC3\xAB", FileEncoding::Utf8, "Zo\xC3\xAB",
+                         "Zo\xEB"},
+        FileEncodingCase{"Utf8WithoutTheMarkBeyondTheCodePage", "\xC5\x81\xC3\xB3\x64\xC5\xBA",
+                         FileEncoding::Utf8, "\xC5\x81\xC3\xB3\x64\xC5\xBA",
+                         "\xEF\xBB\xBF\xC5\x81\xC3\xB3\x64\xC5\xBA"},
+        FileEncodingCase{"Utf8WithTheMark", "\xEF\xBB\xBFZo\xC3\xAB", FileEncoding::Utf8,
+                         "Zo\xC3\xAB", "Zo\xEB"},
+        // A UTF-8 sequence beside a byte that is none: the file is not UTF-8.
+        FileEncodingCase{"Mixed", "Zo\xC3\xAB or Zo\xEB", FileEncoding::Windows1252,
+                         "Zo\xC3\x83\xC2\xAB or Zo\xC3\xAB", "Zo\xC3\xAB or Zo\xEB"},
+        // Letters of the code page that would read back as UTF-8 ("Ã«" is
+        // the bytes of "ë") go out with the mark.
+        FileEncodingCase{"LettersThatFormUtf8", "\xEF\xBB\xBF\xC3\x83\xC2\xAB",
+                         FileEncoding::Utf8, "\xC3\x83\xC2\xAB",
+                         "\xEF\xBB\xBF\xC3\x83\xC2\xAB"}),
+    [](const testing::TestParamInfo<FileEncodingCase>& info) { return info.param.name; });
+
+TEST(FileText, AFileIsUtf8WithoutTheMarkOnlyWithAMultiByteSequence) {
+  EXPECT_FALSE(IsMultiByteUtf8(""));
+  EXPECT_FALSE(IsMultiByteUtf8("ascii only"));
+  EXPECT_TRUE(IsMultiByteUtf8("ascii then \xF0\x9F\x98\x80"));
+  EXPECT_FALSE(IsMultiByteUtf8("ascii then \xF0\x9F\x98"));  // cut short
+  EXPECT_FALSE(IsMultiByteUtf8("\xC0\xAF"));                  // overlong
+}
+
 TEST(FileText, APlainFileThatBeginsWithTheMarkBytesIsReadAsUtf8) {
   // "ï»¿" written by another program in Windows-1252: read as the mark.
   const std::string file = "\xEF\xBB\xBFtext";
