@@ -9,7 +9,6 @@ class TCalWindow;
 // session bus is there; without one, "Open" starts a new window instead.
 class WindowDayService : public QObject {
   Q_OBJECT
-  Q_CLASSINFO("D-Bus Interface", "org.vespria.Vespria")
  public:
   WindowDayService(TCalWindow& window, QString dataDirectory);
   ~WindowDayService() override;

@@ -11,8 +11,6 @@ namespace storage {
 // page, and the programs that read them, see no change.
 inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-enum class FileEncoding { Windows1252, Utf8 };
-
 bool StartsWithUtf8Mark(std::string_view bytes);
 
 // Windows-1252 bytes as UTF-8. Every byte has a character (the five the code
@@ -35,11 +33,6 @@ std::string FileTextToUtf8(std::string_view fileBytes);
 // What a file holds for a UTF-8 text: its Windows-1252 bytes when they exist,
 // else the mark followed by the text. The empty text is the empty file.
 std::string Utf8ToFileText(std::string_view utf8);
-
-// How a text of this file's bytes is written: with the mark or without.
-inline FileEncoding EncodingOf(std::string_view fileBytes) {
-  return StartsWithUtf8Mark(fileBytes) ? FileEncoding::Utf8 : FileEncoding::Windows1252;
-}
 
 // Whether bytes are well-formed UTF-8 (no overlong forms, surrogates or code
 // points past U+10FFFF).
