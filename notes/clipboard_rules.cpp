@@ -52,7 +52,7 @@ StoreResult RemoveNoteOfLine(NotesStore& store, const calendar::CalendarState& s
 
   ClearSlot(store, day, time.hour, time.slot);
   MarkNotesChanged(store, state.cursor.ShownMonth());
-  // The slot is empty now, so a text entry is free: this files the time alone.
+  // The slot is empty now, so a stored text is free: this files the time alone.
   return StoreNote(store, state, entry);
 }
 

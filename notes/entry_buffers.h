@@ -5,7 +5,9 @@
 
 namespace notes {
 
-// Text buffers passed between the schedule, the note dialog and the clipboard commands.
+// The entry buffers: the time and the note the user enters, passed between
+// the schedule, the note dialog and the clipboard commands. (A note's text as
+// filed is a stored text of the NoteTextStore: see note_text.h.)
 struct EntryBuffers {
   char time[kEntryTimeSize] = {};
   char note[kEntryNoteSize] = {};

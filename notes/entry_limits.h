@@ -11,7 +11,7 @@ namespace notes {
 inline constexpr std::size_t kEntryTimeLength = 8;  // bytes; a time is ASCII
 inline constexpr std::size_t kEntryTimeSize = kEntryTimeLength + 1;
 // The note part: 24 characters as a person counts them, in UTF-8, within the
-// bytes an entry's text has left after the time part and its blank.
+// bytes a stored text has left after the time part and its blank.
 inline constexpr std::size_t kEntryNoteLength = 24;
 inline constexpr std::size_t kEntryNoteBytes = kNoteTextSize - 1 - kEntryTimeLength - 1;
 inline constexpr std::size_t kEntryNoteSize = kEntryNoteBytes + 1;

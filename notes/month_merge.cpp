@@ -12,7 +12,7 @@ std::string_view RecordTextOfSlot(const NotesStore& store, int day, int hour, in
 namespace {
 
 // Puts the file's text (or its absence) into the user's slot. false when the
-// store has no entry left for it.
+// store has no text left for it.
 bool TakeTheirs(NotesStore& mine, int day, int hour, int slot, std::string_view theirs) {
   if (theirs.empty()) {
     ClearSlot(mine, day, hour, slot);
@@ -24,7 +24,7 @@ bool TakeTheirs(NotesStore& mine, int day, int hour, int slot, std::string_view 
     if (fresh < 0) return false;
     index = static_cast<int16_t>(fresh);
   }
-  SetEntryText(mine.texts, index, theirs);
+  SetStoredText(mine.texts, index, theirs);
   return true;
 }
 

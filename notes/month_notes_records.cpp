@@ -33,7 +33,7 @@ void FileRecord(NotesStore& store, int day, std::string_view text, RecordMerge m
     return;  // the store is full of live notes and this slot has none
   }
   // A full store still lets a later record replace its slot's text in place.
-  SetEntryText(store.texts, slot, text);
+  SetStoredText(store.texts, slot, text);
 }
 
 }  // namespace

@@ -7,20 +7,20 @@
 
 namespace notes {
 
-std::string_view EntryText(const NoteTextStore& texts, int index) {
+std::string_view StoredText(const NoteTextStore& texts, int index) {
   if (index < 0 || index >= kNoteTexts) return {};
   const char* text = texts.text[index];
   return std::string_view(text, strnlen(text, kMaxNoteTextBytes));
 }
 
-void SetEntryText(NoteTextStore& texts, int index, std::string_view text) {
+void SetStoredText(NoteTextStore& texts, int index, std::string_view text) {
   if (index < 0 || index >= kNoteTexts) return;
-  char* entry = texts.text[index];
+  char* stored = texts.text[index];
   const std::size_t length =
       storage::CharacterCutPoint(text, kNoteTextCharacters, kMaxNoteTextBytes);
-  if (length > 0) std::memcpy(entry, text.data(), length);
+  if (length > 0) std::memcpy(stored, text.data(), length);
   // Nothing reads past the terminating zero.
-  entry[length] = '\0';
+  stored[length] = '\0';
 }
 
 std::string_view KeptText(std::string_view text) {

@@ -6,8 +6,9 @@
 namespace notes {
 
 // Rules for the texts held in the NoteTextStore and written to month files.
+// (An "entry" is the time or note the user enters: see entry_buffers.h.)
 
-// The bytes an entry's text may take, before its terminating zero.
+// The bytes a stored text may take, before its terminating zero.
 inline constexpr int kMaxNoteTextBytes = kNoteTextSize - 1;
 
 // Bytes a month file keeps in a text; anything lower (line feed, carriage
@@ -20,12 +21,12 @@ constexpr bool IsKeptTextByte(unsigned char byte) {
 // The text up to its first byte that is not kept: what a reload of it holds.
 std::string_view KeptText(std::string_view text);
 
-// Text of entry index [0, 999] (UTF-8): up to its terminating zero.
-std::string_view EntryText(const NoteTextStore& texts, int index);
+// Stored text [0, 999] (UTF-8): up to its terminating zero.
+std::string_view StoredText(const NoteTextStore& texts, int index);
 
-// Entry index [0, 999] becomes text, cut to 39 characters (as a person counts
-// them; see storage/perceived_characters.h) within the entry's bytes, and zero-terminated.
-void SetEntryText(NoteTextStore& texts, int index, std::string_view text);
+// Stored text [0, 999] becomes text, cut to 39 characters (as a person counts
+// them; see storage/perceived_characters.h) within its bytes, and zero-terminated.
+void SetStoredText(NoteTextStore& texts, int index, std::string_view text);
 
 // What a month file holds of a text: up to its first control byte (exactly
 // what a reload keeps, so a pasted line break cannot split a record), without

@@ -14,7 +14,7 @@ FiledText TextOfSlot(const NotesStore& store, int day, int hour, int slot) {
   }
   const int index = store.slotTable.slot[day - 1][hour][slot];
   if (index < 0 || index >= kNoteTexts) return filed;
-  filed.text = EntryText(store.texts, index);
+  filed.text = StoredText(store.texts, index);
   const std::string_view saved = SavedText(filed.text);
   if (HasNotePart(saved)) filed.note = saved;
   return filed;

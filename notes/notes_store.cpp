@@ -16,7 +16,7 @@ bool InTable(int day, int hour, int slot) {
          slot < kSlotsPerHour;
 }
 
-// Marks the entries some slot points at; returns how many there are.
+// Marks the texts some slot points at; returns how many there are.
 int MarkLiveTexts(const NotesStore& store, bool (&live)[kNoteTexts]) {
   std::memset(live, 0, sizeof live);
   int count = 0;
@@ -61,7 +61,7 @@ void EmptyNotes(NotesStore& store) {
       for (int16_t& index : hour) index = -1;
     }
   }
-  // Entries past lastTextIndex were never handed out since the store was
+  // Texts past lastTextIndex were never handed out since the store was
   // made or compacted, and are empty already.
   const int used = std::min<int>(store.lastTextIndex + 1, kNoteTexts);
   for (int i = 0; i < used; ++i) store.texts.text[i][0] = '\0';
@@ -78,7 +78,7 @@ bool NotesChanged(const NotesStore& store) {
 
 int NewNoteText(NotesStore& store) {
   if (store.lastTextIndex < -1 || store.lastTextIndex >= kNoteTexts - 1) {
-    // Entries are never taken back one by one, so a long session of edits
+    // Texts are never taken back one by one, so a long session of edits
     // runs out of fresh ones; reclaim the texts no slot uses any more.
     bool live[kNoteTexts];
     if (MarkLiveTexts(store, live) == kNoteTexts) return -1;  // untouched: every text is a note

@@ -14,7 +14,7 @@ inline constexpr int kSlotsPerHour = 12;
 inline constexpr int kNoteTexts = 1000;
 // 39 characters in UTF-8 and the terminating zero. A character may take
 // several bytes (a family emoji takes 25), so a text is also cut at the bytes
-// an entry holds, never inside a character.
+// a stored text holds, never inside a character.
 inline constexpr int kNoteTextCharacters = 39;
 inline constexpr int kNoteTextSize = 800;
 
@@ -23,9 +23,9 @@ struct DaySlotTable {
   int16_t slot[kSlotDays][kSlotHours][kSlotsPerHour];
 };
 
-// Each entry is a whole schedule line: time part, a blank, note part.
-// Entries past lastTextIndex stay empty, so emptying the store only
-// touches the entries handed out.
+// Each text is a whole schedule line: time part, a blank, note part.
+// Texts past lastTextIndex stay empty, so emptying the store only
+// touches the texts handed out.
 struct NoteTextStore {
   char text[kNoteTexts][kNoteTextSize] = {};
 };
@@ -42,7 +42,7 @@ struct MonthFileBase {
 struct NotesStore {
   DaySlotTable slotTable;
   NoteTextStore texts;
-  int16_t lastTextIndex = -1;  // last entry handed out, -1 for none
+  int16_t lastTextIndex = -1;  // last text handed out, -1 for none
   // The month whose notes changed since they were last saved.
   std::optional<calendar::YearMonth> notesChangedMonth;
   // A month whose file is there but could not be read: its file is never
@@ -58,9 +58,9 @@ void EmptyNotes(NotesStore& store);
 void MarkNotesChanged(NotesStore& store, const calendar::YearMonth& month);
 bool NotesChanged(const NotesStore& store);
 
-// Hands out the next text entry. When the store would pass its last entry it is
+// Hands out the next text. When the store would pass its last text it is
 // compacted first (texts still in slots keep their notes); -1 when all 1000
-// entries hold live notes.
+// texts hold live notes.
 int NewNoteText(NotesStore& store);
 
 // Empties the slot's text and the slot; an empty slot is left alone. Out-of-range

@@ -24,7 +24,7 @@ StoreResult PutNote(NotesStore& store, int day, std::string_view timeText, std::
   std::string text(timeText);
   text += ' ';
   text += note;
-  SetEntryText(store.texts, slot, text);
+  SetStoredText(store.texts, slot, text);
   return StoreResult::Stored;
 }
 

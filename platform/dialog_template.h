@@ -26,7 +26,7 @@ inline constexpr unsigned kDefault = 1u << 3;  // the default push button (Enter
 struct ControlTemplate {
   int id;
   ControlKind kind;
-  const char* text;  // Windows-1252
+  const char* text;  // UTF-8
   int x, y, width, height;
   unsigned style;
   // What a screen reader calls the control when neither its text nor a label

@@ -6,7 +6,7 @@ class QListWidget;
 
 namespace platform {
 
-// A view of a list box control; the texts are Windows-1252.
+// A view of a list box control; the texts are UTF-8 both ways.
 class ListBox {
  public:
   explicit ListBox(QListWidget* widget) : widget_(widget) {}

@@ -15,13 +15,14 @@ enum class MessageAnswer { Ok, Yes, No };
 
 struct MessageBoxCall {
   QWidget* owner;
-  std::string text;     // Windows-1252
-  std::string caption;  // Windows-1252
+  std::string text;     // UTF-8, as given: "\r\n" or "\r" still break lines
+  std::string caption;  // UTF-8
   MessageIcon icon;
   MessageButtons buttons;
 };
 
-// A modal box; returns the answer of the button that closed it (Esc and the
+// A modal box; text and caption are UTF-8, and "\r\n" or "\r" in them break
+// lines as "\n" does. Returns the answer of the button that closed it (Esc and the
 // close box answer No in a Yes/No box).
 MessageAnswer MessageBox(QWidget* owner, std::string_view text, std::string_view caption,
                          MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);

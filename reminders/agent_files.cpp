@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "resources/app_names.h"
+
 namespace reminders {
 
 namespace {
@@ -41,7 +43,7 @@ QString DeliveredStatePath(const QString& dataDirectory) {
 
 QString AutostartEntryPath() {
   return XdgDirectory("XDG_CONFIG_HOME", ".config") +
-         "/autostart/org.vespria.Vespria-reminders.desktop";
+         "/autostart/" + QString::fromLatin1(id::app::kAppId) + "-reminders.desktop";
 }
 
 bool WriteAutostartEntry(const QString& program, const QString& workingDirectory) {
@@ -55,7 +57,7 @@ bool WriteAutostartEntry(const QString& program, const QString& workingDirectory
                         "Comment=Desktop notifications at the times of Vespria's notes\n"
                         "Exec=" + ExecArgument(program) + " --reminders\n"
                         "Path=" + workingDirectory + "\n"
-                        "Icon=org.vespria.Vespria\n"
+                        "Icon=" + QString::fromLatin1(id::app::kAppId) + "\n"
                         "Terminal=false\n"
                         "NoDisplay=true\n"
                         "X-GNOME-Autostart-enabled=true\n";

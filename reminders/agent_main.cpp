@@ -21,6 +21,7 @@
 #include "reminders/reminder_agent.h"
 #include "reminders/session_end.h"
 #include "reminders/wall_clock_alarm.h"
+#include "resources/app_names.h"
 #include "storage/atomic_write.h"
 #include "storage/data_directory.h"
 #include "storage/lock_file.h"
@@ -43,8 +44,8 @@ std::optional<qint64> LongestSleepFromEnvironment() {
 
 int RunReminderAgent(int argc, char** argv) {
   QCoreApplication application(argc, argv);
-  QCoreApplication::setOrganizationName("Vespria");
-  QCoreApplication::setApplicationName("Vespria");
+  QCoreApplication::setOrganizationName(id::app::kOrganisation);
+  QCoreApplication::setApplicationName(id::app::kApplication);
   const QString dataDirectory = QString::fromUtf8(storage::kDefaultDataDirectory);
   if (!LoadReminderSettings().enabled) {
     std::fputs("vespria: reminders are turned off\n", stderr);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "reminders/rules/local_time.h"
+#include "resources/app_names.h"
 
 // How a notification's "Open" reaches the calendar window. A running window
 // owns kWindowService on the session bus and answers ShowDay(date, data
@@ -11,9 +12,9 @@
 // in the directory that holds the data directory.
 namespace reminders {
 
-inline constexpr const char* kWindowService = "org.vespria.Vespria";
-inline constexpr const char* kWindowPath = "/org/vespria/Vespria";
-inline constexpr const char* kWindowInterface = "org.vespria.Vespria";
+inline constexpr const char* kWindowService = id::app::kAppId;
+inline constexpr const char* kWindowPath = id::app::kObjectPath;
+inline constexpr const char* kWindowInterface = id::app::kAppId;
 inline constexpr const char* kShowDayMethod = "ShowDay";
 
 // The program to start for the window: `vespria` beside this agent program

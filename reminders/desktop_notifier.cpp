@@ -70,7 +70,7 @@ bool DesktopNotifier::BodyTakesMarkup() {
 void DesktopNotifier::Send(const Notice& notice) {
   const QString body = QString::fromUtf8(notice.body);
   QVariantMap hints;
-  hints["desktop-entry"] = QStringLiteral("org.vespria.Vespria");
+  hints["desktop-entry"] = QString::fromLatin1(id::app::kAppId);
   hints["category"] = QStringLiteral("x-vespria.reminder");
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, "Notify");
   call << QString(kAppName) << uint(0) << QString(kIcon) << QString::fromUtf8(notice.summary)

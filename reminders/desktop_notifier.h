@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "reminders/rules/notices.h"
+#include "resources/app_names.h"
 
 class QDBusServiceWatcher;
 
@@ -21,8 +22,8 @@ class DesktopNotifier : public QObject {
  public:
   static constexpr const char* kService = "org.freedesktop.Notifications";
   static constexpr const char* kPath = "/org/freedesktop/Notifications";
-  static constexpr const char* kAppName = "Vespria";
-  static constexpr const char* kIcon = "org.vespria.Vespria";
+  static constexpr const char* kAppName = id::app::kApplication;
+  static constexpr const char* kIcon = id::app::kAppId;
   static constexpr const char* kOpenAction = "default";
   static constexpr const char* kOpenLabel = "Open";
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The reminder settings, kept with the program's other settings (QSettings,
-// organisation and application "Vespria"). The window's dialog writes them;
-// the agent reads them when it starts and whenever the settings file changes.
+// under the organisation and application of resources/app_names.h). The
+// window's dialog writes them; the agent reads them when it starts and
+// whenever the settings file changes.
 namespace reminders {
 
 inline constexpr const char* kRemindersGroup = "Reminders";

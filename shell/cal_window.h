@@ -17,8 +17,6 @@ class TCalWindow : public platform::Dialog {
  public:
   explicit TCalWindow(AppState& state, QWidget* parent = nullptr);
 
-  unsigned long helpContext() const { return helpContext_; }
-
   // Shows the day of an ISO date ("2024-05-06"), saving the shown month's
   // changes first, and brings the window to the front. False for a text that
   // names no day, or when the changes could not be saved (nothing moves).

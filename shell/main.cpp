@@ -5,6 +5,7 @@
 
 #include "cli/exchange_command.h"
 #include "platform/message_box.h"
+#include "resources/app_names.h"
 #include "shell/cal_app.h"
 #include "shell/command_line.h"
 #include "shell/import_handover.h"
@@ -24,8 +25,8 @@ QStringList ArgumentsOf(int argc, char** argv) {
 }
 
 void NameApplication() {
-  QCoreApplication::setOrganizationName("Vespria");
-  QCoreApplication::setApplicationName("Vespria");
+  QCoreApplication::setOrganizationName(id::app::kOrganisation);
+  QCoreApplication::setApplicationName(id::app::kApplication);
 }
 
 int Report(const cli::CommandOutcome& outcome) {

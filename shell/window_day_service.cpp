@@ -22,7 +22,8 @@ WindowDayService::~WindowDayService() {
 bool WindowDayService::Register() {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return false;
-  if (!bus.registerObject(reminders::kWindowPath, this, QDBusConnection::ExportAllSlots)) {
+  if (!bus.registerObject(reminders::kWindowPath, reminders::kWindowInterface, this,
+                         QDBusConnection::ExportAllSlots)) {
     return false;
   }
   // A window on another data directory may hold the name: "Open" then starts

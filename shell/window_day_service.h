@@ -11,7 +11,6 @@ class TCalWindow;
 // new window instead, and a second start says the window is open.
 class WindowDayService : public QObject {
   Q_OBJECT
-  Q_CLASSINFO("D-Bus Interface", "org.vespria.Vespria")
  public:
   WindowDayService(TCalWindow& window, QString dataDirectory);
   ~WindowDayService() override;

@@ -20,7 +20,7 @@ class NoteWalkTest : public NotesTest {
     const int index = NewNoteText(store());
     ASSERT_GE(index, 0);
     store().slotTable.slot[day - 1][hour][slot] = static_cast<int16_t>(index);
-    SetEntryText(store().texts, index, text);
+    SetStoredText(store().texts, index, text);
   }
 
   struct Seen {

@@ -2,6 +2,8 @@
 
 #include <QDBusMessage>
 
+#include "reminders/day_opener.h"
+
 namespace {
 constexpr const char* kNotificationsPath = "/org/freedesktop/Notifications";
 constexpr const char* kNotifications = "org.freedesktop.Notifications";
@@ -39,14 +41,15 @@ QStringList FakeNotifications::GetCapabilities() {
 
 bool FakeWindow::Register() {
   QDBusConnection bus = QDBusConnection::sessionBus();
-  return bus.registerObject("/org/vespria/Vespria", this, QDBusConnection::ExportAllSlots) &&
-         bus.registerService("org.vespria.Vespria");
+  return bus.registerObject(reminders::kWindowPath, reminders::kWindowInterface, this,
+                           QDBusConnection::ExportAllSlots) &&
+         bus.registerService(reminders::kWindowService);
 }
 
 void FakeWindow::Unregister() {
   QDBusConnection bus = QDBusConnection::sessionBus();
-  bus.unregisterService("org.vespria.Vespria");
-  bus.unregisterObject("/org/vespria/Vespria");
+  bus.unregisterService(reminders::kWindowService);
+  bus.unregisterObject(reminders::kWindowPath);
 }
 
 bool FakeWindow::ShowDay(const QString& date, const QString& dataDirectory) {

@@ -37,7 +37,6 @@ class FakeNotifications : public QObject {
 // The calendar window as the agent sees it on the bus.
 class FakeWindow : public QObject {
   Q_OBJECT
-  Q_CLASSINFO("D-Bus Interface", "org.vespria.Vespria")
  public:
   bool Register();
   void Unregister();

@@ -17,6 +17,7 @@
 
 #include "notes/note_time.h"
 #include "reminders/rules/notices.h"
+#include "resources/app_names.h"
 #include "tests/reminders_agent/fake_desktop.h"
 
 namespace {
@@ -122,8 +123,8 @@ TEST_F(ReminderAgentTest, ANoteDueNowIsAnnouncedOnceWithItsDateAndOpen) {
   StartAgent();
   ASSERT_TRUE(WaitForCalls(1));
   const FakeNotifications::Call& call = notifications_.calls[0];
-  EXPECT_EQ(call.app, "Vespria");
-  EXPECT_EQ(call.icon, "org.vespria.Vespria");
+  EXPECT_EQ(call.app, id::app::kApplication);
+  EXPECT_EQ(call.icon, id::app::kAppId);
   EXPECT_EQ(call.summary, note);
   EXPECT_EQ(call.body, QString::fromStdString(reminders::BodyDate(Today())));
   EXPECT_EQ(call.actions, (QStringList{"default", "Open"}));
@@ -295,8 +296,9 @@ TEST_F(ReminderAgentTest, TheEndOfTheSessionBusStopsTheAgent) {
 }
 
 TEST_F(ReminderAgentTest, TurnedOffRemindersStopTheAgent) {
-  QDir().mkpath(directory_.filePath("config/Vespria"));
-  QFile settings(directory_.filePath("config/Vespria/Vespria.conf"));
+  const QString folder = QString("config/") + id::app::kOrganisation;
+  QDir().mkpath(directory_.filePath(folder));
+  QFile settings(directory_.filePath(folder + "/" + id::app::kApplication + ".conf"));
   ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
   settings.write("[Reminders]\nEnabled=false\n");
   settings.close();
@@ -311,8 +313,8 @@ int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   // The agents run in this process read settings as the program does, from
   // a home of this run's own.
-  QCoreApplication::setOrganizationName("Vespria");
-  QCoreApplication::setApplicationName("Vespria");
+  QCoreApplication::setOrganizationName(id::app::kOrganisation);
+  QCoreApplication::setApplicationName(id::app::kApplication);
   QTemporaryDir home;
   if (!home.isValid()) return 1;
   qputenv("HOME", home.path().toUtf8());

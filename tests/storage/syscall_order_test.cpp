@@ -97,7 +97,7 @@ bool SaveNotes(const std::string& dataDirectory) {
   auto store = std::make_unique<notes::NotesStore>();
   notes::EmptyNotes(*store);
   store->slotTable.slot[4][9][6] = 0;
-  notes::SetEntryText(store->texts, 0, "9:30 AM Dentist");
+  notes::SetStoredText(store->texts, 0, "9:30 AM Dentist");
   store->lastTextIndex = 0;
   notes::MarkNotesChanged(*store, {1995, 3});
   return notes::SaveMonthNotes(*store, dataDirectory).ok;
