@@ -166,7 +166,7 @@ TEST_F(ExchangeTest, RulesWithoutEndBesideSingleEvents) {
           Event("weekly", ";TZID=Europe/Warsaw:20200106T090000", "Team",
                 "RRULE:FREQ=WEEKLY;BYDAY=MO\r\n") +
           Event("tick", ":20261217T100000", "Tick", "RRULE:FREQ=SECONDLY\r\n") +
-          Event("birthday", ";VALUE=DATE:19801210", "Ann", "RRULE:FREQ=YEARLY\r\n") +
+          Event("birthday", ";VALUE=DATE:19801201", "Ann", "RRULE:FREQ=YEARLY\r\n") +
           Event("last", ":20261230T180000", "Dinner"),
       During({{2026, 12, 1}, {2026, 12, 31}}));
   ASSERT_TRUE(summary.ok) << summary.error;
@@ -174,7 +174,7 @@ TEST_F(ExchangeTest, RulesWithoutEndBesideSingleEvents) {
   ASSERT_EQ(summary.SkippedCount(), 1);
   EXPECT_EQ(summary.skipped[0].reason, exchange::skip::kRepeatsTooOften);
   EXPECT_EQ(Month(2026, 12),
-            "038:00 AM Breakfast\n079:00 AM Team\n100:00 AM Ann\n149:00 AM Team\n"
+            "010:00 AM Ann\n038:00 AM Breakfast\n079:00 AM Team\n149:00 AM Team\n"
             "219:00 AM Team\n289:00 AM Team\n306:00 PM Dinner\n");
   EXPECT_EQ(Month(2026, 11), "");
   EXPECT_EQ(Month(2027, 1), "");
