@@ -4,7 +4,8 @@
     affected.py units BUILD EXCLUDE OUT
         Writes one test unit per test program that ctest runs, into OUT:
         <id>.targets (what ninja builds for it) and <id>.sh (runs it; the
-        time limit in seconds is its first argument). A GoogleTest program
+        time limit in seconds is its first argument, and a GoogleTest case
+        to run alone the second). A GoogleTest program
         is run once as a whole, not one process per case as ctest does;
         any other test (a script around programs of the build) through ctest.
         Tests whose names match EXCLUDE are left out.
@@ -81,7 +82,8 @@ def write_units(build, exclude, out):
             f.write(program + "\n")
         with open(os.path.join(out, uid + ".sh"), "w") as f:
             f.write("cd %s || exit 2\n" % shlex.quote(unit["cwd"]))
-            f.write("exec env %s timeout --kill-after=10 \"$1\" %s\n" %
+            # A second argument names the one case to run again.
+            f.write("exec env %s timeout --kill-after=10 \"$1\" %s ${2:+\"--gtest_filter=$2\"}\n" %
                     (" ".join(shlex.quote(e) for e in unit["env"]),
                      " ".join(shlex.quote(w) for w in command)))
     for name, programs in scripts:

@@ -162,21 +162,32 @@ build_units() {
   nice ninja -C "$build" -j "$jobs" "${targets[@]}" >"$logs/build.log" 2>&1
 }
 
-# Runs one unit, its output in $logs/<unit>.log; its status.
+# Runs one unit (or only its GoogleTest case $2), its output in
+# $logs/<unit>.log; its status.
 run_unit() {
   local uid=$1 limit=$test_timeout seconds
   if [[ -f $units/$uid.seconds ]]; then
     seconds=$(<"$units/$uid.seconds")
     ((seconds * 4 > limit)) && limit=$((seconds * 4))
   fi
-  nice bash "$units/$uid.sh" "$limit" >"$logs/$uid.log" 2>&1
+  nice bash "$units/$uid.sh" "$limit" ${2:+"$2"} >"$logs/$uid.log" 2>&1
+}
+
+# The first GoogleTest case a unit's log names as failed, if any.
+first_failed() {
+  sed -n 's/^\[  FAILED  \] \([^ ,]*\).*/\1/p' "$logs/$1.log" | head -n 1
 }
 
 echo "source $head, built in $build"
 start=$SECONDS
+# The test lists are read when ctest starts, not after each link (the loop
+# runs the programs itself); lld links the programs again faster.
+linker=()
+command -v ld.lld >/dev/null && linker=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
 nice cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
   -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DVESPRIA_CORE_ONLY=OFF -DVESPRIA_BENCH=OFF \
-  -DVESPRIA_FUZZ=OFF >"$logs/configure.log" 2>&1 || die "configure failed: $logs/configure.log"
+  -DVESPRIA_FUZZ=OFF -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST "${linker[@]}" \
+  >"$logs/configure.log" 2>&1 || die "configure failed: $logs/configure.log"
 nice cmake --build "$build" -j "$jobs" >"$logs/build.log" 2>&1 ||
   die "the unmutated tree does not build: $logs/build.log"
 python3 "$here/affected.py" units "$build" "$exclude" "$units" ||
@@ -240,8 +251,15 @@ for i in "${selected[@]}"; do
       break
     fi
     if ! run_unit "$uid"; then
+      # A kill counts when the failure comes again: a test that depends on
+      # timing on a loaded machine must not pass for a test of the mutant.
+      failed=$(first_failed "$uid")
+      cp "$logs/$uid.log" "$logs/$name.log"
+      if run_unit "$uid" "$failed"; then
+        echo "           $name: $uid failed once${failed:+ ($failed)} and passed again: not counted" >&2
+        continue
+      fi
       verdict=KILLED
-      failed=$(sed -n 's/^\[  FAILED  \] \([^ ,]*\).*/\1/p' "$logs/$uid.log" | head -n 1)
       detail="by $uid${failed:+ $failed}"
       break
     fi
