@@ -233,15 +233,34 @@ TEST_F(ExchangeTest, AJournalEntryBecomesTheDaysTextOrIsAppendedAfterABlankLine)
   EXPECT_EQ(ReadFile(InData("20261218.DIA")), "Old text\r\n\r\nAdded");
 }
 
-TEST_F(ExchangeTest, AJournalEntryThatWouldOverfillTheDayIsSkipped) {
-  const std::string old(63990, 'x');
+// The old text, a blank line (4 bytes) and the entry (10): up to the
+// longest text a day holds (63,999 bytes) it is extended, beyond it skipped.
+struct OverfillCase {
+  const char* name;
+  std::size_t oldBytes;
+  bool extended;
+};
+
+class OverfillTest : public ExchangeTest, public ::testing::WithParamInterface<OverfillCase> {};
+
+TEST_P(OverfillTest, AJournalEntryThatWouldOverfillTheDayIsSkipped) {
+  const std::string old(GetParam().oldBytes, 'x');
   WriteFile(InData("20261217.DIA"), old);
   const ImportSummary summary = Import(Journal("j1", "20261217", "Ten bytes!"));
-  EXPECT_EQ(summary.daysExtended, 0);
-  ASSERT_EQ(summary.SkippedCount(), 1);
-  EXPECT_EQ(summary.skipped[0].reason, exchange::skip::kDayTooLong);
-  EXPECT_EQ(ReadFile(InData("20261217.DIA")), old);
+  EXPECT_EQ(summary.daysExtended, GetParam().extended ? 1 : 0);
+  EXPECT_EQ(summary.SkippedCount(), GetParam().extended ? 0 : 1);
+  if (!GetParam().extended) {
+    EXPECT_EQ(summary.skipped[0].reason, exchange::skip::kDayTooLong);
+  }
+  EXPECT_EQ(ReadFile(InData("20261217.DIA")),
+            GetParam().extended ? old + "\r\n\r\nTen bytes!" : old);
 }
+
+INSTANTIATE_TEST_SUITE_P(Days, OverfillTest,
+                         ::testing::Values(OverfillCase{"exactly_full", 63985, true},
+                                           OverfillCase{"one_byte_over", 63986, false},
+                                           OverfillCase{"far_over", 63990, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExchangeTest, ImportingTheSameFileTwiceAddsNothingTheSecondTime) {
   const std::string events =
