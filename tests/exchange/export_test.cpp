@@ -144,6 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
                       DayFileCase{"utf8_one_letter", "\xEF\xBB\xBFx", {"VJOURNAL 20261218 x"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ExportTest, ADayLongerThanTheDiaryShowsGoesOutAsShownAndIsCounted) {
+  WriteFile(InData("20261218.DIA"), std::string(64100, 'x'));
+  exchange::ExportResult result;
+  const std::string text = Export({}, &result);
+  EXPECT_EQ(Components(text), (std::vector<std::string>{"VJOURNAL 20261218 " + std::string(63999, 'x')}));
+  EXPECT_EQ(result.shortenedDays, 1);
+  EXPECT_NE(exchange::ExportSummaryText(result, "out.ics").find("first 63,999 bytes"), std::string::npos);
+}
+
 TEST_F(ExportTest, ALeapDayOtherCalendarsLackIsLeftOutAndCounted) {
   WriteMonth(1900, 2, "299:00 AM Leap day\n289:00 AM Day before\n");
   exchange::ExportResult result;

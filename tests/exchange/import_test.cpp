@@ -85,6 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ExchangeTest::Event("a", ":20261201T100000", "Standup",
                                         "RRULE:FREQ=WEEKLY;COUNT=4\r\nEXDATE:20261208T100000\r\n"),
                     2026, 12, "0110:00 AM Standup\n1510:00 AM Standup\n2210:00 AM Standup\n"},
+        LandingCase{"weekly_with_exdate_of_a_day",
+                    ExchangeTest::Event("a", ":20261201T100000", "Standup",
+                                        "RRULE:FREQ=WEEKLY;COUNT=4\r\nEXDATE;VALUE=DATE:20261208\r\n"),
+                    2026, 12, "0110:00 AM Standup\n1510:00 AM Standup\n2210:00 AM Standup\n"},
         LandingCase{"weekly_without_end_from_long_ago",
                     ExchangeTest::Event("a", ";TZID=Europe/Warsaw:20200106T090000", "Team",
                                         "RRULE:FREQ=WEEKLY;BYDAY=MO\r\n"
