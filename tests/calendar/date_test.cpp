@@ -125,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Table, IsoDateTest,
                                            IsoCase{"17.12.2026", std::nullopt},
                                            IsoCase{"2026/12/17", std::nullopt},
                                            IsoCase{"+026-12-17", std::nullopt},
+                                           IsoCase{"2026-0:-01", std::nullopt},
                                            IsoCase{"", std::nullopt}));
 
 TEST(IsoMonthTest, ReadsAndWritesAMonth) {

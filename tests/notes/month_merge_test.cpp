@@ -210,6 +210,16 @@ TEST_F(MonthFileWatchTest, RemovedFileCountsAsChangedButAMissingDirectoryDoesNot
   EXPECT_EQ(ReadFile(kMarch), "0511:00 AM New note\n0610:00 AM Gym\n");
 }
 
+// The merge goes to the month's last slot: 31st, 11:55 PM.
+TEST_F(MonthFileWatchTest, TheLastSlotOfTheLastDayIsMergedToo) {
+  WriteFile(kMarch, "3111:55 PM Late\n");
+  ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
+  TypeNote();
+  WriteFile(kMarch, "3111:55 PM Later\n");
+  ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
+  EXPECT_EQ(ReadFile(kMarch), "0511:00 AM New note\n3111:55 PM Later\n");
+}
+
 // A file that cannot be read now is never saved over, merge or not.
 TEST_F(MonthFileWatchTest, AChangedFileThatCannotBeReadIsNotSavedOver) {
   WriteFile(kMarch, "059:30 AM Dentist\n");

@@ -48,6 +48,7 @@ TEST(CodePage, EveryByteSurvivesARoundTrip) {
 TEST(CodePage, TheFixedFormWritesWholeCharactersOnly) {
   char out[4];
   EXPECT_EQ(Windows1252ToUtf8("ab\x80", out, sizeof out), "ab");  // the euro takes 3
+  EXPECT_EQ(Windows1252ToUtf8("a\x80", out, sizeof out), "a\xE2\x82\xAC");  // fills it exactly
 }
 
 struct NoCodePageCase {
@@ -69,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A C1 control that the code page spends on a letter.
                     NoCodePageCase{"RedefinedControl", "\xC2\x80"},
                     NoCodePageCase{"BrokenSequence", "caf\xC3"},
+                    NoCodePageCase{"LoneContinuation", "\x80"},
                     NoCodePageCase{"Latin1ByteIsNotUtf8", "caf\xE9"}),
     [](const testing::TestParamInfo<NoCodePageCase>& info) { return info.param.name; });
 
