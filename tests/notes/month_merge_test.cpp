@@ -46,6 +46,8 @@ const SlotCase kSlotCases[] = {
     {"DeletedThere", "9:30 AM Dentist", "9:30 AM Dentist", "", "", 0},
     {"SameEditOnBothSides", "9:30 AM Dentist", "9:30 AM Vet", "9:30 AM Vet", "9:30 AM Vet", 0},
     {"DeletedOnBothSides", "9:30 AM Dentist", "", "", "", 0},
+    // Cut here leaves the time alone in the slot: no note, as deleted.
+    {"CutHereDeletedThere", "9:30 AM Dentist", "9:30 AM", "", "", 0},
 };
 
 class MergeSlotTest : public NotesTest, public ::testing::WithParamInterface<SlotCase> {
