@@ -112,15 +112,17 @@ bool AddDiaryDay(Writer& writer, diary::DiaryTextBlock& block, const std::string
     writer.result.error = load.error;
     return false;
   }
-  const std::string_view text = diary::DiaryText(block);
-  if (load.status == diary::DiaryReadStatus::Missing || text.empty()) return true;
+  if (load.status == diary::DiaryReadStatus::Missing) return true;
+  // A day file holds Windows-1252, or UTF-8 after its mark; the mark alone
+  // is a day without text, as the empty file is.
+  const std::string text = storage::FileTextToUtf8(diary::DiaryText(block));
+  if (text.empty()) return true;
   if (!OthersHave(date)) {
     ++writer.result.datesLeftOut;
     return true;
   }
   if (load.shortened) ++writer.result.shortenedDays;
-  // A day file holds Windows-1252, or UTF-8 after its mark.
-  writer.AddDay(date, storage::FileTextToUtf8(text));
+  writer.AddDay(date, text);
   return true;
 }
 

@@ -124,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(Table, IsoDateTest,
                                            IsoCase{"2026-12-17 ", std::nullopt},
                                            IsoCase{"17.12.2026", std::nullopt},
                                            IsoCase{"2026/12/17", std::nullopt},
+                                           IsoCase{"2026/12-17", std::nullopt},
                                            IsoCase{"+026-12-17", std::nullopt},
+                                           IsoCase{"2026-0:-01", std::nullopt},
                                            IsoCase{"", std::nullopt}));
 
 TEST(IsoMonthTest, ReadsAndWritesAMonth) {
@@ -132,6 +134,7 @@ TEST(IsoMonthTest, ReadsAndWritesAMonth) {
   EXPECT_EQ(calendar::IsoText(YearMonth{1995, 3}), "1995-03");
   EXPECT_EQ(calendar::ParseIsoMonth("2026-13"), std::nullopt);
   EXPECT_EQ(calendar::ParseIsoMonth("2026-1"), std::nullopt);
+  EXPECT_EQ(calendar::ParseIsoMonth("2026/12"), std::nullopt);
 }
 
 }  // namespace

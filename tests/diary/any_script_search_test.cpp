@@ -85,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Exact: capitals count in every script.
         PhraseCase{"CapitalsCount", "\xC5\x82odzi", "", 0, {}},
         PhraseCase{"BothAcrossScripts", "Spotkanie", kTokyo, 1, {8}},
-        PhraseCase{"EitherAcrossScripts", kGrin, "caf\xC3\xA9 au", 0, {10, 8}}),
+        PhraseCase{"EitherAcrossScripts", kGrin, "caf\xC3\xA9 au", 0, {10, 8}},
+        // Only the second phrase is there: in its own bytes in each kind of file.
+        PhraseCase{"EitherSecondInEachScript", "Warszawa", kCafeUtf8, 0, {10, 6}}),
     [](const testing::TestParamInfo<PhraseCase>& info) { return info.param.name; });
 
 TEST_F(AnyScriptSearchTest, APhraseAcrossTheSecondReadIsFound) {

@@ -95,6 +95,9 @@ class ExchangeTest : public ::testing::Test {
 
 #include "exchange/ics_file.h"
 
+// libical gives no text for an empty one.
+inline const char* OrEmpty(const char* text) { return text ? text : ""; }
+
 // What a calendar text holds, as libical reads it: one line per component,
 // "VEVENT 20261217T093000 PT20M Dentist" or "VJOURNAL 20261217 Text".
 inline std::vector<std::string> Components(const std::string& text) {
@@ -108,9 +111,9 @@ inline std::vector<std::string> Components(const std::string& text) {
       line += icaltime_as_ical_string(icalcomponent_get_dtstart(c));
       if (event) {
         line += std::string(" ") + icaldurationtype_as_ical_string(icalcomponent_get_duration(c));
-        line += std::string(" ") + icalcomponent_get_summary(c);
+        line += std::string(" ") + OrEmpty(icalcomponent_get_summary(c));
       } else {
-        line += std::string(" ") + icalcomponent_get_description(c);
+        line += std::string(" ") + OrEmpty(icalcomponent_get_description(c));
       }
       lines.push_back(line);
     }

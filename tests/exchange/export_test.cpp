@@ -116,6 +116,43 @@ TEST_F(ExportTest, TextsGoOutAsUtf8FromEitherEncoding) {
                 "VEVENT 20270105T100000 PT20M Caf\xC3\xA9"}));
 }
 
+// A day file that holds no text, in either encoding, is no journal entry:
+// an entry with no text would come back from an import as nothing.
+struct DayFileCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> components;
+};
+
+class ExportDayFileTest : public ExportTest, public ::testing::WithParamInterface<DayFileCase> {};
+
+TEST_P(ExportDayFileTest, ADayWithoutTextIsNoEntry) {
+  WriteFile(InData("20261218.DIA"), GetParam().bytes);
+  exchange::ExportResult result;
+  const std::string text = Export({}, &result);
+  EXPECT_EQ(Components(text), GetParam().components);
+  EXPECT_EQ(result.days, static_cast<int>(GetParam().components.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ExportDayFileTest,
+    ::testing::Values(DayFileCase{"empty", "", {}},
+                      DayFileCase{"utf8_mark_only", "\xEF\xBB\xBF", {}},
+                      DayFileCase{"zero_byte_first", std::string("\0text", 5), {}},
+                      DayFileCase{"utf8_mark_then_zero_byte", std::string("\xEF\xBB\xBF\0text", 8), {}},
+                      DayFileCase{"one_letter", "x", {"VJOURNAL 20261218 x"}},
+                      DayFileCase{"utf8_one_letter", "\xEF\xBB\xBFx", {"VJOURNAL 20261218 x"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExportTest, ADayLongerThanTheDiaryShowsGoesOutAsShownAndIsCounted) {
+  WriteFile(InData("20261218.DIA"), std::string(64100, 'x'));
+  exchange::ExportResult result;
+  const std::string text = Export({}, &result);
+  EXPECT_EQ(Components(text), (std::vector<std::string>{"VJOURNAL 20261218 " + std::string(63999, 'x')}));
+  EXPECT_EQ(result.shortenedDays, 1);
+  EXPECT_NE(exchange::ExportSummaryText(result, "out.ics").find("first 63,999 bytes"), std::string::npos);
+}
+
 TEST_F(ExportTest, ALeapDayOtherCalendarsLackIsLeftOutAndCounted) {
   WriteMonth(1900, 2, "299:00 AM Leap day\n289:00 AM Day before\n");
   exchange::ExportResult result;

@@ -68,12 +68,26 @@ INSTANTIATE_TEST_SUITE_P(
                     ExchangeTest::Event("a", ";VALUE=DATE:20261224", "Christmas Eve") +
                         ExchangeTest::Event("b", ":20261224T000000", "Midnight"),
                     2026, 12, "240:00 AM Midnight\n240:05 AM Christmas Eve\n"},
+        // Timed first whatever the file's order: the all-day ones take the
+        // slots left around them.
+        LandingCase{"all_day_around_a_timed_note",
+                    ExchangeTest::Event("a", ";VALUE=DATE:20261224", "Christmas Eve") +
+                        ExchangeTest::Event("b", ":20261224T000500", "Carols") +
+                        ExchangeTest::Event("c", ";VALUE=DATE:20261224", "Office shut") +
+                        ExchangeTest::Event("d", ":20261223T000000", "Day before"),
+                    2026, 12,
+                    "230:00 AM Day before\n240:00 AM Christmas Eve\n240:05 AM Carols\n"
+                    "240:10 AM Office shut\n"},
         LandingCase{"folded_and_escaped",
                     ExchangeTest::Event("a", ":20261217T093000", "Lunch\\, dinner\\; and\r\n  more"),
                     2026, 12, "179:30 AM Lunch, dinner; and more\n"},
         LandingCase{"weekly_with_exdate",
                     ExchangeTest::Event("a", ":20261201T100000", "Standup",
                                         "RRULE:FREQ=WEEKLY;COUNT=4\r\nEXDATE:20261208T100000\r\n"),
+                    2026, 12, "0110:00 AM Standup\n1510:00 AM Standup\n2210:00 AM Standup\n"},
+        LandingCase{"weekly_with_exdate_of_a_day",
+                    ExchangeTest::Event("a", ":20261201T100000", "Standup",
+                                        "RRULE:FREQ=WEEKLY;COUNT=4\r\nEXDATE;VALUE=DATE:20261208\r\n"),
                     2026, 12, "0110:00 AM Standup\n1510:00 AM Standup\n2210:00 AM Standup\n"},
         LandingCase{"weekly_without_end_from_long_ago",
                     ExchangeTest::Event("a", ";TZID=Europe/Warsaw:20200106T090000", "Team",
@@ -172,6 +186,45 @@ TEST_F(ExchangeTest, TheSameNoteAlreadyThereIsNotAddedAgain) {
   EXPECT_EQ(summary.notesAdded, 0);
   EXPECT_EQ(summary.alreadyThere, 1);
   EXPECT_EQ(Month(2026, 12), "179:30 AM Dentist\n");
+  // Known from now on: deleting the note does not bring it back on the next import.
+  EXPECT_EQ(ReadFile(InData("IMPORTED.UID")), "a 20261217T093000\n");
+}
+
+// Rules without end beside single events: each rule is walked only through
+// the period, one that steps too often is skipped alone, and the events
+// before and after it are filed all the same.
+TEST_F(ExchangeTest, RulesWithoutEndBesideSingleEvents) {
+  const ImportSummary summary = Import(
+      Event("first", ":20261203T080000", "Breakfast") +
+          Event("weekly", ";TZID=Europe/Warsaw:20200106T090000", "Team",
+                "RRULE:FREQ=WEEKLY;BYDAY=MO\r\n") +
+          Event("tick", ":20261217T100000", "Tick", "RRULE:FREQ=SECONDLY\r\n") +
+          Event("birthday", ";VALUE=DATE:19801201", "Ann", "RRULE:FREQ=YEARLY\r\n") +
+          Event("last", ":20261230T180000", "Dinner"),
+      During({{2026, 12, 1}, {2026, 12, 31}}));
+  ASSERT_TRUE(summary.ok) << summary.error;
+  EXPECT_EQ(summary.notesAdded, 7) << exchange::ImportSummaryText(summary);
+  ASSERT_EQ(summary.SkippedCount(), 1);
+  EXPECT_EQ(summary.skipped[0].reason, exchange::skip::kRepeatsTooOften);
+  EXPECT_EQ(Month(2026, 12),
+            "010:00 AM Ann\n038:00 AM Breakfast\n079:00 AM Team\n149:00 AM Team\n"
+            "219:00 AM Team\n289:00 AM Team\n306:00 PM Dinner\n");
+  EXPECT_EQ(Month(2026, 11), "");
+  EXPECT_EQ(Month(2027, 1), "");
+}
+
+// A rule without end that took more steps from its start than one rule may
+// is walked from the period on, so it is not taken for one that repeats too often.
+TEST_F(ExchangeTest, ARuleWithoutEndFromLongAgoIsWalkedFromThePeriodOn) {
+  const ImportSummary summary =
+      Import(Event("hours", ":20140101T000000", "Every two hours", "RRULE:FREQ=HOURLY;INTERVAL=2\r\n") +
+                 Event("one", ":20261217T093000", "Dentist"),
+             During({{2026, 12, 17}, {2026, 12, 17}}));
+  ASSERT_TRUE(summary.ok) << summary.error;
+  EXPECT_EQ(summary.SkippedCount(), 0) << exchange::ImportSummaryText(summary);
+  EXPECT_EQ(summary.notesAdded, 13);
+  EXPECT_NE(Month(2026, 12).find("1710:00 PM Every two hours\n"), std::string::npos);
+  EXPECT_NE(Month(2026, 12).find("179:30 AM Dentist\n"), std::string::npos);
 }
 
 struct CutCase {
@@ -213,15 +266,34 @@ TEST_F(ExchangeTest, AJournalEntryBecomesTheDaysTextOrIsAppendedAfterABlankLine)
   EXPECT_EQ(ReadFile(InData("20261218.DIA")), "Old text\r\n\r\nAdded");
 }
 
-TEST_F(ExchangeTest, AJournalEntryThatWouldOverfillTheDayIsSkipped) {
-  const std::string old(63990, 'x');
+// The old text, a blank line (4 bytes) and the entry (10): up to the
+// longest text a day holds (63,999 bytes) it is extended, beyond it skipped.
+struct OverfillCase {
+  const char* name;
+  std::size_t oldBytes;
+  bool extended;
+};
+
+class OverfillTest : public ExchangeTest, public ::testing::WithParamInterface<OverfillCase> {};
+
+TEST_P(OverfillTest, AJournalEntryThatWouldOverfillTheDayIsSkipped) {
+  const std::string old(GetParam().oldBytes, 'x');
   WriteFile(InData("20261217.DIA"), old);
   const ImportSummary summary = Import(Journal("j1", "20261217", "Ten bytes!"));
-  EXPECT_EQ(summary.daysExtended, 0);
-  ASSERT_EQ(summary.SkippedCount(), 1);
-  EXPECT_EQ(summary.skipped[0].reason, exchange::skip::kDayTooLong);
-  EXPECT_EQ(ReadFile(InData("20261217.DIA")), old);
+  EXPECT_EQ(summary.daysExtended, GetParam().extended ? 1 : 0);
+  EXPECT_EQ(summary.SkippedCount(), GetParam().extended ? 0 : 1);
+  if (!GetParam().extended) {
+    EXPECT_EQ(summary.skipped[0].reason, exchange::skip::kDayTooLong);
+  }
+  EXPECT_EQ(ReadFile(InData("20261217.DIA")),
+            GetParam().extended ? old + "\r\n\r\nTen bytes!" : old);
 }
+
+INSTANTIATE_TEST_SUITE_P(Days, OverfillTest,
+                         ::testing::Values(OverfillCase{"exactly_full", 63985, true},
+                                           OverfillCase{"one_byte_over", 63986, false},
+                                           OverfillCase{"far_over", 63990, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExchangeTest, ImportingTheSameFileTwiceAddsNothingTheSecondTime) {
   const std::string events =

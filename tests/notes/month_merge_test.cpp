@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "notes/month_notes_file.h"
@@ -45,6 +46,8 @@ const SlotCase kSlotCases[] = {
     {"DeletedThere", "9:30 AM Dentist", "9:30 AM Dentist", "", "", 0},
     {"SameEditOnBothSides", "9:30 AM Dentist", "9:30 AM Vet", "9:30 AM Vet", "9:30 AM Vet", 0},
     {"DeletedOnBothSides", "9:30 AM Dentist", "", "", "", 0},
+    // Cut here leaves the time alone in the slot: no note, as deleted.
+    {"CutHereDeletedThere", "9:30 AM Dentist", "9:30 AM", "", "", 0},
 };
 
 class MergeSlotTest : public NotesTest, public ::testing::WithParamInterface<SlotCase> {
@@ -86,12 +89,18 @@ INSTANTIATE_TEST_SUITE_P(Slots, MergeSlotTest, ::testing::ValuesIn(kSlotCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A slot changed on both sides is asked about, once, with both texts; the
-// answer decides which stays, and a retried save does not ask again.
+// answer decides which stays, and a retried save does not ask again. A save
+// with no one to ask (the import, the window's write each second) keeps what
+// the user typed and still counts the conflict.
 struct ConflictCase {
   const char* name;
-  Keep answer;
+  std::optional<Keep> answer;  // none: saved without a question
   const char* written;
 };
+
+ConflictQuestion Asking(const ConflictCase& c, const ConflictQuestion& ask) {
+  return c.answer ? ask : nullptr;
+}
 
 class ConflictTest : public NotesTest, public ::testing::WithParamInterface<ConflictCase> {};
 
@@ -110,21 +119,25 @@ TEST_P(ConflictTest, AskedOnceWithBothTextsAndTheAnswerStays) {
   const auto ask = [&](const SlotConflict& conflict) {
     asked.push_back(conflict);
     texts.push_back(std::string(conflict.mine) + "|" + std::string(conflict.theirs));
-    return GetParam().answer;
+    return *GetParam().answer;
   };
-  const FileResult result = SaveMonthNotes(store(), storage::kDefaultDataDirectory, ask);
+  const std::size_t questions = GetParam().answer ? 1 : 0;
+  const FileResult result =
+      SaveMonthNotes(store(), storage::kDefaultDataDirectory, Asking(GetParam(), ask));
   ASSERT_TRUE(result.ok) << result.error;
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0].day, 5);
-  EXPECT_EQ(asked[0].hour, 9);
-  EXPECT_EQ(asked[0].slot, 6);
-  EXPECT_EQ(texts[0], "9:30 AM Dentist, bring card|9:30 AM Dentist moved to 11");
+  ASSERT_EQ(asked.size(), questions);
+  if (questions == 1) {
+    EXPECT_EQ(asked[0].day, 5);
+    EXPECT_EQ(asked[0].hour, 9);
+    EXPECT_EQ(asked[0].slot, 6);
+    EXPECT_EQ(texts[0], "9:30 AM Dentist, bring card|9:30 AM Dentist moved to 11");
+  }
   EXPECT_EQ(result.merge.conflicts, 1);
   EXPECT_EQ(ReadFile(kMarch), "05" + std::string(GetParam().written) + "\n0611:00 AM Gym\n");
 
   MarkNotesChanged(store(), {1995, 3});
-  ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory, ask).ok);
-  EXPECT_EQ(asked.size(), 1u);
+  ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory, Asking(GetParam(), ask)).ok);
+  EXPECT_EQ(asked.size(), questions);
 }
 
 // The answer is kept when the write after the merge fails: the retry goes
@@ -141,28 +154,30 @@ TEST_P(ConflictTest, AFailedWriteAfterTheAnswerDoesNotAskAgain) {
   WriteFile(kMarch, theirs);
 
   int asked = 0;
-  const auto ask = [&](const SlotConflict&) {
+  const ConflictQuestion ask = Asking(GetParam(), [&](const SlotConflict&) {
     ++asked;
-    return GetParam().answer;
-  };
+    return *GetParam().answer;
+  });
+  const int questions = GetParam().answer ? 1 : 0;
   storage::SetFileFaultHook(
       [](storage::FileOp op) { return op == storage::FileOp::Write ? ENOSPC : 0; });
   const FileResult failed = SaveMonthNotes(store(), storage::kDefaultDataDirectory, ask);
   storage::SetFileFaultHook(nullptr);
   ASSERT_FALSE(failed.ok);
-  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(asked, questions);
   EXPECT_EQ(ReadFile(kMarch), theirs);
 
   const FileResult retried = SaveMonthNotes(store(), storage::kDefaultDataDirectory, ask);
   ASSERT_TRUE(retried.ok) << retried.error;
-  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(asked, questions);
   EXPECT_EQ(ReadFile(kMarch), "05" + std::string(GetParam().written) + "\n0611:00 AM Gym\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ConflictTest,
     ::testing::Values(ConflictCase{"YesKeepsMine", Keep::Mine, "9:30 AM Dentist, bring card"},
-                      ConflictCase{"NoKeepsTheFiles", Keep::Theirs, "9:30 AM Dentist moved to 11"}),
+                      ConflictCase{"NoKeepsTheFiles", Keep::Theirs, "9:30 AM Dentist moved to 11"},
+                      ConflictCase{"UnaskedKeepsMine", std::nullopt, "9:30 AM Dentist, bring card"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using MonthFileWatchTest = NotesTest;
@@ -195,6 +210,16 @@ TEST_F(MonthFileWatchTest, RemovedFileCountsAsChangedButAMissingDirectoryDoesNot
   std::filesystem::remove_all("VESPRDAT");
   ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
   EXPECT_EQ(ReadFile(kMarch), "0511:00 AM New note\n0610:00 AM Gym\n");
+}
+
+// The merge goes to the month's last slot: 31st, 11:55 PM.
+TEST_F(MonthFileWatchTest, TheLastSlotOfTheLastDayIsMergedToo) {
+  WriteFile(kMarch, "3111:55 PM Late\n");
+  ASSERT_TRUE(LoadMonthNotes(store(), state_, storage::kDefaultDataDirectory).ok);
+  TypeNote();
+  WriteFile(kMarch, "3111:55 PM Later\n");
+  ASSERT_TRUE(SaveMonthNotes(store(), storage::kDefaultDataDirectory).ok);
+  EXPECT_EQ(ReadFile(kMarch), "0511:00 AM New note\n3111:55 PM Later\n");
 }
 
 // A file that cannot be read now is never saved over, merge or not.

@@ -48,16 +48,20 @@ struct DamagedCase {
 
 TEST_F(DeliveredStateTest, ADamagedFileIsIgnoredNeverACrash) {
   const std::string good = "2024-05-06 09:30 9:30 AM Dentist";
+  const std::string keyed = "vespria-reminders 1\n" + good + "\n";
   const DamagedCase cases[] = {
       {"empty", "", {}},
       {"header only", "vespria-reminders 1", {}},
       {"no header", good + "\n", {}},
       {"other version", "vespria-reminders 9\n" + good + "\n", {}},
+      {"a later version", "vespria-reminders 10\n" + good + "\n", {}},
       {"binary", std::string("\0\xFF\x01vespria", 10), {}},
       {"garbage lines kept out", "vespria-reminders 1\nxx\n2024-99-99 bad\n" + good + "\n", {good}},
       {"last line cut short", "vespria-reminders 1\n" + good + "\n2024-05-0", {good}},
       {"no final line feed", "vespria-reminders 1\n" + good, {good}},
       {"too large", "vespria-reminders 1\n" + std::string(reminders::kStateFileLimit, 'x'), {}},
+      {"one byte too large", keyed + std::string(reminders::kStateFileLimit + 1 - keyed.size(), '\n'),
+       {}},
   };
   for (const DamagedCase& c : cases) {
     WriteFile(Path("state"), c.bytes);

@@ -57,6 +57,7 @@ struct SortCase {
   std::vector<std::string> missed;
   std::vector<std::string> passedOver;
   int64_t nextDue = At(kMay6, 14, 15);
+  int minutesBefore = 0;
 };
 
 TEST(DueRulesTest, SortsByTheirDueTimeAndTheLastLook) {
@@ -85,9 +86,26 @@ TEST(DueRulesTest, SortsByTheirDueTimeAndTheLastLook) {
        {},
        {},
        {"9:30 AM Dentist", "10:00 AM Call Bob"}},
+      {"the last of the grace", At(kMay6, 9, 31, 30), At(kMay6, 9, 31), {"9:30 AM Dentist"}, {}, {},
+       At(kMay6, 10, 0)},
+      // The last look saw the due time itself: not there then, so passed over.
+      {"due at the moment of the last look",
+       At(kMay6, 10, 5),
+       At(kMay6, 10, 0),
+       {},
+       {},
+       {"9:30 AM Dentist", "10:00 AM Call Bob"}},
+      {"note at the moment of the last look, 15 minutes before",
+       At(kMay6, 9, 30, 30),
+       At(kMay6, 9, 30),
+       {},
+       {},
+       {"9:30 AM Dentist"},
+       At(kMay6, 9, 45),
+       15},
   };
   for (const SortCase& c : cases) {
-    const auto result = Evaluate(kDay, {}, c.now, c.lastLook, 0);
+    const auto result = Evaluate(kDay, {}, c.now, c.lastLook, c.minutesBefore);
     EXPECT_EQ(Texts(result.onTime), c.onTime) << c.name;
     EXPECT_EQ(Texts(result.missed), c.missed) << c.name;
     EXPECT_EQ(Texts(result.passedOver), c.passedOver) << c.name;

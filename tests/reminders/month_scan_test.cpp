@@ -34,6 +34,8 @@ TEST_F(MonthScanTest, TheNextDueReminderLiesAcrossMidnightMonthAndYearEnds) {
   const LookAheadCase cases[] = {
       {"same day", At({2024, 5, 6}, 9, 0), 2024, 5, "069:30 AM Dentist\n",
        At({2024, 5, 6}, 9, 30)},
+      {"between slots, at its own minute", At({2024, 5, 6}, 9, 0), 2024, 5, "069:33 AM Dentist\n",
+       At({2024, 5, 6}, 9, 33)},
       {"across midnight", At({2024, 5, 6}, 23, 0), 2024, 5, "070:15 AM Early train\n",
        At({2024, 5, 7}, 0, 15)},
       {"across a month end", At({2024, 4, 30}, 22, 0), 2024, 5, "018:00 AM May Day\n",

@@ -48,6 +48,7 @@ TEST(CodePage, EveryByteSurvivesARoundTrip) {
 TEST(CodePage, TheFixedFormWritesWholeCharactersOnly) {
   char out[4];
   EXPECT_EQ(Windows1252ToUtf8("ab\x80", out, sizeof out), "ab");  // the euro takes 3
+  EXPECT_EQ(Windows1252ToUtf8("a\x80", out, sizeof out), "a\xE2\x82\xAC");  // fills it exactly
 }
 
 struct NoCodePageCase {
@@ -69,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A C1 control that the code page spends on a letter.
                     NoCodePageCase{"RedefinedControl", "\xC2\x80"},
                     NoCodePageCase{"BrokenSequence", "caf\xC3"},
+                    NoCodePageCase{"LoneContinuation", "\x80"},
                     NoCodePageCase{"Latin1ByteIsNotUtf8", "caf\xE9"}),
     [](const testing::TestParamInfo<NoCodePageCase>& info) { return info.param.name; });
 
@@ -196,7 +198,26 @@ INSTANTIATE_TEST_SUITE_P(
                     ValidityCase{"Surrogate", "\xED\xA0\x80", false},
                     ValidityCase{"PastTheLastCodePoint", "\xF4\x90\x80\x80", false},
                     ValidityCase{"Truncated", "\xE6\x9D", false},
-                    ValidityCase{"LoneContinuation", "\x80", false}),
+                    ValidityCase{"LoneContinuation", "\x80", false},
+                    // The edges of each range of lead bytes and of code points.
+                    ValidityCase{"HighestAscii", "\x7F", true},
+                    ValidityCase{"LowestOfTwoBytes", "\xC2\x80", true},
+                    ValidityCase{"HighestOfTwoBytes", "\xDF\xBF", true},
+                    ValidityCase{"LowestOfThreeBytes", "\xE0\xA0\x80", true},
+                    ValidityCase{"LowestOfFourBytes", "\xF0\x90\x80\x80", true},
+                    ValidityCase{"LastCodePoint", "\xF4\x8F\xBF\xBF", true},
+                    ValidityCase{"JustBeforeTheSurrogates", "\xED\x9F\xBF", true},
+                    ValidityCase{"LastSurrogate", "\xED\xBF\xBF", false},
+                    ValidityCase{"JustAfterTheSurrogates", "\xEE\x80\x80", true},
+                    ValidityCase{"LeadC0", "\xC0\x80", false},
+                    ValidityCase{"LeadC1", "\xC1\xBF", false},
+                    ValidityCase{"LeadF5", "\xF5\x80\x80\x80", false},
+                    ValidityCase{"LeadFF", "\xFF", false},
+                    // Continuations are 10xxxxxx only.
+                    ValidityCase{"LeadWhereAContinuationBelongs", "\xC3\xC3", false},
+                    ValidityCase{"AsciiWhereAContinuationBelongs", "\xE6\x9D" "a", false},
+                    ValidityCase{"ContinuationAfterACharacter", "\xC3\xA9\xA9", false},
+                    ValidityCase{"TruncatedFourAtTheEnd", "a\xF0\x9F\x98", false}),
     [](const testing::TestParamInfo<ValidityCase>& info) { return info.param.name; });
 
 TEST(Utf8Cut, NeverSplitsASequence) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -120,6 +121,16 @@ const ChangeCase kChanges[] = {
     {"RewrittenSameSizeByRename",
      [](const std::string& p) { ASSERT_TRUE(WriteFileAtomically(p, "059:30 AM Dentisx\n").ok()); }},
     {"Removed", [](const std::string& p) { std::filesystem::remove(p); }},
+    // The same bytes written back in place within the same second: only the
+    // fraction of the modification time tells.
+    {"TouchedWithinTheSameSecond",
+     [](const std::string& p) {
+       struct stat info {};
+       ASSERT_EQ(::stat(p.c_str(), &info), 0);
+       const long fraction = info.st_mtim.tv_nsec == 500'000'000 ? 250'000'000 : 500'000'000;
+       const struct timespec times[2] = {{0, UTIME_OMIT}, {info.st_mtim.tv_sec, fraction}};
+       ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, 0), 0);
+     }},
 };
 
 class StampChangeTest : public StorageTest, public ::testing::WithParamInterface<ChangeCase> {};
