@@ -206,7 +206,7 @@ std::vector<std::string> NotesOfDay(const NotesStore& store, int day) {
     for (int slot = 0; slot < kSlotsPerHour; ++slot) {
       const int index = store.slotTable.slot[day - 1][hour][slot];
       if (index < 0 || index >= kNoteTexts) continue;
-      const std::string_view text = SavedText(EntryText(store.texts, index));
+      const std::string_view text = SavedText(StoredText(store.texts, index));
       if (HasNotePart(text)) notes.emplace_back(text);
     }
   }

@@ -70,7 +70,7 @@ class MonthPageTest : public testing::TestWithParam<Paper> {
     const int index = NewNoteText(*store_);
     ASSERT_GE(index, 0);
     store_->slotTable.slot[day - 1][hour][slot] = static_cast<int16_t>(index);
-    SetEntryText(store_->texts, index, text);
+    SetStoredText(store_->texts, index, text);
   }
 
   MonthPage Layout(int year, int month) {
@@ -140,7 +140,7 @@ TEST_P(MonthPageTest, ALongNoteIsCutWithAnEllipsis) {
   const MonthPage page = Layout(2026, 12);
   const std::vector<std::string> notes = NoteTexts(page);
   ASSERT_EQ(notes.size(), 1u);
-  const std::string kept(SavedText(EntryText(store_->texts, 0)));
+  const std::string kept(SavedText(StoredText(store_->texts, 0)));
   ASSERT_GT(notes[0].size(), 3u);
   EXPECT_EQ(notes[0].substr(notes[0].size() - 3), "\xE2\x80\xA6");
   EXPECT_EQ(kept.rfind(notes[0].substr(0, notes[0].size() - 3), 0), 0u) << notes[0];
