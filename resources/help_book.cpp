@@ -7,6 +7,7 @@ namespace {
 constexpr platform::HelpTopic kTopics[] = {
     {id::help::kCalendar, "qrc:/help/calendar.html"},
     {id::help::kNotes, "qrc:/help/notes.html"},
+    {id::help::kRepeats, "qrc:/help/repeats.html"},
     {id::help::kDiary, "qrc:/help/diary.html"},
     {id::help::kSearch, "qrc:/help/search.html"},
     {id::help::kExchange, "qrc:/help/exchange.html"},

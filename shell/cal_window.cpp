@@ -56,6 +56,7 @@ void TCalWindow::BuildResponseTable() {
 void TCalWindow::SetupWindow() {
   helpContext_ = id::help::kCalendar;
   notes::EmptyNotes(state_.notes);
+  LoadEventsFile();
   state_.schedule = LoadScheduleSettings();
   ShowMonth();
   if (!SetTimer(id::timer::kStartup, 20)) {
@@ -70,11 +71,13 @@ void TCalWindow::WMTimer(int timerId) {
   if (timerId == id::timer::kWatchMonth) {
     ShowMonthChangedOnDisk();
     SaveNotesQuietly();
+    ShowEventsChangedOnDisk();
     return;
   }
   if (KillTimer(id::timer::kStartup)) {
     SelectDay(state_.calendar.cursor.day);
     DrawMoonMarks();
+    TellEventsFile();
   } else if (isActiveWindow() && KillTimer(id::timer::kRedraw)) {
     DrawMoonMarks();
   }
@@ -104,6 +107,10 @@ bool TCalWindow::CanClose() {
   const notes::FileResult notesSaved = WriteChangedNotes();
   if (!notesSaved.ok && !AskQuitWithout("The notes could not be saved to " + notesSaved.fileName +
                                         ":\n" + notesSaved.error)) {
+    return false;
+  }
+  const notes::EventsResult eventsSaved = WriteChangedEvents();
+  if (!eventsSaved.ok && !eventsSaved.alreadyTold && !AskQuitWithout(eventsSaved.error)) {
     return false;
   }
   if (!state_.scheduleUnsaved) return true;
