@@ -44,7 +44,7 @@ constexpr ControlTemplate kNotesControls[] = {
     {id::kHelp, ControlKind::Button, "Button", 148, 90, 36, 24, kTabStop},
     {id::notes::kTimeField, ControlKind::Edit, "", 33, 11, 36, 12, kBorder | kTabStop},
     {id::notes::kAllDay, ControlKind::CheckBox, "All day", 78, 12, 50, 10, kTabStop},
-    {id::notes::kRepeat, ControlKind::ComboBox, "", 40, 42, 140, 13, kTabStop, "Repeat"},
+    {id::notes::kRepeat, ControlKind::ComboBox, "", 40, 42, 140, 13, kTabStop},
     {id::notes::kUntil, ControlKind::CheckBox, "Until", 10, 59, 30, 10, kTabStop},
     {id::notes::kUntilDate, ControlKind::Edit, "", 42, 58, 50, 12, kBorder | kTabStop,
      "Last day of the repeat"},
