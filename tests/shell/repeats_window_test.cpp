@@ -15,6 +15,7 @@
 #include "platform/dialog.h"
 #include "platform/text_codec.h"
 #include "resources/ids.h"
+#include "storage/fault_seam.h"
 #include "tests/shell/cal_window_fixture.h"
 
 using namespace calendar;
@@ -34,6 +35,10 @@ const std::string kWeeklyChoir =
 
 class RepeatsWindowTest : public CalWindowTest {
  protected:
+  void TearDown() override {
+    storage::SetFileFaultHook(nullptr);
+    CalWindowTest::TearDown();
+  }
   int LineOf(const std::string& text) {
     const auto lines = Lines();
     const auto at = std::find(lines.begin(), lines.end(), text);
@@ -312,6 +317,59 @@ TEST_F(RepeatsWindowTest, ADamagedEventsFileIsToldOnceAndNeverSavedOver) {
   EXPECT_EQ(boxes_.size(), 2u);
   EXPECT_EQ(ReadFile(kEventsPath), damaged);
   EXPECT_TRUE(std::filesystem::exists("VESPRDAT/MN20263.MDB"));
+}
+
+TEST_F(RepeatsWindowTest, AFailedSaveIsToldOnceAndTheChangeKeptUntilItCanBeWritten) {
+  Start({2026, 3, 3}, Weekday::Tuesday, 19, 30);
+  storage::SetFileFaultHook([](storage::FileOp op) { return op == storage::FileOp::Rename ? EIO : 0; });
+  const auto add = [&](const char* text) {
+    WhenDialogOpens([text](QWidget* dialog) {
+      SetField(dialog, id::notes::kNoteField, text);
+      ChooseRepeat(dialog, "Every day");
+      Click(dialog, id::kOk);
+    });
+    Key(Qt::Key_N, Qt::ControlModifier);
+  };
+  add("Walk");
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].text.find("could not be saved"), std::string::npos) << boxes_[0].text;
+  EXPECT_NE(boxes_[0].text.find("EVENTS.ICS"), std::string::npos) << boxes_[0].text;
+  EXPECT_TRUE(Shows("7:30 PM " + kMark + " Walk"));
+  EXPECT_FALSE(std::filesystem::exists(kEventsPath));
+  add("Read");  // the same cause again: not told twice
+  EXPECT_EQ(boxes_.size(), 1u);
+  storage::SetFileFaultHook(nullptr);
+  add("Sleep");
+  EXPECT_EQ(boxes_.size(), 1u);
+  for (const char* text : {"Walk", "Read", "Sleep"}) {
+    EXPECT_NE(Events().find(std::string("SUMMARY:") + text), std::string::npos) << text;
+  }
+}
+
+TEST_F(RepeatsWindowTest, ANoteChangedHereAndByAnotherProgramIsAskedAbout) {
+  WriteFile(kEventsPath, kWeeklyChoir);
+  Start({2026, 3, 17}, Weekday::Tuesday);
+  ClickLine(LineOf("7:30 PM " + kMark + " Choir"));
+  WhenDialogOpens([&](QWidget* dialog) {
+    // Meanwhile, another program renames the same note.
+    std::string theirs = kWeeklyChoir;
+    theirs.replace(theirs.find("SUMMARY:Choir"), 13, "SUMMARY:Choir in the hall");
+    WriteFile("VESPRDAT/other.tmp", theirs);
+    std::filesystem::rename("VESPRDAT/other.tmp", kEventsPath);
+    SetField(dialog, id::notes::kNoteField, "Choir practice");
+    Click(dialog, id::kOk);
+    WhenDialogOpens([](QWidget* question) { Click(question, id::scope::kEveryDay); });
+  });
+  platform::SetNextAnswer(platform::MessageAnswer::No);
+  Key(Qt::Key_N, Qt::ControlModifier);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].icon, platform::MessageIcon::Question);
+  EXPECT_NE(boxes_[0].text.find("2026-03-03, 7:30 PM, repeats every week\nHere: \"Choir practice\"\n"
+                                "In the file: \"Choir in the hall\""),
+            std::string::npos)
+      << boxes_[0].text;
+  EXPECT_TRUE(Shows("7:30 PM " + kMark + " Choir in the hall"));
+  EXPECT_NE(Events().find("SUMMARY:Choir in the hall"), std::string::npos);
 }
 
 QString NameOf(QWidget* widget) {
