@@ -23,9 +23,10 @@ std::string AllDayWords(const Occurrence& occurrence) {
 }  // namespace
 
 std::string OccurrenceLine(const Occurrence& occurrence) {
-  const std::string mark = Repeats(occurrence) ? std::string(" ") + kRepeatMark : std::string();
-  if (occurrence.allDay) return AllDayWords(occurrence) + mark + ": " + occurrence.text;
-  return TimeText(occurrence.hour, occurrence.minute) + mark + " " + occurrence.text;
+  // The mark stands just before the note's words, after its time or "All day:".
+  const std::string mark = Repeats(occurrence) ? std::string(kRepeatMark) + " " : std::string();
+  if (occurrence.allDay) return AllDayWords(occurrence) + ": " + mark + occurrence.text;
+  return TimeText(occurrence.hour, occurrence.minute) + " " + mark + occurrence.text;
 }
 
 std::string OccurrenceSpoken(const Occurrence& occurrence) {

@@ -9,7 +9,7 @@ namespace notes {
 inline constexpr const char* kRepeatMark = "\u21BB";  // ↻
 
 // What the schedule shows for a repeating or all-day note:
-// "9:30 AM ↻ Standup", "All day: Holiday", "All day ↻: Birthday",
+// "9:30 AM ↻ Standup", "All day: Holiday", "All day: ↻ Birthday",
 // "All day (2 of 3): Trip". The mark stands where it does not move the time.
 std::string OccurrenceLine(const Occurrence& occurrence);
 

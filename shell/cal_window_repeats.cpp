@@ -36,8 +36,8 @@ std::optional<notes::EditScope> AskScope(const std::string& question, QWidget* p
 }
 
 std::string AboutNote(const char* verb, const notes::Occurrence& occurrence) {
-  return std::string(verb) + " the repeating note \"" + occurrence.text + "\" of " +
-         calendar::IsoText(occurrence.date) + ".";
+  return std::string(verb) + " the repeating note \"" + occurrence.text + "\" (here on " +
+         calendar::IsoText(occurrence.date) + ")";
 }
 
 }  // namespace

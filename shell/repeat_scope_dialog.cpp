@@ -32,7 +32,7 @@ TRepeatScopeDialog::TRepeatScopeDialog(std::string question, QWidget* parent)
 }
 
 void TRepeatScopeDialog::SetupWindow() {
-  SetControlText(id::scope::kQuestion, question_ + "\nWhich days does it take?");
+  SetControlText(id::scope::kQuestion, question_ + "\nfor which days?");
 }
 
 std::optional<notes::EditScope> TRepeatScopeDialog::Ask() {

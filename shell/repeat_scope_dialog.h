@@ -11,7 +11,8 @@
 class TRepeatScopeDialog : public platform::Dialog {
   Q_OBJECT
  public:
-  // question: the first line, such as "Delete the repeating note "Choir"?".
+  // question: the first line, such as "Delete the repeating note "Choir"
+  // (here on 2026-03-17)"; the dialog asks on "for which days?".
   TRepeatScopeDialog(std::string question, QWidget* parent);
 
   // Runs the dialog: the days chosen, or nothing after Cancel.

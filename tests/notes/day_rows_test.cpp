@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"AllDayOnce", AllDay("Holiday"), "All day: Holiday",
                  "All day: Holiday. Does not repeat."},
         LineCase{"YearlyBirthday", AllDay("Ann", RepeatChoice::EveryYear),
-                 "All day " + kMark + ": Ann", "All day: Ann. Repeats every year."},
+                 "All day: " + kMark + " Ann", "All day: Ann. Repeats every year."},
         LineCase{"SecondDayOfThree", AllDay("Trip", RepeatChoice::Never, 2, 3),
                  "All day (2 of 3): Trip", "All day (2 of 3): Trip. Does not repeat."},
         LineCase{"ChangedDayOfARepeat", Changed(), "10:00 AM " + kMark + " Moved",
@@ -104,7 +104,7 @@ TEST_F(DayRowsTest, AllDayNotesComeFirstInTheirOrder) {
   const Lines lines = List({AllDay("Holiday"), Timed(7, 0, "Early"), AllDay("Ann", RepeatChoice::EveryYear)});
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "All day: Holiday");
-  EXPECT_EQ(lines[1], "All day " + kMark + ": Ann");
+  EXPECT_EQ(lines[1], "All day: " + kMark + " Ann");
   EXPECT_EQ(lines[2], "7:00 AM " + kMark + " Early");
   EXPECT_EQ(lines[3], "8:00 AM");
 }

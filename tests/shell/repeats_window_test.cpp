@@ -198,7 +198,7 @@ TEST_P(DeleteScopeTest, DeletingOneTuesdayAsksWhichDays) {
     Click(dialog, GetParam().button);
   });
   Key(Qt::Key_Delete);
-  EXPECT_EQ(question, "Delete the repeating note \"Choir\" of 2026-03-17.\nWhich days does it take?");
+  EXPECT_EQ(question, "Delete the repeating note \"Choir\" (here on 2026-03-17)\nfor which days?");
   EXPECT_NE(Events().find(GetParam().inFile), std::string::npos) << Events();
   const auto showsOn = [&](int day) {
     while (state().calendar.cursor.day > day) Key(Qt::Key_PageUp);
