@@ -7,13 +7,14 @@
 namespace notes {
 
 FiledText TextOfSlot(const NotesStore& store, int day, int hour, int slot) {
-  FiledText filed{day, hour, slot, {}, {}};
+  FiledText filed{day, hour, slot, {}, {}, false};
   if (day < 1 || day > kSlotDays || hour < 0 || hour >= kSlotHours || slot < 0 ||
       slot >= kSlotsPerHour) {
     return filed;
   }
   const int index = store.slotTable.slot[day - 1][hour][slot];
   if (index < 0 || index >= kNoteTexts) return filed;
+  filed.filled = true;
   filed.text = StoredText(store.texts, index);
   const std::string_view saved = SavedText(filed.text);
   if (HasNotePart(saved)) filed.note = saved;

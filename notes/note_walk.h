@@ -18,6 +18,7 @@ struct FiledText {
   // no note: the one test of "has a note" that saving, export, import and
   // reminders share.
   std::string_view note;
+  bool filled = false;  // the slot holds a text at all, even an empty one
 
   bool HasNote() const { return !note.empty(); }
 };

@@ -11,7 +11,7 @@ namespace {
 
 bool IsField(ControlKind kind) {
   return kind == ControlKind::Edit || kind == ControlKind::MultiLineEdit ||
-         kind == ControlKind::ListBox;
+         kind == ControlKind::ListBox || kind == ControlKind::ComboBox;
 }
 
 bool IsStatic(ControlKind kind) {

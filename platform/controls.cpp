@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -109,6 +111,14 @@ QWidget* MakeWidget(const ControlTemplate& control, QWidget* client) {
       return new ShadeFrame(ShadeFrame::Shape::Box, client);
     case ControlKind::ShadeLine:
       return new ShadeFrame(ShadeFrame::Shape::Line, client);
+    case ControlKind::CheckBox:
+      return new QCheckBox(client);
+    case ControlKind::ComboBox: {
+      auto* combo = new QComboBox(client);
+      // As wide as its longest choice may need, never cut off in the list.
+      combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      return combo;
+    }
   }
   return new QWidget(client);
 }
@@ -165,6 +175,7 @@ QString ControlTextOf(const QWidget* control) {
     return text;
   }
   if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+  if (const auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText();
   if (const auto* shade = qobject_cast<const ShadeFrame*>(control)) return shade->text();
   return {};
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMenuBar>
@@ -104,6 +105,9 @@ void Dialog::BuildControls(const DialogTemplate& tmpl) {
 void Dialog::WireControl(int id, QWidget* control) {
   if (auto* button = qobject_cast<QAbstractButton*>(control)) {
     connect(button, &QAbstractButton::clicked, this, [this, id] { Notify(id, kNotifyClick); });
+  } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    // Only the user's choices: filling and setting the box says nothing.
+    connect(combo, &QComboBox::activated, this, [this, id] { Notify(id, kNotifySelChange); });
   } else if (auto* list = qobject_cast<QListWidget*>(control)) {
     // Programmatic changes block the list's signals, so these are the user's.
     connect(list, &QListWidget::currentRowChanged, this,
@@ -236,6 +240,26 @@ void Dialog::CheckRadioButton(int firstId, int lastId, int checkId) {
 bool Dialog::IsButtonChecked(int id) const {
   const auto* button = qobject_cast<const QAbstractButton*>(Control(id));
   return button != nullptr && button->isChecked();
+}
+
+void Dialog::CheckButton(int id, bool checked) {
+  if (auto* button = qobject_cast<QAbstractButton*>(KnownControl(id))) button->setChecked(checked);
+}
+
+void Dialog::SetChoices(int id, const std::vector<std::string>& choices) {
+  auto* combo = qobject_cast<QComboBox*>(KnownControl(id));
+  if (combo == nullptr) return;
+  combo->clear();
+  for (const std::string& choice : choices) combo->addItem(FromUtf8(choice));
+}
+
+void Dialog::SelectChoice(int id, int index) {
+  if (auto* combo = qobject_cast<QComboBox*>(KnownControl(id))) combo->setCurrentIndex(index);
+}
+
+int Dialog::SelectedChoice(int id) const {
+  const auto* combo = qobject_cast<const QComboBox*>(KnownControl(id));
+  return combo == nullptr ? -1 : combo->currentIndex();
 }
 
 void Dialog::SetButtonPictures(int id, const QPixmap& rest, const QPixmap& pressed) {

@@ -63,6 +63,12 @@ class Dialog : public QDialog {
   // Radio buttons: checks checkId and clears the others of firstId..lastId.
   void CheckRadioButton(int firstId, int lastId, int checkId);
   bool IsButtonChecked(int id) const;
+  // A check box's tick.
+  void CheckButton(int id, bool checked);
+  // A combo box's choices (UTF-8), the one shown, and which that is (-1 for none).
+  void SetChoices(int id, const std::vector<std::string>& choices);
+  void SelectChoice(int id, int index);
+  int SelectedChoice(int id) const;
   // Gives a push button bitmaps (at rest, pressed) that replace its whole face.
   void SetButtonPictures(int id, const QPixmap& rest, const QPixmap& pressed);
   // The area that holds the controls; mouse and drawing coordinates are relative to it.

@@ -15,6 +15,8 @@ enum class ControlKind {
   Radio,          // radio button; a Group style starts a new group
   ShadeBox,       // recessed frame
   ShadeLine,      // horizontal dip line
+  CheckBox,       // a tick with its text
+  ComboBox,       // a closed list of choices, one shown; the dialog fills it
 };
 
 // Control style flags.

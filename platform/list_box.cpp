@@ -21,6 +21,17 @@ void ListBox::Add(std::string_view text) {
   widget_->addItem(FromUtf8(text));
 }
 
+void ListBox::Add(std::string_view text, std::string_view spoken) {
+  if (widget_ == nullptr) return;
+  const QSignalBlocker blocker(widget_);
+  auto* item = new QListWidgetItem(FromUtf8(text));
+  if (!spoken.empty()) {
+    item->setData(Qt::AccessibleTextRole, FromUtf8(spoken));
+    item->setToolTip(FromUtf8(spoken));
+  }
+  widget_->addItem(item);
+}
+
 int ListBox::Count() const {
   return widget_ == nullptr ? 0 : widget_->count();
 }

@@ -12,6 +12,9 @@ class ListBox {
   explicit ListBox(QListWidget* widget) : widget_(widget) {}
   void Clear();
   void Add(std::string_view text);
+  // A line a screen reader (and the tooltip) words otherwise than it reads,
+  // such as one with a mark drawn in it.
+  void Add(std::string_view text, std::string_view spoken);
   int Count() const;
   std::string Text(int index) const;  // empty for an index out of range
   int Selected() const;               // -1 when no line is selected

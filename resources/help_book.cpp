@@ -8,6 +8,7 @@ constexpr platform::HelpTopic kTopics[] = {
     {id::help::kContents, "qrc:/help/index.html"},
     {id::help::kCalendar, "qrc:/help/calendar.html"},
     {id::help::kNotes, "qrc:/help/notes.html"},
+    {id::help::kRepeats, "qrc:/help/repeats.html"},
     {id::help::kDiary, "qrc:/help/diary.html"},
     {id::help::kSearch, "qrc:/help/search.html"},
     {id::help::kExchange, "qrc:/help/exchange.html"},

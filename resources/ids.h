@@ -27,9 +27,21 @@ constexpr int Cell(int cell) {
 namespace notes {
 inline constexpr int kTimeField = 201;
 inline constexpr int kNoteField = 202;
+inline constexpr int kAllDay = 203;    // tick: a day without a time
+inline constexpr int kRepeat = 204;    // how the note repeats
+inline constexpr int kUntil = 205;     // tick: the repeat ends
+inline constexpr int kUntilDate = 206;  // its last day, YYYY-MM-DD
 inline constexpr int kLine = 103;
 inline constexpr int kBox = 104;
 }  // namespace notes
+
+// REPEATSCOPE, which days of a repeating note a change takes.
+namespace scope {
+inline constexpr int kQuestion = 251;
+inline constexpr int kOnlyThisDay = 252;
+inline constexpr int kThisAndLater = 253;
+inline constexpr int kEveryDay = 254;
+}  // namespace scope
 
 // ENTRIES, "Diary Entry".
 namespace entries {
@@ -134,6 +146,7 @@ namespace help {
 inline constexpr unsigned long kContents = 0;  // the book's contents page
 inline constexpr unsigned long kCalendar = 1;
 inline constexpr unsigned long kNotes = 40;
+inline constexpr unsigned long kRepeats = 41;  // repeating and all-day notes
 inline constexpr unsigned long kDiary = 50;
 inline constexpr unsigned long kSearch = 60;
 inline constexpr unsigned long kExchange = 80;  // import and export of iCalendar files

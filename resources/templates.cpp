@@ -35,17 +35,38 @@ constexpr auto kCalControls = [] {
   return controls;
 }();
 
-// The note field comes first in the tab order.
+// The note field comes first in the tab order; the repeat's controls follow
+// the time field, below the two fields, and the buttons sit under them all.
 constexpr ControlTemplate kNotesControls[] = {
     {id::notes::kNoteField, ControlKind::Edit, "", 33, 26, 101, 12, kBorder | kTabStop},
-    {id::kOk, ControlKind::Button, "Button", 5, 58, 32, 20, kTabStop | kDefault},
-    {id::kCancel, ControlKind::Button, "Button", 54, 58, 32, 20, kTabStop},
-    {id::kHelp, ControlKind::Button, "Button", 103, 58, 36, 24, kTabStop},
+    {id::kOk, ControlKind::Button, "Button", 5, 90, 32, 20, kTabStop | kDefault},
+    {id::kCancel, ControlKind::Button, "Button", 54, 90, 32, 20, kTabStop},
+    {id::kHelp, ControlKind::Button, "Button", 148, 90, 36, 24, kTabStop},
     {id::notes::kTimeField, ControlKind::Edit, "", 33, 11, 36, 12, kBorder | kTabStop},
+    {id::notes::kAllDay, ControlKind::CheckBox, "All day", 78, 12, 50, 10, kTabStop},
+    {id::notes::kRepeat, ControlKind::ComboBox, "", 40, 42, 140, 13, kTabStop},
+    {id::notes::kUntil, ControlKind::CheckBox, "Until", 10, 59, 30, 10, kTabStop},
+    {id::notes::kUntilDate, ControlKind::Edit, "", 42, 58, 50, 12, kBorder | kTabStop,
+     "Last day of the repeat"},
     {id::kNone, ControlKind::StaticLeft, "Time:", 10, 13, 19, 8, 0},
     {id::kNone, ControlKind::StaticLeft, "Note:", 10, 28, 18, 8, 0},
-    {id::notes::kLine, ControlKind::ShadeLine, "", 0, 48, 145, 36, 0},
-    {id::notes::kBox, ControlKind::ShadeBox, "", 6, 8, 133, 33, 0},
+    {id::kNone, ControlKind::StaticLeft, "Repeat:", 10, 44, 28, 8, 0},
+    {id::kNone, ControlKind::StaticLeft, "(YYYY-MM-DD)", 96, 60, 60, 8, 0},
+    {id::notes::kLine, ControlKind::ShadeLine, "", 0, 80, 190, 36, 0},
+    {id::notes::kBox, ControlKind::ShadeBox, "", 6, 8, 178, 66, 0},
+};
+
+// Asked when one day of a repeating note is changed, deleted or cut.
+constexpr ControlTemplate kRepeatScopeControls[] = {
+    {id::scope::kQuestion, ControlKind::StaticLeft, "", 10, 10, 170, 20, 0},
+    {id::scope::kOnlyThisDay, ControlKind::Button, "Only this day", 10, 36, 80, 14,
+     kTabStop | kDefault},
+    {id::scope::kThisAndLater, ControlKind::Button, "This and all later days", 10, 54, 110, 14,
+     kTabStop},
+    {id::scope::kEveryDay, ControlKind::Button, "Every day", 10, 72, 80, 14, kTabStop},
+    {id::kCancel, ControlKind::Button, "Button", 5, 100, 32, 20, kTabStop},
+    {id::kHelp, ControlKind::Button, "Button", 148, 100, 36, 24, kTabStop},
+    {id::kNone, ControlKind::ShadeLine, "", 0, 92, 190, 36, 0},
 };
 }  // namespace
 
@@ -63,9 +84,18 @@ const platform::DialogTemplate kCalTemplate = {
 const platform::DialogTemplate kNotesTemplate = {
     .name = "NOTES",
     .caption = "Enter Time and Note",
-    .x = 18, .y = 18, .width = 145, .height = 86,
+    .x = 18, .y = 18, .width = 190, .height = 118,
     .fontName = "MS Sans Serif", .pointSize = 8,
     .style = kCaptionBar | kSystemMenu | kModalFrame,
     .controls = kNotesControls,
+};
+
+const platform::DialogTemplate kRepeatScopeTemplate = {
+    .name = "REPEATSCOPE",
+    .caption = "Repeating Note",
+    .x = 30, .y = 30, .width = 190, .height = 128,
+    .fontName = "MS Sans Serif", .pointSize = 8,
+    .style = kCaptionBar | kSystemMenu | kModalFrame,
+    .controls = kRepeatScopeControls,
 };
 // clang-format on

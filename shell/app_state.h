@@ -9,6 +9,7 @@
 #include "diary/search.h"
 #include "diary/search_options.h"
 #include "diary/shown_day.h"
+#include "notes/events_file.h"
 #include "notes/month_notes_file.h"
 #include "notes/notes_store.h"
 #include "notes/schedule.h"
@@ -32,6 +33,8 @@ struct AppState {
   calendar::CalendarState calendar;
   calendar::MoonMarks moonMarks;
   notes::NotesStore notes;
+  // Repeating and all-day notes, from their own file beside the month files.
+  notes::EventsStore events;
   notes::ScheduleSettings schedule;
   // The settings' last save failed: tried again on the next change and at close.
   bool scheduleUnsaved = false;

@@ -59,6 +59,7 @@ void TCalWindow::BuildResponseTable() {
 void TCalWindow::SetupWindow() {
   helpContext_ = id::help::kCalendar;
   notes::EmptyNotes(state_.notes);
+  LoadEventsFile();
   state_.schedule = LoadScheduleSettings();
   ShowMonth();
   if (!SetTimer(id::timer::kStartup, 20)) {
@@ -73,11 +74,13 @@ void TCalWindow::WMTimer(int timerId) {
   if (timerId == id::timer::kWatchMonth) {
     ShowMonthChangedOnDisk();
     SaveNotesQuietly();
+    ShowEventsChangedOnDisk();
     return;
   }
   if (KillTimer(id::timer::kStartup)) {
     SelectDay(state_.calendar.cursor.day);
     DrawMoonMarks();
+    TellEventsFile();
     started_ = true;
     OfferPendingImports();
   } else if (isActiveWindow() && KillTimer(id::timer::kRedraw)) {
@@ -109,6 +112,10 @@ bool TCalWindow::CanClose() {
   const notes::FileResult notesSaved = WriteChangedNotes();
   if (!notesSaved.ok && !AskQuitWithout("The notes could not be saved to " + notesSaved.fileName +
                                         ":\n" + notesSaved.error)) {
+    return false;
+  }
+  const notes::EventsResult eventsSaved = WriteChangedEvents();
+  if (!eventsSaved.ok && !eventsSaved.alreadyTold && !AskQuitWithout(eventsSaved.error)) {
     return false;
   }
   if (!state_.scheduleUnsaved) return true;

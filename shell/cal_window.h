@@ -2,6 +2,8 @@
 #include <deque>
 
 #include "calendar/calendar_moves.h"
+#include "notes/day_rows.h"
+#include "notes/events_edit.h"
 #include "notes/month_notes_file.h"
 #include "notes/schedule.h"
 #include "platform/dialog.h"
@@ -74,13 +76,41 @@ class TCalWindow : public platform::Dialog {
   void DayListNotify(int code);
   // Rebuilds the list after a note was filed and says so when the store is full.
   void AfterStore(notes::StoreResult result);
-  // Opens the note dialog on the entry buffers; true when it ended with OK.
-  bool RunNoteDialog();
+  // Opens the note dialog on the entry buffers and the repeat; true when it
+  // ended with OK.
+  bool RunNoteDialog(notes::EventNote& repeat);
+  // Files what the dialog gave for a new note, or for a line of the day's
+  // own notes: a plain note into the month, as always; a repeating or all-day
+  // note into the events file (the line's own note then moves there).
+  // A month line longer than 40 characters opens no dialog, as before.
+  // noteLine: the month line of a note the dialog was opened on, else empty.
+  void FileDialogNote(const notes::EventNote& repeat, const std::string& noteLine);
+  void OpenMonthLine(int selected);
+  // The repeat the dialog opens with for a new note or a month line: none.
+  notes::EventNote NoRepeat() const;
   void MarkChanged();
   // Sets one schedule setting, lists the day again and keeps the settings for the next run.
   void ChangeSetting(int16_t& setting, int value);
   // Writes the settings; a failure is told once per file and reason, then only beeps.
   void SaveSettings();
+
+  // Repeating and all-day notes (cal_window_events.cpp, cal_window_repeats.cpp).
+  void LoadEventsFile();
+  // Tells what reading the events file found, once the window is up.
+  void TellEventsFile();
+  void ShowEventsChangedOnDisk();
+  notes::EventsResult WriteChangedEvents();
+  // Saves a change at once; a failure is told once per cause and the change kept.
+  bool SaveChangedEvents();
+  // The repeating or all-day note the line shows; nullptr for the month's lines.
+  const notes::Occurrence* OccurrenceOfLine(int line) const;
+  void OpenOccurrence(const notes::Occurrence& occurrence);
+  // Deletes the occurrence, asking which days when it repeats; false when cancelled.
+  bool DeleteOccurrence(const notes::Occurrence& occurrence, const char* verb);
+  // The plain note an edit of one day leaves, filed into the shown day's month.
+  void FilePlainNote(const notes::PlainNote& note);
+  // Tells why an edit was refused; true when it was made.
+  bool EventEditMade(const notes::EventEdit& edit);
 
   // Notes through the clipboard.
   void CMCut();
@@ -144,4 +174,9 @@ class TCalWindow : public platform::Dialog {
   std::deque<QString> pendingImports_;
   bool started_ = false;   // the start-up tick has run
   bool offering_ = false;  // an import's preview or summary is up
+  std::string toldEventsSaveFailure_;
+  // What the last listing showed, line by line; the list box holds its texts.
+  std::vector<notes::DayRow> dayRows_;
+  std::vector<std::string> eventsToTell_;
+  bool toldEventsDamage_ = false;
 };

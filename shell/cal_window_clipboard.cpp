@@ -1,12 +1,19 @@
 // Cut, Copy, Paste and Delete of the selected line's note.
 #include "notes/clipboard_rules.h"
 #include "notes/entry_limits.h"
+#include "notes/note_time.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "shell/cal_window.h"
 
 void TCalWindow::CMCopy() {
   const int selected = DayList.Selected();
+  if (const notes::Occurrence* occurrence = OccurrenceOfLine(selected)) {
+    const std::string text = occurrence->text;
+    DayList.Select(-1);
+    platform::SetClipboardText(text);
+    return;
+  }
   const std::string line = selected >= 0 ? DayList.Text(selected) : std::string();
   DayList.Select(-1);
   platform::SetClipboardText(notes::NotePartOfLine(line));
@@ -15,6 +22,12 @@ void TCalWindow::CMCopy() {
 void TCalWindow::CMCut() {
   state_.entry = notes::EntryBuffers{};
   const int selected = DayList.Selected();
+  if (const notes::Occurrence* found = OccurrenceOfLine(selected)) {
+    // Cancelled, nothing is cut and the clipboard keeps what it had.
+    const notes::Occurrence occurrence = *found;
+    if (DeleteOccurrence(occurrence, "Cut")) platform::SetClipboardText(occurrence.text);
+    return;
+  }
   const std::string line = selected >= 0 ? DayList.Text(selected) : std::string();
   DayList.Select(-1);
   platform::SetClipboardText(notes::NotePartOfLine(line));
@@ -28,6 +41,10 @@ void TCalWindow::CMDelete() {
   state_.entry = notes::EntryBuffers{};
   const int selected = DayList.Selected();
   if (selected < 0) return;
+  if (const notes::Occurrence* found = OccurrenceOfLine(selected)) {
+    DeleteOccurrence(notes::Occurrence(*found), "Delete");
+    return;
+  }
   const std::string line = DayList.Text(selected);
   DayList.Select(-1);
   EnsureMonthLoaded();
@@ -40,7 +57,12 @@ void TCalWindow::CMPaste() {
   state_.entry = notes::EntryBuffers{};
   const int selected = DayList.Selected();
   if (selected < 0) return;
-  const std::string line = DayList.Text(selected);
+  std::string line = DayList.Text(selected);
+  if (const notes::Occurrence* occurrence = OccurrenceOfLine(selected)) {
+    // A paste is a plain note of the day, at the repeat's time; an all-day line has none.
+    if (occurrence->allDay) return;
+    line = notes::TimeText(occurrence->hour, occurrence->minute);
+  }
   EnsureMonthLoaded();
   const notes::StoreResult result =
       notes::PasteNoteOnLine(state_.notes, state_.calendar, state_.entry, line, *text);

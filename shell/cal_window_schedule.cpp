@@ -3,7 +3,10 @@
 #include <string>
 
 #include "calendar/clock.h"
+#include "notes/clipboard_rules.h"
+#include "notes/day_rows.h"
 #include "notes/notes_store.h"
+#include "notes/occurrences.h"
 #include "platform/message_box.h"
 #include "shell/cal_window.h"
 #include "shell/note_dialog.h"
@@ -12,9 +15,15 @@
 void TCalWindow::ListDay() {
   EnsureMonthLoaded();
   DayList.Clear();
-  for (const std::string& line :
-       notes::DayLines(state_.notes, state_.calendar.cursor.day, state_.schedule)) {
-    DayList.Add(line);
+  const calendar::Date date = state_.calendar.cursor.SelectedDate();
+  dayRows_ = notes::DayRows(state_.notes, date.day, state_.schedule,
+                            notes::OccurrencesOn(state_.events, date));
+  for (const notes::DayRow& row : dayRows_) {
+    if (row.spoken.empty()) {
+      DayList.Add(row.text);
+    } else {
+      DayList.Add(row.text, row.spoken);
+    }
   }
 }
 
@@ -83,24 +92,40 @@ void TCalWindow::CMPrevTime() {
   DayList.Select(selected < 0 ? -1 : selected - 1);
 }
 
-bool TCalWindow::RunNoteDialog() {
-  TNoteDialog dialog(state_.entry, this);
+bool TCalWindow::RunNoteDialog(notes::EventNote& repeat) {
+  TNoteDialog dialog(state_.entry, repeat, this);
   return dialog.Execute() == platform::kResultOk;
+}
+
+notes::EventNote TCalWindow::NoRepeat() const {
+  notes::EventNote none;
+  none.date = state_.calendar.cursor.SelectedDate();
+  return none;
+}
+
+// Opens the note dialog on a month line (a note or a bare time) of the list.
+void TCalWindow::OpenMonthLine(int selected) {
+  const std::string line = DayList.Text(selected);
+  notes::EventNote repeat = NoRepeat();
+  if (notes::ProposalFromLine(line, state_.entry) && RunNoteDialog(repeat)) {
+    FileDialogNote(repeat, notes::NotePartOfLine(line).empty() ? std::string() : line);
+  }
 }
 
 void TCalWindow::CMNotes() {
   const int selected = DayList.Selected();
   if (selected >= 0) {
-    if (notes::ProposalFromLine(DayList.Text(selected), state_.entry) && RunNoteDialog()) {
-      MarkChanged();
-      StoreNote();
+    if (const notes::Occurrence* occurrence = OccurrenceOfLine(selected)) {
+      OpenOccurrence(notes::Occurrence(*occurrence));
+    } else {
+      OpenMonthLine(selected);
     }
   } else {
     const calendar::LocalClock now = calendar::ReadLocalClock();
     notes::ProposalFromClock(now.hour, now.minute, state_.entry);
-    if (RunNoteDialog()) {
-      MarkChanged();
-      StoreNote();
+    notes::EventNote repeat = NoRepeat();
+    if (RunNoteDialog(repeat)) {
+      FileDialogNote(repeat, {});
       DayList.Select(-1);
     }
   }
@@ -110,10 +135,12 @@ void TCalWindow::CMNotes() {
 void TCalWindow::DayListNotify(int code) {
   if (code != platform::kNotifyDoubleClick) return;
   const int selected = DayList.Selected();
-  if (selected >= 0 && notes::ProposalFromLine(DayList.Text(selected), state_.entry) &&
-      RunNoteDialog()) {
-    MarkChanged();
-    StoreNote();
+  if (selected >= 0) {
+    if (const notes::Occurrence* occurrence = OccurrenceOfLine(selected)) {
+      OpenOccurrence(notes::Occurrence(*occurrence));
+    } else {
+      OpenMonthLine(selected);
+    }
   }
   DayList.Select(-1);
   SetRedrawTimer();

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "notes/occurrences.h"
+
+namespace notes {
+
+// The mark drawn in the line of a repeating note.
+inline constexpr const char* kRepeatMark = "\u21BB";  // ↻
+
+// What the schedule shows for a repeating or all-day note:
+// "9:30 AM ↻ Standup", "All day: Holiday", "All day: ↻ Birthday",
+// "All day (2 of 3): Trip". The mark stands where it does not move the time.
+std::string OccurrenceLine(const Occurrence& occurrence);
+
+// What a screen reader says for that line: the line without the mark, then
+// how the note repeats: "9:30 AM Standup. Repeats every week."
+std::string OccurrenceSpoken(const Occurrence& occurrence);
+
+}  // namespace notes
