@@ -7,6 +7,7 @@
 #include "calendar/date_words.h"
 #include "calendar/month_layout.h"
 #include "calendar/moon_marks.h"
+#include "notes/day_rows.h"
 #include "notes/note_text.h"
 #include "storage/perceived_characters.h"
 #include "units/dialog_units.h"
@@ -121,15 +122,16 @@ void AddGrid(MonthPage& page, const calendar::CalendarCursor& cursor, const Grid
 
 // Every note in its day's cell, when each day's notes fit; false otherwise.
 bool NotesInCells(MonthPage& page, const calendar::CalendarCursor& cursor, const Grid& grid,
-                  const NotesStore& store, const PageFonts& fonts) {
+                  const NotesStore& store, const std::vector<Occurrence>& occurrences,
+                  const PageFonts& fonts) {
   for (int day = 1; day <= cursor.daysInMonth; ++day) {
-    if (static_cast<int>(NotesOfDay(store, day).size()) > grid.noteLines) return false;
+    if (static_cast<int>(NotesOfDay(store, day, occurrences).size()) > grid.noteLines) return false;
   }
   const double line = LineOf(fonts, PageFont::Note);
   for (int day = 1; day <= cursor.daysInMonth; ++day) {
     const PageBox cell = CellOf(cursor, grid, day);
     double y = cell.y + kPad + grid.numberHeight + kPad;
-    for (const std::string& note : NotesOfDay(store, day)) {
+    for (const std::string& note : NotesOfDay(store, day, occurrences)) {
       const PageBox box{cell.x + kPad, y, cell.width - 2 * kPad, line};
       page.texts.push_back({PageFont::Note, box, FitText(note, box.width, PageFont::Note, fonts)});
       y += line;
@@ -141,7 +143,8 @@ bool NotesInCells(MonthPage& page, const calendar::CalendarCursor& cursor, const
 // Every note in a list in area, in columns, each day's notes after a line
 // naming the day; what does not fit is counted on the last line.
 void NotesInList(MonthPage& page, const calendar::CalendarCursor& cursor, const PageBox& area,
-                 const NotesStore& store, const PageFonts& fonts) {
+                 const NotesStore& store, const std::vector<Occurrence>& occurrences,
+                 const PageFonts& fonts) {
   struct Line {
     PageFont font;
     std::string text;
@@ -149,7 +152,7 @@ void NotesInList(MonthPage& page, const calendar::CalendarCursor& cursor, const 
   };
   std::vector<Line> lines;
   for (int day = 1; day <= cursor.daysInMonth; ++day) {
-    const std::vector<std::string> notes = NotesOfDay(store, day);
+    const std::vector<std::string> notes = NotesOfDay(store, day, occurrences);
     if (notes.empty()) continue;
     const int weekday = (cursor.firstCellOffset + day - 1) % 7;
     lines.push_back({PageFont::Heading,
@@ -199,22 +202,26 @@ std::string FitText(std::string_view text, double room, PageFont font, const Pag
   return {};
 }
 
-std::vector<std::string> NotesOfDay(const NotesStore& store, int day) {
+std::vector<std::string> NotesOfDay(const NotesStore& store, int day,
+                                    const std::vector<Occurrence>& occurrences) {
   std::vector<std::string> notes;
   if (day < 1 || day > kSlotDays) return notes;
-  for (int hour = 0; hour < kSlotHours; ++hour) {
-    for (int slot = 0; slot < kSlotsPerHour; ++slot) {
-      const int index = store.slotTable.slot[day - 1][hour][slot];
-      if (index < 0 || index >= kNoteTexts) continue;
-      const std::string_view text = SavedText(StoredText(store.texts, index));
-      if (HasNotePart(text)) notes.emplace_back(text);
-    }
+  std::vector<Occurrence> onDay;
+  for (const Occurrence& occurrence : occurrences) {
+    if (occurrence.date.day == day) onDay.push_back(occurrence);
+  }
+  // As the schedule lists the day, without its bare time lines.
+  ScheduleSettings notesOnly;
+  notesOnly.minuteStep = 0;
+  for (const DayRow& row : DayRows(store, day, notesOnly, onDay)) {
+    if (row.occurrence || HasNotePart(SavedText(row.text))) notes.push_back(row.text);
   }
   return notes;
 }
 
 MonthPage LayoutMonthPage(const calendar::CalendarCursor& cursor, const NotesStore& store,
-                          double width, double height, const PageFonts& fonts) {
+                          double width, double height, const PageFonts& fonts,
+                          const std::vector<Occurrence>& occurrences) {
   const double captionHeight = LineOf(fonts, PageFont::Caption) * 1.5;
   const PageText caption{PageFont::Caption, {0, 0, width, captionHeight},
                          FitText(calendar::MonthCaption(cursor), width, PageFont::Caption, fonts),
@@ -223,7 +230,7 @@ MonthPage LayoutMonthPage(const calendar::CalendarCursor& cursor, const NotesSto
   page.texts.push_back(caption);
   const Grid whole = GridIn(cursor, {0, captionHeight, width, height - captionHeight}, fonts);
   AddGrid(page, cursor, whole, fonts);
-  if (NotesInCells(page, cursor, whole, store, fonts)) return page;
+  if (NotesInCells(page, cursor, whole, store, occurrences, fonts)) return page;
 
   // The grid narrows to the left; the notes stand in a list to its right.
   page = MonthPage{};
@@ -233,7 +240,7 @@ MonthPage LayoutMonthPage(const calendar::CalendarCursor& cursor, const NotesSto
   AddGrid(page, cursor, GridIn(cursor, left, fonts), fonts);
   const PageBox right{left.width + kListGap, captionHeight, width - left.width - kListGap,
                       height - captionHeight};
-  NotesInList(page, cursor, right, store, fonts);
+  NotesInList(page, cursor, right, store, occurrences, fonts);
   return page;
 }
 

@@ -6,6 +6,7 @@
 
 #include "calendar/calendar_cursor.h"
 #include "notes/notes_store.h"
+#include "notes/occurrences.h"
 
 // File, Print: the shown month on one page, computed here as plain data (what
 // text goes where, cut to fit) and painted by the window layer.
@@ -54,18 +55,25 @@ struct PageFonts {
 
 // The page of the cursor's month on a printable area of width x height points:
 // the caption on top, the weekday headings, a week a row, each day's number
-// with its moon mark as on screen, and its notes in time order below it. When
+// with its moon mark as on screen, and its notes in time order below it: its
+// all-day notes first, then its own notes and its repeats (occurrences, of the
+// cursor's month, as OccurrencesIn gives them) by time, as the schedule lists
+// them. When
 // some day's notes do not fit its cell, the grid narrows and every note
 // stands in a list beside it instead, the day before each. A text too wide
 // for its place is cut at a whole character and ends in "…"; nothing overlaps.
 MonthPage LayoutMonthPage(const calendar::CalendarCursor& cursor, const NotesStore& store,
-                          double width, double height, const PageFonts& fonts);
+                          double width, double height, const PageFonts& fonts,
+                          const std::vector<Occurrence>& occurrences = {});
 
 // text cut at a whole character so that with "…" it measures at most room
 // (text itself when it fits; "…" alone, or nothing, when hardly anything does).
 std::string FitText(std::string_view text, double room, PageFont font, const PageFonts& fonts);
 
-// The notes of day [1, 31] with a note part, in time order, as the schedule shows them.
-std::vector<std::string> NotesOfDay(const NotesStore& store, int day);
+// The notes of day [1, 31] with a note part and the occurrences of that day
+// (of the store's month), all-day ones first, then in time order, as the
+// schedule shows them.
+std::vector<std::string> NotesOfDay(const NotesStore& store, int day,
+                                    const std::vector<Occurrence>& occurrences = {});
 
 }  // namespace notes

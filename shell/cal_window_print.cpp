@@ -14,7 +14,7 @@ void TCalWindow::CMPrint() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(DefaultMonthPageLayout());
   printer.setDocName(QString::fromStdString(calendar::MonthCaption(cursor)));
-  if (platform::AskPrinter(this, printer) && !PaintMonthPage(printer, cursor, state_.notes)) {
+  if (platform::AskPrinter(this, printer) && !PaintMonthPage(printer, cursor, state_.notes, state_.events)) {
     platform::MessageBox(this, "The month could not be printed.", "Print",
                          platform::MessageIcon::Exclamation);
   }

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "notes/month_page.h"
+#include "notes/occurrences.h"
 #include "platform/arc_geometry.h"
 #include "platform/text_codec.h"
 
@@ -50,7 +51,7 @@ QPageLayout DefaultMonthPageLayout() {
 }
 
 bool PaintMonthPage(QPagedPaintDevice& device, const calendar::CalendarCursor& cursor,
-                    const notes::NotesStore& store) {
+                    const notes::NotesStore& store, const notes::EventsStore& events) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
   // The layout is in points; the device counts its own pixels.
@@ -64,8 +65,12 @@ bool PaintMonthPage(QPagedPaintDevice& device, const calendar::CalendarCursor& c
     return QFontMetricsF(FontOf(font), &device).horizontalAdvance(platform::FromUtf8(text)) / scale;
   };
   const QRectF area = device.pageLayout().paintRect(QPageLayout::Point);
+  const calendar::YearMonth month = cursor.ShownMonth();
+  const calendar::Date first{month.year, month.month, 1};
+  const calendar::Date last{month.year, month.month, month.Days()};
   const notes::MonthPage page =
-      notes::LayoutMonthPage(cursor, store, area.width(), area.height(), fonts);
+      notes::LayoutMonthPage(cursor, store, area.width(), area.height(), fonts,
+                             notes::OccurrencesIn(events, first, last));
 
   const auto rect = [&](const notes::PageBox& box) {
     return QRectF(box.x * scale, box.y * scaleY, box.width * scale, box.height * scaleY);

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "calendar/calendar_cursor.h"
+#include "notes/events_file.h"
 #include "notes/notes_store.h"
 
 class QPagedPaintDevice;
@@ -14,8 +15,9 @@ class QPageLayout;
 // landscape, half-inch margins.
 QPageLayout DefaultMonthPageLayout();
 
-// Paints the cursor's month with the store's notes on one page of device (a
-// printer or a PDF writer), within its printable area. False when the device
-// cannot be painted on (a file that cannot be written).
+// Paints the cursor's month with the store's notes, and the repeating and
+// all-day notes of events that fall in it, on one page of device (a printer
+// or a PDF writer), within its printable area. False when the device cannot
+// be painted on (a file that cannot be written).
 bool PaintMonthPage(QPagedPaintDevice& device, const calendar::CalendarCursor& cursor,
-                    const notes::NotesStore& store);
+                    const notes::NotesStore& store, const notes::EventsStore& events);

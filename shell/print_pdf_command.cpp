@@ -53,6 +53,11 @@ int RunPrintPdf(const std::string& dataDirectory, const QString& file, const QSt
     return Fail(1, "cannot read " + monthFile + ": " + storage::Describe(*read.failure));
   }
   notes::ReadMonthNotesRecords(*store, bytes);
+  // Repeating and all-day notes; without them (a damaged file) the month's
+  // own notes still print, and the reason is told.
+  notes::EventsStore events;
+  const notes::EventsResult eventsRead = notes::LoadEvents(events, dataDirectory);
+  if (!eventsRead.ok) std::fprintf(stderr, "vespria: %s\n", eventsRead.error.c_str());
 
   const calendar::CalendarCursor cursor = CursorOfMonth(shown);
   // Whole or not at all: the page goes to a temporary file renamed over FILE.
@@ -65,7 +70,7 @@ int RunPrintPdf(const std::string& dataDirectory, const QString& file, const QSt
     writer.setPageLayout(DefaultMonthPageLayout());
     writer.setTitle(QString::fromStdString(calendar::MonthCaption(cursor)));
     writer.setCreator(QStringLiteral("Vespria"));
-    if (!PaintMonthPage(writer, cursor, *store)) {
+    if (!PaintMonthPage(writer, cursor, *store, events)) {
       out.cancelWriting();
       return Fail(1, "cannot write " + file.toStdString());
     }

@@ -9,6 +9,7 @@
 
 #include "calendar/calendar_moves.h"
 #include "calendar/moon_phases.h"
+#include "notes/event_lines.h"
 #include "notes/note_text.h"
 #include "storage/perceived_characters.h"
 
@@ -130,6 +131,36 @@ TEST_P(MonthPageTest, NotesStandInTheirCellsInTimeOrder) {
     EXPECT_TRUE(Within(text.box, page.cells[16])) << text.text;
     EXPECT_GT(text.box.y, y);
     y = text.box.y;
+  }
+  ExpectTidy(page);
+}
+
+// Repeats and all-day notes stand with the day's own notes, as the schedule
+// lists them: all-day ones first, then all by time; both of one time stay.
+TEST_P(MonthPageTest, RepeatsAndAllDayNotesStandWithTheDaysNotes) {
+  Note(17, 9, 0, "9:00 AM Dentist");
+  Note(17, 14, 0, "2:00 PM Tea");
+  Occurrence holiday;
+  holiday.date = {2026, 12, 17};
+  holiday.allDay = true;
+  holiday.text = "Holiday";
+  Occurrence standup;
+  standup.date = {2026, 12, 17};
+  standup.hour = 9;
+  standup.text = "Standup";
+  standup.repeat = RepeatChoice::EveryWeek;
+  Occurrence elsewhere = standup;
+  elsewhere.date = {2026, 12, 24};
+  const std::vector<Occurrence> month{holiday, standup, elsewhere};
+  const MonthPage page = LayoutMonthPage(MonthOf(2026, 12), *store_, GetParam().width,
+                                         GetParam().height, FixedFonts(), month);
+  EXPECT_EQ(NoteTexts(page),
+            (std::vector<std::string>{OccurrenceLine(holiday), "9:00 AM Dentist",
+                                      OccurrenceLine(standup), "2:00 PM Tea",
+                                      OccurrenceLine(elsewhere)}));
+  for (const PageText& text : page.texts) {
+    if (text.font != PageFont::Note || text.text == OccurrenceLine(elsewhere)) continue;
+    EXPECT_TRUE(Within(text.box, page.cells[16])) << text.text;
   }
   ExpectTidy(page);
 }
