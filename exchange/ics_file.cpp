@@ -2,42 +2,15 @@
 
 #include <sys/stat.h>
 
-#include <cstring>
-#include <strings.h>
 
 #include "exchange/import_limits.h"
+#include "notes/events_text.h"
 #include "storage/failure.h"
 #include "storage/whole_file.h"
 
 namespace exchange {
 
 namespace {
-
-// Hands libical the text a physical line (or a buffer's worth of one) at a
-// time; it unfolds them into content lines.
-struct TextFeed {
-  const char* next;
-  const char* end;
-};
-
-char* FeedLine(char* out, std::size_t size, void* data) {
-  TextFeed& feed = *static_cast<TextFeed*>(data);
-  if (feed.next == feed.end || size < 2) return nullptr;
-  const std::size_t room = size - 1;
-  const std::size_t left = static_cast<std::size_t>(feed.end - feed.next);
-  const void* lineEnd = std::memchr(feed.next, '\n', std::min(left, room));
-  const std::size_t count =
-      lineEnd ? static_cast<std::size_t>(static_cast<const char*>(lineEnd) - feed.next) + 1
-              : std::min(left, room);
-  std::memcpy(out, feed.next, count);
-  out[count] = '\0';
-  feed.next += count;
-  return out;
-}
-
-bool StartsWith(const char* line, const char* word) {
-  return strncasecmp(line, word, std::strlen(word)) == 0;
-}
 
 std::string ComponentsLimitText() {
   return "The file holds more than " + std::to_string(kMaxComponents) +
@@ -59,31 +32,15 @@ ParsedCalendar ParseCalendarText(std::string_view text) {
     parsed.error = "The file is no iCalendar file: it holds binary data.";
     return parsed;
   }
-  icalerror_set_errors_are_fatal(0);
-  const Parser parser(icalparser_new());
-  TextFeed feed{text.data(), text.data() + text.size()};
-  icalparser_set_gen_data(parser.get(), &feed);
-
-  int components = 0;
-  int depth = 0;
   std::vector<Component> roots;
-  while (Buffer line{icalparser_get_line(parser.get(), FeedLine)}) {
-    if (StartsWith(line.get(), "BEGIN:")) {
-      ++depth;
-      if (++components > kMaxComponents) {
-        parsed.error = ComponentsLimitText();
-        return parsed;
-      }
-    } else if (StartsWith(line.get(), "END:") && depth > 0) {
-      --depth;
-    }
-    if (icalcomponent* done = icalparser_add_line(parser.get(), line.get())) {
-      roots.emplace_back(done);
-    }
-  }
-  if (depth != 0) {
-    parsed.error = "The file ends inside an entry: it looks cut short. Nothing was imported.";
-    return parsed;
+  switch (notes::ReadIcalRoots(text, kMaxComponents, roots)) {
+    case notes::IcalRead::Ok: break;
+    case notes::IcalRead::TooManyComponents:
+      parsed.error = ComponentsLimitText();
+      return parsed;
+    case notes::IcalRead::CutShort:
+      parsed.error = "The file ends inside an entry: it looks cut short. Nothing was imported.";
+      return parsed;
   }
   for (Component& root : roots) {
     if (icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {

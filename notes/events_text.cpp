@@ -40,6 +40,27 @@ bool StartsWith(const char* line, const char* word) {
 
 }  // namespace
 
+IcalRead ReadIcalRoots(std::string_view text, int maxComponents, std::vector<IcalComponent>& roots) {
+  icalerror_set_errors_are_fatal(0);
+  const IcalParser parser(icalparser_new());
+  TextFeed feed{text.data(), text.data() + text.size()};
+  icalparser_set_gen_data(parser.get(), &feed);
+  int components = 0;
+  int depth = 0;
+  while (IcalBuffer line{icalparser_get_line(parser.get(), FeedLine)}) {
+    if (StartsWith(line.get(), "BEGIN:")) {
+      ++depth;
+      if (++components > maxComponents) return IcalRead::TooManyComponents;
+    } else if (StartsWith(line.get(), "END:") && depth > 0) {
+      --depth;
+    }
+    if (icalcomponent* done = icalparser_add_line(parser.get(), line.get())) {
+      roots.emplace_back(done);
+    }
+  }
+  return depth == 0 ? IcalRead::Ok : IcalRead::CutShort;
+}
+
 IcalComponent NewEventsCalendar() {
   IcalComponent calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
   icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
@@ -58,31 +79,15 @@ ParsedEvents ParseEventsText(std::string_view text) {
     parsed.error = "it holds binary data, not iCalendar text";
     return parsed;
   }
-  icalerror_set_errors_are_fatal(0);
-  const IcalParser parser(icalparser_new());
-  TextFeed feed{text.data(), text.data() + text.size()};
-  icalparser_set_gen_data(parser.get(), &feed);
-
-  int components = 0;
-  int depth = 0;
   std::vector<IcalComponent> roots;
-  while (IcalBuffer line{icalparser_get_line(parser.get(), FeedLine)}) {
-    if (StartsWith(line.get(), "BEGIN:")) {
-      ++depth;
-      if (++components > kMaxEventsComponents) {
-        parsed.error = "it holds more than " + std::to_string(kMaxEventsComponents) + " entries";
-        return parsed;
-      }
-    } else if (StartsWith(line.get(), "END:") && depth > 0) {
-      --depth;
-    }
-    if (icalcomponent* done = icalparser_add_line(parser.get(), line.get())) {
-      roots.emplace_back(done);
-    }
-  }
-  if (depth != 0) {
-    parsed.error = "it ends inside an entry and looks cut short";
-    return parsed;
+  switch (ReadIcalRoots(text, kMaxEventsComponents, roots)) {
+    case IcalRead::Ok: break;
+    case IcalRead::TooManyComponents:
+      parsed.error = "it holds more than " + std::to_string(kMaxEventsComponents) + " entries";
+      return parsed;
+    case IcalRead::CutShort:
+      parsed.error = "it ends inside an entry and looks cut short";
+      return parsed;
   }
   for (IcalComponent& root : roots) {
     if (icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT) continue;

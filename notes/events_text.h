@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "notes/events_ical.h"
 
@@ -13,6 +14,14 @@ struct [[nodiscard]] ParsedEvents {
   std::string error;       // why, in words, without the file's name
   bool ok() const { return error.empty(); }
 };
+
+enum class IcalRead { Ok, TooManyComponents, CutShort };
+
+// libical's reading of an iCalendar text, fed a line at a time: its
+// top-level components in order, in roots. Stops at more than maxComponents
+// components (at every depth); CutShort when a component is left open at the
+// end. The caller checks for zero bytes first.
+IcalRead ReadIcalRoots(std::string_view text, int maxComponents, std::vector<IcalComponent>& roots);
 
 // Refuses a text with a zero byte, more than kMaxEventsComponents
 // components, a component left open at its end (a cut file) or no
