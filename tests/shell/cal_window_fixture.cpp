@@ -58,7 +58,6 @@ void CalWindowTest::Start(const calendar::Date& date, calendar::Weekday weekday,
                           int minute) {
   SetFixedClock(LocalClock{date, weekday, hour, minute});
   app_ = std::make_unique<TCalApp>(storage::kDefaultDataDirectory);
-  if (!importOnStart_.isEmpty()) app_->OfferImportOnStart(importOnStart_);
   app_->InitInstance();
   window().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));

@@ -3,7 +3,6 @@
 
 #include <QImage>
 #include <QPoint>
-#include <QString>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -60,8 +59,6 @@ class CalWindowTest : public ::testing::Test {
   void WhenDialogOpens(std::function<void(QWidget* dialog)> answer);
   QImage GrabClient();
 
-  // A file the window offers to import once started, as `vespria FILE.ics` does.
-  QString importOnStart_;
   std::vector<platform::MessageBoxCall> boxes_;
   std::vector<unsigned long> helpContexts_;
   std::filesystem::path tempDir_;

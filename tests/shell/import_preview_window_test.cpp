@@ -167,9 +167,13 @@ TEST_F(ImportPreviewWindowTest, ThePreviewsHelpOpensItsOwnPage) {
 
 TEST_F(ImportPreviewWindowTest, AFileGivenAtTheStartIsOfferedOnceTheWindowIsUp) {
   WriteFile(Ics(), kTwoNotesAndADay);
-  importOnStart_ = QString::fromStdString(Ics());
+  // Started as Start does, without waiting for the window to be active: the
+  // preview comes up over it during the start-up.
+  calendar::SetFixedClock(calendar::LocalClock{{2026, 12, 17}, calendar::Weekday::Thursday, 10, 0});
+  app_ = std::make_unique<TCalApp>(storage::kDefaultDataDirectory);
+  app_->OfferImportOnStart(QString::fromStdString(Ics()));
   AnswerPreview(QDialogButtonBox::Ok);
-  Start({2026, 12, 17}, calendar::Weekday::Thursday);
+  app_->InitInstance();
   QTRY_COMPARE(previews_, 1);
   QTRY_COMPARE(boxes_.size(), 1u);
   EXPECT_EQ(ReadFile("VESPRDAT/MN202612.MDB"), "179:30 AM Dentist\n240:00 AM Christmas Eve\n");
