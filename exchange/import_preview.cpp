@@ -30,19 +30,11 @@ void ImportPreview::Finish() {
   if (first.size() > kFirstPreviewed) first.resize(kFirstPreviewed);
 }
 
-namespace {
-
-std::string Count(int count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-}  // namespace
-
 std::string ImportPreviewText(const ImportPreview& preview) {
   const ImportSummary& summary = preview.summary;
   if (!summary.ok) return summary.error;
   std::string text = "Would add:\n";
-  text += "  " + Count(summary.notesAdded, "note", "notes") + "\n";
+  text += "  " + CountText(summary.notesAdded, "note", "notes") + "\n";
   if (preview.repeatNotes > 0) {
     text += preview.repeatNotes == 1 ? "    of which 1 is a repeat of a repeating event\n"
                                      : "    of which " + std::to_string(preview.repeatNotes) +
@@ -54,34 +46,34 @@ std::string ImportPreviewText(const ImportPreview& preview) {
                                             " are all-day events") +
             ", at the first free time of the day\n";
   }
-  text += "  " + Count(summary.daysAdded + summary.daysExtended, "diary day", "diary days");
+  text += "  " + CountText(summary.daysAdded + summary.daysExtended, "diary day", "diary days");
   if (summary.daysExtended > 0) {
     text += " (" + std::to_string(summary.daysExtended) + " of them added to the day's text)";
   }
   text += "\n";
   if (summary.moved > 0) {
-    text += Count(summary.moved, "note", "notes") +
+    text += CountText(summary.moved, "note", "notes") +
             " would go to a later free time of the same hour: " +
             (summary.moved == 1 ? "its own time is taken\n" : "their own times are taken\n");
   }
   if (summary.cut > 0) {
-    text += Count(summary.cut, "summary", "summaries") +
+    text += CountText(summary.cut, "summary", "summaries") +
             " would be cut to the 24 characters a note holds\n";
   }
   if (summary.alreadyThere > 0) {
-    text += Count(summary.alreadyThere, "event or entry", "events or entries") +
+    text += CountText(summary.alreadyThere, "event or entry", "events or entries") +
             " already there (imported before): left out\n";
   }
   if (summary.repeatedInFile > 0) {
-    text += Count(summary.repeatedInFile, "event or entry", "events or entries") +
+    text += CountText(summary.repeatedInFile, "event or entry", "events or entries") +
             " given twice in the file: taken once\n";
   }
   if (summary.outsidePeriod > 0) {
-    text += Count(summary.outsidePeriod, "event or entry", "events or entries") +
+    text += CountText(summary.outsidePeriod, "event or entry", "events or entries") +
             " outside the period: left out\n";
   }
   if (!summary.skipped.empty()) {
-    text += Count(summary.SkippedCount(), "event or entry", "events or entries") +
+    text += CountText(summary.SkippedCount(), "event or entry", "events or entries") +
             " would be skipped:\n";
     for (const SkipReason& known : summary.skipped) {
       text += "  " + std::to_string(known.count) + " because " + known.reason + "\n";

@@ -25,41 +25,37 @@ void ImportSummary::Refuse(const std::string& why) {
   error = why;
 }
 
-namespace {
-
-std::string Count(int count, const char* one, const char* many) {
+std::string CountText(int count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
-
-}  // namespace
 
 std::string ImportSummaryText(const ImportSummary& summary) {
   std::string text;
   if (!summary.ok) text += summary.error + "\n\n";
-  text += Count(summary.notesAdded, "note added", "notes added") + "\n";
-  text += Count(summary.daysAdded, "diary day added", "diary days added") + ", " +
-          Count(summary.daysExtended, "extended", "extended") + "\n";
+  text += CountText(summary.notesAdded, "note added", "notes added") + "\n";
+  text += CountText(summary.daysAdded, "diary day added", "diary days added") + ", " +
+          CountText(summary.daysExtended, "extended", "extended") + "\n";
   if (summary.moved > 0) {
-    text += Count(summary.moved, "event moved", "events moved") +
+    text += CountText(summary.moved, "event moved", "events moved") +
             " to a later free time of the same hour: their own time was taken\n";
   }
   if (summary.cut > 0) {
-    text += Count(summary.cut, "summary", "summaries") + " cut to the 24 characters a note holds\n";
+    text += CountText(summary.cut, "summary", "summaries") + " cut to the 24 characters a note holds\n";
   }
   if (summary.alreadyThere > 0) {
-    text += Count(summary.alreadyThere, "event or entry", "events or entries") +
+    text += CountText(summary.alreadyThere, "event or entry", "events or entries") +
             " already there (imported before)\n";
   }
   if (summary.repeatedInFile > 0) {
-    text += Count(summary.repeatedInFile, "event or entry", "events or entries") +
+    text += CountText(summary.repeatedInFile, "event or entry", "events or entries") +
             " given twice in the file, taken once\n";
   }
   if (summary.outsidePeriod > 0) {
-    text += Count(summary.outsidePeriod, "event or entry", "events or entries") +
+    text += CountText(summary.outsidePeriod, "event or entry", "events or entries") +
             " outside the period left out\n";
   }
   if (!summary.skipped.empty()) {
-    text += Count(summary.SkippedCount(), "skipped:", "skipped:") + "\n";
+    text += CountText(summary.SkippedCount(), "skipped:", "skipped:") + "\n";
     for (const SkipReason& known : summary.skipped) {
       text += "  " + std::to_string(known.count) + " because " + known.reason + "\n";
     }

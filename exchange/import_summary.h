@@ -50,4 +50,7 @@ inline constexpr std::size_t kFirstSkippedShown = 5;
 // The summary in words, one fact a line.
 std::string ImportSummaryText(const ImportSummary& summary);
 
+// "1 note" or "3 notes": the count and the word for it.
+std::string CountText(int count, const char* one, const char* many);
+
 }  // namespace exchange
