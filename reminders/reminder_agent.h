@@ -8,8 +8,8 @@
 
 #include "reminders/reminder_settings.h"
 #include "reminders/rules/due_rules.h"
-#include "reminders/rules/reminder_sources.h"
 #include "reminders/rules/notices.h"
+#include "reminders/rules/reminder_sources.h"
 
 class QFileSystemWatcher;
 
