@@ -29,11 +29,13 @@ std::string OccurrenceLine(const Occurrence& occurrence) {
   return TimeText(occurrence.hour, occurrence.minute) + " " + mark + occurrence.text;
 }
 
+std::string OccurrenceWords(const Occurrence& occurrence) {
+  if (occurrence.allDay) return AllDayWords(occurrence) + ": " + occurrence.text;
+  return TimeText(occurrence.hour, occurrence.minute) + " " + occurrence.text;
+}
+
 std::string OccurrenceSpoken(const Occurrence& occurrence) {
-  const std::string words = occurrence.allDay
-                                ? AllDayWords(occurrence) + ": " + occurrence.text
-                                : TimeText(occurrence.hour, occurrence.minute) + " " +
-                                      occurrence.text;
+  const std::string words = OccurrenceWords(occurrence);
   // A changed day of a repeat has no rule of its own to describe.
   const std::string how = occurrence.exception ? std::string("A repeating note, changed on this day")
                                                : occurrence.repeatDescription;

@@ -13,6 +13,10 @@ inline constexpr const char* kRepeatMark = "\u21BB";  // ↻
 // "All day (2 of 3): Trip". The mark stands where it does not move the time.
 std::string OccurrenceLine(const Occurrence& occurrence);
 
+// The line without the mark, as a reminder says it: "9:30 AM Standup",
+// "All day: Holiday", "All day (1 of 3): Trip".
+std::string OccurrenceWords(const Occurrence& occurrence);
+
 // What a screen reader says for that line: the line without the mark, then
 // how the note repeats: "9:30 AM Standup. Repeats every week."
 std::string OccurrenceSpoken(const Occurrence& occurrence);

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <cstdio>
 
+#include "notes/events_file.h"
 #include "notes/month_notes_file.h"
 #include "reminders/desktop_notifier.h"
 #include "reminders/local_moment.h"
@@ -33,7 +34,7 @@ ReminderAgent::ReminderAgent(QString dataDirectory, QString statePath, DesktopNo
   connect(&settle_, &QTimer::timeout, this, &ReminderAgent::LookAgain);
   fallback_.setInterval(kFallbackCheckMs);
   connect(&fallback_, &QTimer::timeout, this, [this] {
-    if (scan_.Changed(Today())) LookAgain();
+    if (scan_.Changed(Today(), settings_.allDayAt)) LookAgain();
   });
   connect(watcher_, &QFileSystemWatcher::directoryChanged, &settle_, qOverload<>(&QTimer::start));
   connect(watcher_, &QFileSystemWatcher::fileChanged, &settle_, qOverload<>(&QTimer::start));
@@ -70,14 +71,14 @@ void ReminderAgent::LookAgain() {
     if (!settings_.enabled) return;
   }
   const calendar::Date today = Today();
-  if (scan_.Changed(today)) Rescan(today);
+  if (scan_.Changed(today, settings_.allDayAt)) Rescan(today);
   if (!wakeOnly_ || today != watchedDay_) WatchFiles();
   watchedDay_ = today;
   Evaluate();
 }
 
 void ReminderAgent::Rescan(const calendar::Date& today) {
-  reminders_ = scan_.Read(today);
+  scan_.Read(today, settings_.allDayAt);
   for (const std::string& path : scan_.unreadable()) {
     std::fprintf(stderr, "vespria: cannot read %s; its notes remind of nothing\n", path.c_str());
   }
@@ -91,6 +92,7 @@ void ReminderAgent::WatchFiles() {
   for (const calendar::YearMonth& month : {months.first, months.second}) {
     paths << QString::fromStdString(notes::MonthNotesFileName(dataDirectory_.toStdString(), month));
   }
+  paths << QString::fromStdString(notes::EventsFileName(dataDirectory_.toStdString()));
   QSettings settings;
   paths << settings.fileName() << QFileInfo(settings.fileName()).absolutePath();
   const QStringList watched = watcher_->files() + watcher_->directories();
@@ -143,7 +145,7 @@ void ReminderAgent::Evaluate() {
     ScheduleWake(std::nullopt, moment);
     return;
   }
-  const auto evaluation = reminders::Evaluate(reminders_, delivered_, now, lastLook_,
+  const auto evaluation = reminders::Evaluate(scan_.reminders(), delivered_, now, lastLook_,
                                               settings_.minutesBefore);
   Announce(evaluation);
   lastLook_ = now;

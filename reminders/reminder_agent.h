@@ -8,8 +8,8 @@
 
 #include "reminders/reminder_settings.h"
 #include "reminders/rules/due_rules.h"
-#include "reminders/rules/month_scan.h"
 #include "reminders/rules/notices.h"
+#include "reminders/rules/reminder_sources.h"
 
 class QFileSystemWatcher;
 
@@ -18,7 +18,8 @@ namespace reminders {
 class DesktopNotifier;
 class Alarm;
 
-// The agent's work: reads the notes of today's and the next month, sleeps
+// The agent's work: reads the notes of today's and the next month and the
+// repeating and all-day notes of today and tomorrow (ReminderSources), sleeps
 // until the next reminder is due, and announces each reminder once.
 //
 // It sleeps on a wall-clock alarm set for the next reminder, or for the next
@@ -27,10 +28,10 @@ class Alarm;
 // and whenever the clock is set, so a clock moved forward announces what it
 // skipped as missed and one set back moves the next wake; in between the
 // agent costs nothing.
-// Changes to the month files are seen through a file system watcher on the
-// data directory (and on the two month files, for programs that write in
-// place); when the watcher cannot watch, the month files' stamps are looked
-// at every kFallbackCheckMs instead.
+// Changes to the month files and the events file are seen through a file
+// system watcher on the data directory (and on those files, for programs
+// that write in place); when the watcher cannot watch, their stamps are
+// looked at every kFallbackCheckMs instead.
 class ReminderAgent : public QObject {
   Q_OBJECT
  public:
@@ -77,8 +78,7 @@ class ReminderAgent : public QObject {
   QString dataDirectory_;
   QString statePath_;
   DesktopNotifier& notifier_;
-  MonthScan scan_;
-  std::vector<Reminder> reminders_;
+  ReminderSources scan_;
   DeliveredSet delivered_;
   ReminderSettings settings_;
   std::optional<int64_t> lastLook_;  // `now` of the last evaluation, local seconds

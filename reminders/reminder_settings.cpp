@@ -16,6 +16,10 @@ ReminderSettings LoadReminderSettings() {
   const int minutes = settings.value(kMinutesBeforeKey, defaults.minutesBefore).toInt(&ok);
   loaded.minutesBefore = ok ? MinutesBeforeFromStored(minutes) : defaults.minutesBefore;
   loaded.whenClosed = settings.value(kWhenClosedKey, defaults.whenClosed).toBool();
+  loaded.allDayAt = AllDayAtFromStored(
+      settings.value(kAllDayAtKey, QString::fromStdString(AllDayAtText(defaults.allDayAt)))
+          .toString()
+          .toStdString());
   return loaded;
 }
 
@@ -25,6 +29,7 @@ bool SaveReminderSettings(const ReminderSettings& reminders) {
   settings.setValue(kEnabledKey, reminders.enabled);
   settings.setValue(kMinutesBeforeKey, reminders.minutesBefore);
   settings.setValue(kWhenClosedKey, reminders.whenClosed);
+  settings.setValue(kAllDayAtKey, QString::fromStdString(AllDayAtText(reminders.allDayAt)));
   settings.endGroup();
   settings.sync();
   return settings.status() == QSettings::NoError;

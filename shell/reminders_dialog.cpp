@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "notes/note_time.h"
 #include "platform/help.h"
 #include "platform/help_key.h"
 #include "platform/message_box.h"
 #include "reminders/agent_files.h"
 #include "reminders/desktop_notifier.h"
 #include "reminders/rules/agent_setup.h"
+#include "reminders/rules/all_day_time.h"
 #include "reminders/rules/due_rules.h"
 #include "resources/help_book.h"
 #include "resources/ids.h"
@@ -26,6 +28,7 @@ TRemindersDialog::TRemindersDialog(const reminders::ReminderSettings& settings,
     : QDialog(parent),
       enabled_(new QCheckBox("&Remind me of my notes", this)),
       minutesBefore_(new QComboBox(this)),
+      allDayAt_(new QComboBox(this)),
       whenClosed_(new QCheckBox("Remind me also when Vespria is closed", this)),
       noService_(new QLabel(kNoService, this)) {
   setWindowTitle("Reminders");
@@ -40,6 +43,18 @@ TRemindersDialog::TRemindersDialog(const reminders::ReminderSettings& settings,
       minutesBefore_->findData(reminders::MinutesBeforeFromStored(settings.minutesBefore)));
   minutesBefore_->setObjectName("MinutesBefore");
   minutesBefore_->setAccessibleName("Minutes before the note's time");
+  // Never (-1 as the item's data), then every half hour as the schedule writes times.
+  for (const reminders::AllDayAt at : reminders::AllDayChoices()) {
+    allDayAt_->addItem(at ? QString::fromStdString(notes::TimeText(*at / 60, *at % 60))
+                          : QString(kAllDayNever),
+                       at.value_or(-1));
+  }
+  allDayAt_->setCurrentIndex(allDayAt_->findData(settings.allDayAt.value_or(-1)));
+  if (allDayAt_->currentIndex() < 0) {
+    allDayAt_->setCurrentIndex(allDayAt_->findData(reminders::kAllDayDefaultMinute));
+  }
+  allDayAt_->setObjectName(kAllDayAtName);
+  allDayAt_->setAccessibleName("Time of day all-day notes remind at");
   whenClosed_->setObjectName("WhenClosed");
   whenClosed_->setAccessibleName("Remind me also when Vespria is closed");
   whenClosed_->setChecked(settings.whenClosed);
@@ -51,6 +66,9 @@ TRemindersDialog::TRemindersDialog(const reminders::ReminderSettings& settings,
   minutesLabel->setBuddy(minutesBefore_);
   auto* form = new QFormLayout;
   form->addRow(minutesLabel, minutesBefore_);
+  auto* allDayLabel = new QLabel("&All-day notes at:", this);
+  allDayLabel->setBuddy(allDayAt_);
+  form->addRow(allDayLabel, allDayAt_);
 
   auto* buttons =
       new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help,
@@ -76,6 +94,7 @@ TRemindersDialog::TRemindersDialog(const reminders::ReminderSettings& settings,
 
 void TRemindersDialog::ShowEnabled() {
   minutesBefore_->setEnabled(enabled_->isChecked());
+  allDayAt_->setEnabled(enabled_->isChecked());
   whenClosed_->setEnabled(enabled_->isChecked());
 }
 
@@ -84,6 +103,8 @@ reminders::ReminderSettings TRemindersDialog::Settings() const {
   settings.enabled = enabled_->isChecked();
   settings.minutesBefore = minutesBefore_->currentData().toInt();
   settings.whenClosed = whenClosed_->isChecked();
+  const int allDayAt = allDayAt_->currentData().toInt();
+  settings.allDayAt = allDayAt < 0 ? reminders::AllDayAt() : reminders::AllDayAt(allDayAt);
   return settings;
 }
 

@@ -8,8 +8,9 @@ class QComboBox;
 class QLabel;
 
 // File, Reminders...: reminders on or off, how many minutes before a note,
-// and whether the agent also starts at login. A plain Qt dialog: our
-// templates have no check boxes or drop-down lists.
+// the time of day all-day notes remind at (or never), and whether the agent
+// also starts at login. A plain Qt dialog: our templates have no check boxes
+// or drop-down lists.
 class TRemindersDialog : public QDialog {
   Q_OBJECT
  public:
@@ -22,12 +23,16 @@ class TRemindersDialog : public QDialog {
   reminders::ReminderSettings Settings() const;
 
   static constexpr const char* kNoService = "No notification service on this desktop";
+  // The list of times all-day notes remind at: its name, and its first entry.
+  static constexpr const char* kAllDayAtName = "AllDayAt";
+  static constexpr const char* kAllDayNever = "Never";
 
  private:
   void ShowEnabled();
 
   QCheckBox* enabled_;
   QComboBox* minutesBefore_;
+  QComboBox* allDayAt_;
   QCheckBox* whenClosed_;
   QLabel* noService_;
 };

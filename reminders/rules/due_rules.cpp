@@ -12,6 +12,7 @@ int MinutesBeforeFromStored(int stored) {
 }
 
 int64_t DueSeconds(const Reminder& reminder, int minutesBefore) {
+  if (reminder.allDay) return NoteSeconds(reminder);
   return NoteSeconds(reminder) - int64_t{60} * minutesBefore;
 }
 

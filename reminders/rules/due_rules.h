@@ -22,7 +22,8 @@ int MinutesBeforeFromStored(int stored);
 // not run, the machine slept, the clock jumped).
 inline constexpr int64_t kOnTimeGraceSeconds = 90;
 
-// Local seconds at which the reminder falls due.
+// Local seconds at which the reminder falls due: minutesBefore before its
+// time; an all-day note at its time (the one all-day notes remind at).
 int64_t DueSeconds(const Reminder& reminder, int minutesBefore);
 
 // What to do at `now` with the reminders of today and the days after.

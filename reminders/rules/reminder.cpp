@@ -7,7 +7,34 @@
 
 namespace reminders {
 
+namespace {
+
+std::string Escaped(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '|': out += "\\|"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string EventKey(const Reminder& reminder) {
+  char time[24];
+  std::snprintf(time, sizeof time, "%02d:%02d", reminder.hour, reminder.minute);
+  return calendar::IsoText(reminder.date) + " " + (reminder.allDay ? "all day" : time) + "|" +
+         Escaped(reminder.uid) + "|" + Escaped(reminder.text);
+}
+
+}  // namespace
+
 std::string KeyOf(const Reminder& reminder) {
+  if (reminder.fromEvents) return EventKey(reminder);
   char slotTime[24];
   std::snprintf(slotTime, sizeof slotTime, "%02d:%02d", reminder.slot / notes::kSlotsPerHour,
                 reminder.slot % notes::kSlotsPerHour * 5);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Reminders with a real notification daemon: dunst under Xvfb on a private
 # session bus, the agent on a faked clock that starts at 9:29:50 beside a
-# 9:30 note. The note is shown within 15 s and only once; after the clock
-# jumps forward past a 10:30 note, that note is shown once as missed; the
-# notification's Open starts the window on the day.
+# 9:30 note. The note is shown within 15 s and only once, and the day's
+# all-day note (due at 9:00 AM) once as missed; after the clock jumps forward
+# past a weekly 10:00 repeat and a 10:30 note, each is shown once as missed;
+# the notification's Open starts the window on the day.
 # Usage: reminders_e2e.sh VESPRIA_BINARY
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
@@ -22,6 +23,12 @@ export XDG_STATE_HOME=$work/state
 
 mkdir -p "$work/VESPRDAT"
 printf '069:30 AM Dentist\n0610:30 AM Missed call\n' >"$work/VESPRDAT/MN20245.MDB"
+# Every Monday at 10:00 from 29 April, and a holiday on Monday 6 May.
+printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 PRODID:-//Test//EN \
+  BEGIN:VEVENT UID:standup@e2e DTSTAMP:20240101T000000Z DTSTART:20240429T100000 \
+  RRULE:FREQ=WEEKLY SUMMARY:Standup END:VEVENT \
+  BEGIN:VEVENT UID:holiday@e2e DTSTAMP:20240101T000000Z "DTSTART;VALUE=DATE:20240506" \
+  SUMMARY:Holiday END:VEVENT END:VCALENDAR >"$work/VESPRDAT/EVENTS.ICS"
 
 dunst >"$work/dunst.log" 2>&1 &
 dunst_pid=$!
@@ -58,6 +65,8 @@ done
 [ -n "$seen" ] || fail "9:30 AM Dentist not shown within 15 s (agent: $(cat "$work/agent.log"))"
 sleep 3
 [ "$(count_summary "9:30 AM Dentist")" = 1 ] || fail "9:30 AM Dentist shown more than once"
+[ "$(count_summary "missed, All day: Holiday")" = 1 ] ||
+  fail "the all-day note was not shown once as missed (agent: $(cat "$work/agent.log"))"
 
 # A suspend of an hour and a quarter: the wall clock jumps, the monotonic one does not.
 echo "@2024-05-06 10:45:00" >"$work/clock"
@@ -69,6 +78,8 @@ done
 [ -n "$seen" ] || fail "the missed 10:30 note was not shown after the jump (agent: $(cat "$work/agent.log"))"
 sleep 2
 [ "$(count_summary "missed, 10:30 AM Missed call")" = 1 ] || fail "the missed note came twice"
+[ "$(count_summary "missed, 10:00 AM Standup")" = 1 ] || fail "the weekly repeat did not come once as missed"
+[ "$(count_summary "missed, All day: Holiday")" = 1 ] || fail "the all-day note came again after the jump"
 [ "$(count_summary "9:30 AM Dentist")" = 1 ] || fail "9:30 AM Dentist came again after the jump"
 
 # Open: a notification still on screen, clicked through dunst, starts the

@@ -88,4 +88,62 @@ TEST_F(DeliveredStateTest, AFailedSaveKeepsTheOldFile) {
   EXPECT_EQ(ReadFile(path), before);
 }
 
+// A day of a note of the events file, as the events scan gives it.
+reminders::Reminder Occurrence(const Date& date, int hour, int minute, const std::string& uid,
+                               const std::string& text, bool allDay = false) {
+  reminders::Reminder reminder = Note(date, hour, minute, text);
+  reminder.fromEvents = true;
+  reminder.uid = uid;
+  reminder.allDay = allDay;
+  return reminder;
+}
+
+struct KeyCase {
+  const char* name;
+  reminders::Reminder reminder;
+  std::string key;
+};
+
+// Whatever a UID or a summary from another calendar holds, its key is one
+// line of the state file and reads back as itself.
+TEST_F(DeliveredStateTest, KeysOfRepeatsAreOneLineEachAndReadBackAsThemselves) {
+  const KeyCase cases[] = {
+      {"a timed day", Occurrence(kToday, 9, 30, "abc@example.org", "9:30 AM Standup"),
+       "2024-05-06 09:30|abc@example.org|9:30 AM Standup"},
+      {"its own minute, not the slot's", Occurrence(kToday, 9, 33, "u", "9:33 AM Standup"),
+       "2024-05-06 09:33|u|9:33 AM Standup"},
+      {"an all-day note, whatever time it reminds at",
+       Occurrence(kToday, 7, 30, "u", "All day: Holiday", true), "2024-05-06 all day|u|All day: Holiday"},
+      {"a line feed and a return in the summary",
+       Occurrence(kToday, 9, 0, "u", "9:00 AM Two\nlines\r"), "2024-05-06 09:00|u|9:00 AM Two\\nlines\\r"},
+      {"bars and backslashes", Occurrence(kToday, 9, 0, "a|b\\", "9:00 AM |x\\n"),
+       "2024-05-06 09:00|a\\|b\\\\|9:00 AM \\|x\\\\n"},
+  };
+  DeliveredSet all;
+  for (const KeyCase& c : cases) {
+    EXPECT_EQ(reminders::KeyOf(c.reminder), c.key) << c.name;
+    all.insert(reminders::KeyOf(c.reminder));
+  }
+  ASSERT_TRUE(reminders::SaveDeliveredState(Path("state"), all).ok());
+  EXPECT_EQ(reminders::LoadDeliveredState(Path("state")), all);
+  // Kept until their day is over, as a month note's key is.
+  reminders::ForgetEarlierDays(all, kToday);
+  EXPECT_EQ(all.size(), std::size(cases));
+}
+
+TEST_F(DeliveredStateTest, NoKeyOfARepeatIsAMonthNotesKey) {
+  // A month note's text may read like anything after its time.
+  const reminders::Reminder month = Note(kToday, 9, 30, "|u|9:30 AM Standup");
+  const reminders::Reminder repeat = Occurrence(kToday, 9, 30, "u", "9:30 AM Standup");
+  EXPECT_NE(reminders::KeyOf(month), reminders::KeyOf(repeat));
+  // Split uid and text differently, the same bytes: two keys.
+  EXPECT_NE(reminders::KeyOf(Occurrence(kToday, 9, 0, "a|b", "c")),
+            reminders::KeyOf(Occurrence(kToday, 9, 0, "a", "b|c")));
+  // Two days, or two times, of one repeat.
+  EXPECT_NE(reminders::KeyOf(Occurrence(kToday, 9, 0, "u", "9:00 AM x")),
+            reminders::KeyOf(Occurrence({2024, 5, 13}, 9, 0, "u", "9:00 AM x")));
+  EXPECT_NE(reminders::KeyOf(Occurrence(kToday, 9, 0, "u", "x")),
+            reminders::KeyOf(Occurrence(kToday, 10, 0, "u", "x")));
+}
+
 }  // namespace

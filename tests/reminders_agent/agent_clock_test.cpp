@@ -17,6 +17,7 @@
 #include "reminders/desktop_notifier.h"
 #include "reminders/local_moment.h"
 #include "reminders/reminder_agent.h"
+#include "reminders/reminder_settings.h"
 #include "reminders/wall_clock_alarm.h"
 #include "tests/reminders_agent/fake_desktop.h"
 
@@ -61,6 +62,15 @@ class AgentClockTest : public ::testing::Test {
         alarm_);
     agent_->SetClock([this] { return clock_; });
     agent_->Start();
+  }
+
+  // Writes the events file as the window saves it (a rename).
+  void WriteEvents(const QByteArray& events) {
+    QSaveFile file(directory_.filePath("VESPRDAT/EVENTS.ICS"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n" + events +
+               "END:VCALENDAR\r\n");
+    ASSERT_TRUE(file.commit());
   }
 
   QStringList Summaries() const {
@@ -128,6 +138,77 @@ TEST_F(AgentClockTest, ALongestSleepCapsTheWait) {
   Q_EMIT alarm_.rang();
   Settle();
   EXPECT_EQ(alarm_.moment, Local(2024, 5, 6, 9, 0).toMSecsSinceEpoch() + 1000);
+}
+
+// Every day at 9:45 and a holiday on 6 May, beside the month's notes.
+const QByteArray kCoffeeAndHoliday =
+    "BEGIN:VEVENT\r\nUID:coffee\r\nDTSTAMP:20240101T000000Z\r\n"
+    "DTSTART:20240501T094500\r\nRRULE:FREQ=DAILY\r\nSUMMARY:Coffee\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nUID:holiday\r\nDTSTAMP:20240101T000000Z\r\n"
+    "DTSTART;VALUE=DATE:20240506\r\nSUMMARY:Holiday\r\nEND:VEVENT\r\n";
+
+TEST_F(AgentClockTest, EachDayOfARepeatComesOnceAtItsTimeAndARestartRepeatsNone) {
+  WriteEvents(kCoffeeAndHoliday);
+  StartAgentAt(Local(2024, 5, 6, 8, 59, 50));
+  Settle();
+  EXPECT_TRUE(Summaries().isEmpty());
+  // The all-day note at 9:00 AM, as it is set unless changed.
+  for (const QDateTime& at : {Local(2024, 5, 6, 9, 0), Local(2024, 5, 6, 9, 30),
+                              Local(2024, 5, 6, 9, 45)}) {
+    ASSERT_EQ(alarm_.moment, at.toMSecsSinceEpoch());
+    clock_ = at;
+    Q_EMIT alarm_.rang();
+    Settle();
+  }
+  EXPECT_EQ(Summaries(),
+            (QStringList{"All day: Holiday", "9:30 AM Dentist", "9:45 AM Coffee"}));
+
+  // The agent stops and starts again: nothing of today comes twice.
+  agent_.reset();
+  StartAgentAt(Local(2024, 5, 6, 9, 50));
+  Settle();
+  EXPECT_EQ(Summaries().size(), 3);
+  EXPECT_EQ(alarm_.moment, Local(2024, 5, 6, 10, 30).toMSecsSinceEpoch());
+
+  // The next day's coffee is a reminder of its own.
+  clock_ = Local(2024, 5, 7, 9, 45);
+  Q_EMIT alarm_.rang();
+  Settle();
+  // (Yesterday's call at 10:30 AM is gone with its day.)
+  EXPECT_EQ(Summaries().mid(3), QStringList{"9:45 AM Coffee"});
+}
+
+TEST_F(AgentClockTest, AllDayNotesRemindAtTheTimeSetOrNever) {
+  struct Case {
+    const char* what;
+    reminders::AllDayAt allDayAt;
+    QStringList summaries;
+  };
+  const Case cases[] = {
+      {"at 7:30 AM", 7 * 60 + 30, {"All day: Holiday", "9:45 AM Coffee"}},
+      {"never", std::nullopt, {"9:45 AM Coffee"}},
+  };
+  WriteEvents(kCoffeeAndHoliday);
+  QFile::remove(directory_.filePath("VESPRDAT/MN20245.MDB"));
+  for (const Case& c : cases) {
+    reminders::ReminderSettings settings;
+    settings.allDayAt = c.allDayAt;
+    ASSERT_TRUE(reminders::SaveReminderSettings(settings));
+    notifications_.calls.clear();
+    QFile::remove(directory_.filePath("state/delivered.txt"));
+    StartAgentAt(Local(2024, 5, 6, 7, 0));
+    Settle();
+    // Wakes until the day's last reminder.
+    for (int wake = 0; wake < 4 && alarm_.moment < Local(2024, 5, 7, 0, 0).toMSecsSinceEpoch();
+         ++wake) {
+      clock_ = QDateTime::fromMSecsSinceEpoch(alarm_.moment);
+      Q_EMIT alarm_.rang();
+      Settle();
+    }
+    EXPECT_EQ(Summaries(), c.summaries) << c.what;
+    agent_.reset();
+  }
+  ASSERT_TRUE(reminders::SaveReminderSettings(reminders::ReminderSettings{}));
 }
 
 // Moments of the local clock in a zone with summer time, chosen through TZ.

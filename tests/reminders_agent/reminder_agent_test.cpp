@@ -132,6 +132,34 @@ TEST_F(ReminderAgentTest, ANoteDueNowIsAnnouncedOnceWithItsDateAndOpen) {
   EXPECT_EQ(notifications_.calls.size(), 1u);
 }
 
+TEST_F(ReminderAgentTest, ADayOfARepeatingNoteIsAnnouncedOnceBesideTheMonthsNote) {
+  ASSERT_TRUE(notifications_.Register());
+  const QDate today = QDate::currentDate();
+  const QTime now = QTime::currentTime();
+  const QString note = NoteAt(now.hour(), now.minute(), "Dentist");
+  WriteToday({note});
+  // Every day at this minute, from a week ago.
+  QSaveFile events(directory_.filePath("VESPRDAT/EVENTS.ICS"));
+  ASSERT_TRUE(events.open(QIODevice::WriteOnly));
+  events.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n"
+               "BEGIN:VEVENT\r\nUID:standup@test\r\nDTSTAMP:20240101T000000Z\r\n"
+               "DTSTART:" + today.addDays(-7).toString("yyyyMMdd").toLatin1() + "T" +
+               now.toString("HHmm").toLatin1() + "00\r\nRRULE:FREQ=DAILY\r\n"
+               "SUMMARY:Standup\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+  ASSERT_TRUE(events.commit());
+  const QString repeat =
+      QString::fromStdString(notes::TimeText(now.hour(), now.minute())) + " Standup";
+  StartAgent();
+  ASSERT_TRUE(WaitForCalls(2));
+  QTest::qWait(1500);
+  ASSERT_EQ(notifications_.calls.size(), 2u);
+  // In time order, the month's note first at a time both have (on a loaded
+  // machine they may come as missed).
+  EXPECT_TRUE(notifications_.calls[0].summary.endsWith(note));
+  EXPECT_TRUE(notifications_.calls[1].summary.endsWith(repeat));
+  EXPECT_EQ(notifications_.calls[1].body, QString::fromStdString(reminders::BodyDate(Today())));
+}
+
 TEST_F(ReminderAgentTest, ARestartOfTheAgentDoesNotAnnounceAgain) {
   ASSERT_TRUE(notifications_.Register());
   WriteToday({NoteNow("Dentist")});
@@ -222,14 +250,25 @@ TEST_F(ReminderAgentTest, AnotherProgramsNotificationClickedOpensNothing) {
 }
 
 TEST_F(ReminderAgentTest, WithoutAServiceItWaitsAndAnnouncesWhenOneComes) {
-  WriteToday({NoteNow("Dentist")});
+  const QString note = NoteNow("Dentist");
+  WriteToday({note});
   QProcess& agent = StartAgent();
-  QTest::qWait(1500);
+  // The service comes only once the agent has looked and found none: a
+  // loaded machine may take longer than any fixed wait to start the agent.
+  QByteArray said;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        said += agent.readAllStandardError();
+        return said.contains("no notification service");
+      },
+      15000))
+      << said.constData();
   EXPECT_EQ(agent.state(), QProcess::Running);
   ASSERT_TRUE(notifications_.Register());
   ASSERT_TRUE(WaitForCalls(1));
-  EXPECT_TRUE(notifications_.calls[0].summary.endsWith(NoteNow("Dentist")));
-  EXPECT_TRUE(agent.readAllStandardError().count("no notification service") == 1);
+  EXPECT_TRUE(notifications_.calls[0].summary.endsWith(note));
+  said += agent.readAllStandardError();
+  EXPECT_EQ(said.count("no notification service"), 1) << said.constData();
 }
 
 TEST_F(ReminderAgentTest, TheWindowAndTheAgentTogetherAnnounceOnce) {

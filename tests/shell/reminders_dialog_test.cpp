@@ -1,11 +1,13 @@
 // File, Reminders...: the dialog's controls, what OK keeps and the autostart
 // entry it writes or removes.
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 #include "reminders/agent_files.h"
@@ -90,6 +92,70 @@ TEST_F(RemindersDialogTest, UntickingRemovesTheAutostartEntry) {
   EXPECT_FALSE(QFile::exists(reminders::AutostartEntryPath()));
 }
 
+// The time of day all-day notes remind at: a list beside its label, chosen
+// with the keyboard, kept on OK and shown again the next time.
+TEST_F(RemindersDialogTest, AllDayNotesTimeIsChosenWithTheKeyboardAndKept) {
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
+  struct Step {
+    const char* what;
+    std::vector<int> keys;  // pressed in the list after the label's Alt+A
+    const char* shown;      // what the list shows then
+    reminders::AllDayAt kept;
+    const char* stored;
+  };
+  const Step steps[] = {
+      {"two half hours later", {Qt::Key_Down, Qt::Key_Down}, "10:00 AM", 10 * 60, "10:00"},
+      {"never, at the top of the list", {Qt::Key_Home}, "Never", std::nullopt, "never"},
+      {"the last half hour of the day", {Qt::Key_End}, "11:30 PM", 23 * 60 + 30, "23:30"},
+  };
+  std::string before = "9:00 AM";  // as it is set until changed
+  for (const Step& step : steps) {
+    bool seen = false;
+    WhenDialogOpens([&](QWidget* dialog) {
+      QComboBox* list = Child<QComboBox>(dialog, TRemindersDialog::kAllDayAtName);
+      ASSERT_NE(list, nullptr);
+      EXPECT_EQ(list->currentText().toStdString(), before) << step.what;
+      EXPECT_EQ(list->accessibleName(), "Time of day all-day notes remind at");
+      EXPECT_EQ(list->count(), 49);
+      QLabel* label = nullptr;
+      for (QLabel* each : dialog->findChildren<QLabel*>()) {
+        if (each->buddy() == list) label = each;
+      }
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->text(), "&All-day notes at:");
+      QTest::keyClick(dialog, Qt::Key_A, Qt::AltModifier);
+      EXPECT_EQ(QApplication::focusWidget(), list) << "Alt+A reaches the list";
+      for (const int key : step.keys) QTest::keyClick(list, static_cast<Qt::Key>(key));
+      EXPECT_EQ(list->currentText(), step.shown) << step.what;
+      seen = true;
+      Press(dialog, QDialogButtonBox::Ok);
+    });
+    TriggerMenu({"&File", "&Reminders..."});
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(reminders::LoadReminderSettings().allDayAt, step.kept) << step.what;
+    QSettings settings;
+    EXPECT_EQ(settings.value("Reminders/AllDayAt").toString(), step.stored) << step.what;
+    before = step.shown;
+  }
+  // The other settings stayed as they were.
+  const reminders::ReminderSettings kept = reminders::LoadReminderSettings();
+  EXPECT_TRUE(kept.enabled);
+  EXPECT_EQ(kept.minutesBefore, 0);
+  EXPECT_TRUE(kept.whenClosed);
+}
+
+TEST_F(RemindersDialogTest, CancelKeepsTheAllDayTime) {
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
+  WhenDialogOpens([](QWidget* dialog) {
+    QComboBox* list = Child<QComboBox>(dialog, TRemindersDialog::kAllDayAtName);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    Press(dialog, QDialogButtonBox::Cancel);
+  });
+  window().Command(id::cmd::kReminders);
+  EXPECT_EQ(reminders::LoadReminderSettings().allDayAt, reminders::kAllDayDefaultMinute);
+}
+
 TEST_F(RemindersDialogTest, HelpShowsItsOwnPage) {
   Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   WhenDialogOpens([](QWidget* dialog) {
@@ -131,8 +197,10 @@ TEST(RemindersDialogFaceTest, OffRemindersGreyTheirOptions) {
   TRemindersDialog dialog(off, true, nullptr);
   EXPECT_FALSE(dialog.findChild<QComboBox*>("MinutesBefore")->isEnabled());
   EXPECT_FALSE(dialog.findChild<QCheckBox*>("WhenClosed")->isEnabled());
+  EXPECT_FALSE(dialog.findChild<QComboBox*>(TRemindersDialog::kAllDayAtName)->isEnabled());
   dialog.findChild<QCheckBox*>("RemindersOn")->setChecked(true);
   EXPECT_TRUE(dialog.findChild<QComboBox*>("MinutesBefore")->isEnabled());
+  EXPECT_TRUE(dialog.findChild<QComboBox*>(TRemindersDialog::kAllDayAtName)->isEnabled());
 }
 
 }  // namespace
