@@ -224,16 +224,19 @@ void CalDavClient::listSinceRound(const QUrl& collection, const QString& token, 
   transport_.send(request, [this, collection, sofar = std::move(sofar), roundsLeft,
                             done = std::move(done)](const DavAnswer& answer) mutable {
     Listing listing = std::move(sofar);
-    const bool refusedRequest = answer.error.ok() && answer.status != 207 &&
-                                answer.status != 401 && answer.status != 404 &&
-                                answer.status != 410 && answer.status < 500;
+    // A request the server does not take: 4xx other than the password and a
+    // missing calendar, or 501.
+    const int status = answer.status;
+    const bool refusedRequest =
+        answer.error.ok() && (status == 501 || (status >= 400 && status <= 499 && status != 401 &&
+                                                 status != 404 && status != 410));
     if (refusedRequest && answer.body.contains("valid-sync-token")) {
       listing = Listing{};
       listing.tokenRefused = true;
       done(listing);
       return;
     }
-    if (refusedRequest && answer.status != 507 && answer.status != 412) {
+    if (refusedRequest) {
       listing = Listing{};
       listing.reportUnsupported = true;
       done(listing);

@@ -148,7 +148,7 @@ void DavTransport::start(DavRequest request, Done done, int redirectsLeft) {
             } else if (!flight->certificate.ok()) {
               answer.error = flight->certificate;
             } else if (network != QNetworkReply::NoError && network < QNetworkReply::ContentAccessDenied &&
-                       answer.status == 0) {
+                       network != QNetworkReply::RemoteHostClosedError && answer.status == 0) {
               answer.error = Error(ErrorKind::Unreachable,
                                    QStringLiteral("cannot reach %1: %2").arg(Shown(request.url), reply->errorString()));
             } else if (network != QNetworkReply::NoError &&

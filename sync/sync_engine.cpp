@@ -15,6 +15,21 @@ namespace {
 
 std::string Hash(const std::string& text) { return HashHex(QByteArray::fromStdString(text)); }
 
+// The server's text comes through XML (a multiget), where every line end
+// reads as LF, or as it is (a GET): its hash is taken with LF line ends.
+std::string ServerHash(const std::string& text) {
+  std::string lines;
+  lines.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      lines += text[i];
+    } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
+      lines += '\n';
+    }
+  }
+  return Hash(lines);
+}
+
 // A weak ETag cannot be matched with If-Match; it is kept to see changes only.
 QString Condition(const std::string& etag) {
   if (etag.empty() || etag.rfind("W/", 0) == 0) return {};
@@ -39,7 +54,8 @@ struct Task {
   std::string uid;
   ItemFacts facts;
   Action action = Action::Nothing;
-  bool refetched = false;
+  bool refetched = false;   // the server's version was fetched for this item
+  bool after412 = false;    // ... because a write found it changed
 };
 
 }  // namespace
@@ -189,7 +205,7 @@ struct SyncEngine::Round {
     const bool present = item != server.end() && item->second.present;
     if (record == loaded.byUid.end()) return present ? Side::Added : Side::None;
     if (!present) return Side::Deleted;
-    if (item->second.text && Hash(*item->second.text) != record->second.serverHash) return Side::Changed;
+    if (item->second.text && ServerHash(*item->second.text) != record->second.serverHash) return Side::Changed;
     return Side::Unchanged;
   }
 
@@ -301,7 +317,11 @@ struct SyncEngine::Round {
   // A request for one item failed: an item's failure is told and the sync
   // goes on; anything else ends it here.
   void Failed(const Task& task, const SyncError& error) {
-    if (error.kind == ErrorKind::ChangedOnServer && !task.refetched) return Refetch(task);
+    if (error.kind == ErrorKind::ChangedOnServer && !task.after412) {
+      Task again = task;
+      again.after412 = true;
+      return Refetch(std::move(again));
+    }
     if (StopsTheSync(error.kind)) return Finish(error, true);
     Problem(task.uid, error.text);
     NextTask();
@@ -347,11 +367,11 @@ struct SyncEngine::Round {
         // The server's ETag may have moved while its text stayed the same.
         if (record != loaded.byUid.end() && item != server.end() && item->second.present) {
           next.byUid[uid].etag = item->second.etag;
-          if (item->second.text) next.byUid[uid].serverHash = Hash(*item->second.text);
+          if (item->second.text) next.byUid[uid].serverHash = ServerHash(*item->second.text);
         }
         return NextTask();
       case Action::RecordInSync: {
-        const std::string serverHash = item->second.text ? Hash(*item->second.text)
+        const std::string serverHash = item->second.text ? ServerHash(*item->second.text)
                                                           : record->second.serverHash;
         Record(uid, item->second.path, item->second.etag, here->second, serverHash);
         if (record == loaded.byUid.end() || task.facts.local != Side::Unchanged) ++report.matched;
@@ -368,7 +388,7 @@ struct SyncEngine::Round {
         client.put(UrlOf(path), QByteArray::fromStdString(text), QString(),
                    [this, task, path, text](const Written& w) {
                      if (!w.error.ok()) return Failed(task, w.error);
-                     Record(task.uid, path, w.etag.toStdString(), text, Hash(text));
+                     Record(task.uid, path, w.etag.toStdString(), text, ServerHash(text));
                      ++report.uploadedNew;
                      NextTask();
                    });
@@ -381,7 +401,7 @@ struct SyncEngine::Round {
         if (condition.isEmpty() && !task.refetched) return Refetch(task);
         auto written = [this, task, path, text](const Written& w) {
           if (!w.error.ok()) return Failed(task, w.error);
-          Record(task.uid, path, w.etag.toStdString(), text, Hash(text));
+          Record(task.uid, path, w.etag.toStdString(), text, ServerHash(text));
           ++report.uploadedChanged;
           NextTask();
         };
@@ -420,7 +440,7 @@ struct SyncEngine::Round {
           error.text = QString::fromStdString(put.error);
           return Finish(error, true);
         }
-        Record(uid, item->second.path, item->second.etag, put.text, Hash(*item->second.text));
+        Record(uid, item->second.path, item->second.etag, put.text, ServerHash(*item->second.text));
         ++report.takenFromServer;
         return NextTask();
       }
