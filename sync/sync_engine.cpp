@@ -88,6 +88,7 @@ struct SyncEngine::Round {
   std::map<std::string, ServerItem> server;    // by UID
   std::set<std::string> unknown;               // UIDs whose server side is unknown
   std::deque<Task> tasks;
+  std::set<std::string> createdNow;  // made on the server by this sync
   bool settled = true;
   bool running = false;
 
@@ -142,7 +143,10 @@ struct SyncEngine::Round {
     }
     const QString token = trusted ? QString::fromStdString(loaded.syncToken) : QString();
     client.listSince(collection, token, [this, collection, listed, token](const Listing& l) {
-      if (l.tokenRefused && !token.isEmpty()) {
+      // A token the server no longer knows (some servers fail on one with a
+      // 5xx): list everything again, which is always safe.
+      const bool retry = !token.isEmpty() && (l.tokenRefused || l.error.kind == ErrorKind::ServerFailed);
+      if (retry) {
         client.listSince(collection, QString(), [this, collection, listed](const Listing& again) {
           if (again.reportUnsupported) {
             client.listEtags(collection, listed);
@@ -268,7 +272,11 @@ struct SyncEngine::Round {
         unknown.insert(uid);
         continue;
       }
-      const bool gone = removedPaths.count(path) || (listing.complete && !listedPaths.count(path));
+      // A listing of changes names every resource made since its token, so
+      // one we made since then that it does not name is gone again.
+      const bool named = listedPaths.count(path) > 0;
+      const bool gone = removedPaths.count(path) || (listing.complete && !named) ||
+                        (!listing.complete && record.createdSinceToken && !named);
       if (gone) continue;
       ServerItem item{path, record.etag, std::nullopt, true};
       for (const ListedResource& resource : listing.resources) {
@@ -306,7 +314,9 @@ struct SyncEngine::Round {
 
   void Record(const std::string& uid, const QString& path, const std::string& etag,
               const std::string& localText, const std::string& serverHash) {
-    next.byUid[uid] = ResourceRecord{path.toStdString(), etag, Hash(localText), serverHash};
+    const auto before = next.byUid.find(uid);
+    const bool created = before != next.byUid.end() && before->second.createdSinceToken;
+    next.byUid[uid] = ResourceRecord{path.toStdString(), etag, Hash(localText), serverHash, created};
   }
 
   void Problem(const std::string& uid, const QString& why) {
@@ -389,6 +399,8 @@ struct SyncEngine::Round {
                    [this, task, path, text](const Written& w) {
                      if (!w.error.ok()) return Failed(task, w.error);
                      Record(task.uid, path, w.etag.toStdString(), text, ServerHash(text));
+                     next.byUid[task.uid].createdSinceToken = true;
+                     createdNow.insert(task.uid);
                      ++report.uploadedNew;
                      NextTask();
                    });
@@ -480,11 +492,13 @@ struct SyncEngine::Round {
     if (acted) {
       const bool advance = error.ok() && settled && listing.token.has_value();
       if (advance) {
+        // The new token was taken before this sync's own writes.
         next.syncToken = listing.token->toStdString();
-      } else if (!listing.token) {
-        next.syncToken.clear();  // listed by ETags: a token kept would be stale
-      } else if (!trusted) {
+        for (auto& [uid, record] : next.byUid) record.createdSinceToken = createdNow.count(uid) > 0;
+      } else if (!listing.token || !trusted) {
+        // Listed by ETags, or the state was rebuilt: the next sync lists everything.
         next.syncToken.clear();
+        for (auto& entry : next.byUid) entry.second.createdSinceToken = false;
       }
       report.tokenAdvanced = advance && next.syncToken != loaded.syncToken;
       if (!trusted || next != loaded) {
