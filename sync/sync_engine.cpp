@@ -89,6 +89,7 @@ struct SyncEngine::Round {
   std::set<std::string> unknown;               // UIDs whose server side is unknown
   std::deque<Task> tasks;
   std::set<std::string> createdNow;  // made on the server by this sync
+  std::set<std::string> keptLocal;   // diary days the calendar does not take: never decided
   bool settled = true;
   bool running = false;
 
@@ -118,6 +119,7 @@ struct SyncEngine::Round {
         const ResourceText read = ReadResourceText(text);
         if (read.ok() && read.hasJournal && !read.hasEvent) {
           ++report.journalsKeptLocal;
+          keptLocal.insert(uid);
           continue;
         }
       }
@@ -196,6 +198,7 @@ struct SyncEngine::Round {
         const auto it = fetched.find(path);
         if (it == fetched.end() || !it->second.text) {
           unresolved.insert(path);
+          settled = false;
           report.problems.push_back(path.toStdString() + ": the server did not give its text");
         }
       }
@@ -248,6 +251,7 @@ struct SyncEngine::Round {
       const ResourceText read = ReadResourceText(text);
       if (!read.ok()) {
         unresolved.insert(path);
+        settled = false;
         report.problems.push_back(path.toStdString() + ": " + read.error);
         continue;
       }
@@ -260,6 +264,7 @@ struct SyncEngine::Round {
         const bool takeNew = record != loaded.byUid.end() && record->second.href == path.toStdString();
         const QString other = takeNew ? it->second.path : path;
         if (takeNew) it->second = item;
+        settled = false;
         report.problems.push_back(other.toStdString() + ": holds UID " + read.uid +
                                   " a second time; left alone");
       }
@@ -290,6 +295,7 @@ struct SyncEngine::Round {
     for (const auto& entry : server) uids.insert(entry.first);
     for (const auto& entry : loaded.byUid) uids.insert(entry.first);
     for (const std::string& uid : uids) {
+      if (keptLocal.count(uid)) continue;
       if (unknown.count(uid)) {
         settled = false;
         continue;
@@ -344,7 +350,7 @@ struct SyncEngine::Round {
     const auto record = loaded.byUid.find(task.uid);
     const QString path = item != server.end()            ? item->second.path
                          : record != loaded.byUid.end() ? QString::fromStdString(record->second.href)
-                                                        : options.collection.path() + NewResourceName(task.uid);
+                                                        : AsDirectory(options.collection.path(QUrl::FullyDecoded)) + NewResourceName(task.uid);
     client.get(UrlOf(path), [this, task, path](const Fetched& f) mutable {
       if (!f.error.ok()) return Failed(task, f.error);
       ServerItem item{path, {}, std::nullopt, false};
