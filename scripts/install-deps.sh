@@ -14,6 +14,7 @@ packages=(
   libical-dev python3-icalendar
   poppler-utils
   dbus dunst
+  radicale xandikos python3-caldav apache2-utils
 )
 
 missing=()

@@ -1,0 +1,407 @@
+#include "sync/caldav_client.h"
+
+#include <memory>
+
+#include "sync/dav_xml.h"
+#include "sync/multistatus.h"
+
+namespace calsync {
+namespace {
+
+constexpr QByteArrayView kXml = "application/xml; charset=utf-8";
+
+SyncError Unreadable(const QUrl& url, const QString& why) {
+  SyncError error;
+  error.kind = ErrorKind::Unreadable;
+  error.text = QStringLiteral("the answer from %1 could not be read: %2").arg(Shown(url), why);
+  return error;
+}
+
+// A 207 answer read as a multistatus, or the error of the answer.
+SyncError ReadAnswer(const DavAnswer& answer, const QString& what, Multistatus& out) {
+  if (!answer.error.ok()) return answer.error;
+  if (answer.status != 207) return ErrorOfStatus(answer, what);
+  MultistatusRead read = ReadMultistatus(answer.body);
+  if (!read.ok()) return Unreadable(answer.url, read.error);
+  out = std::move(read.answer);
+  return {};
+}
+
+QString What(const char* method, const QUrl& url) {
+  return QString::fromLatin1(method) + QLatin1Char(' ') + Shown(url);
+}
+
+// On the collection itself a missing resource means the calendar is gone.
+SyncError OnCollection(SyncError error, const QUrl& collection) {
+  if (error.kind == ErrorKind::NotFound) {
+    error.kind = ErrorKind::CalendarGone;
+    error.text = QStringLiteral("the calendar %1 is no longer on the server").arg(Shown(collection));
+  }
+  return error;
+}
+
+}  // namespace
+
+QString PathOfHref(const QUrl& base, const QString& href) {
+  return base.resolved(QUrl(href, QUrl::TolerantMode)).path(QUrl::FullyDecoded);
+}
+
+QUrl UrlOfPath(const QUrl& base, const QString& path) {
+  QUrl url = base.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+  url.setPath(path, QUrl::DecodedMode);
+  return url;
+}
+
+QString AsDirectory(const QString& path) {
+  return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+CalDavClient::CalDavClient(Account account, QObject* parent)
+    : QObject(parent), transport_(std::move(account), this) {}
+
+void CalDavClient::discover(std::function<void(const Discovery&)> done) {
+  const QUrl server = transport_.account().server;
+  QUrl wellKnown = server;
+  wellKnown.setPath(QStringLiteral("/.well-known/caldav"));
+  wellKnown.setQuery(QString());
+  // A bare host is looked up the RFC 6764 way first; an address with a path
+  // is most likely the principal or the home itself.
+  std::vector<QUrl> candidates;
+  if (server.path().isEmpty() || server.path() == QLatin1String("/")) {
+    candidates = {wellKnown, server};
+  } else {
+    candidates = {server, wellKnown};
+  }
+
+  struct Walk {
+    std::vector<QUrl> candidates;
+    std::size_t next = 0;
+    QStringList tried;
+    Discovery found;
+    std::function<void(const Discovery&)> done;
+  };
+  auto walk = std::make_shared<Walk>();
+  walk->candidates = std::move(candidates);
+  walk->done = std::move(done);
+
+  auto finish = [walk](SyncError error) {
+    walk->found.error = std::move(error);
+    walk->done(walk->found);
+  };
+
+  // Step 3: the calendars in the home.
+  auto listHome = [this, walk, finish](const QUrl& home) {
+    walk->found.home = home;
+    DavRequest request{"PROPFIND", home, CalendarsPropfind(), kXml.toByteArray(), "1", {}};
+    transport_.send(request, [walk, finish, home](const DavAnswer& answer) {
+      Multistatus listed;
+      if (SyncError error = ReadAnswer(answer, What("PROPFIND", home), listed); !error.ok()) {
+        finish(error);
+        return;
+      }
+      for (const DavResource& resource : listed.responses) {
+        if (!resource.isCalendar) continue;
+        CalendarInfo calendar;
+        calendar.url = UrlOfPath(answer.url, AsDirectory(PathOfHref(answer.url, resource.href)));
+        calendar.displayName = resource.displayName.value_or(QString());
+        calendar.components = resource.components.value_or(QStringList());
+        calendar.syncCollection = resource.reportsSyncCollection || resource.syncToken.has_value();
+        if (calendar.takes(QStringLiteral("VEVENT"))) walk->found.calendars.push_back(calendar);
+      }
+      finish({});
+    });
+  };
+
+  // Step 2: the principal's calendar home.
+  auto askPrincipal = [this, walk, finish, listHome](const QUrl& principal) {
+    walk->found.principal = principal;
+    DavRequest request{"PROPFIND", principal, PrincipalPropfind(), kXml.toByteArray(), "0", {}};
+    transport_.send(request, [finish, listHome, principal](const DavAnswer& answer) {
+      Multistatus read;
+      if (SyncError error = ReadAnswer(answer, What("PROPFIND", principal), read); !error.ok()) {
+        finish(error);
+        return;
+      }
+      for (const DavResource& resource : read.responses) {
+        if (!resource.calendarHomes.isEmpty()) {
+          listHome(UrlOfPath(answer.url, AsDirectory(PathOfHref(answer.url, resource.calendarHomes.front()))));
+          return;
+        }
+      }
+      SyncError none;
+      none.kind = ErrorKind::Refused;
+      none.text = QStringLiteral("the server names no calendar home for this user at %1").arg(Shown(principal));
+      finish(none);
+    });
+  };
+
+  // Step 1: each candidate in turn, until one names the user's principal.
+  // The step holds itself weakly; the request in flight holds it strongly.
+  auto tryNext = std::make_shared<std::function<void()>>();
+  *tryNext = [this, walk, finish, askPrincipal, listHome, weakSelf = std::weak_ptr(tryNext)] {
+    if (walk->next >= walk->candidates.size()) {
+      SyncError none;
+      none.kind = ErrorKind::Refused;
+      none.text = QStringLiteral("no CalDAV service found; tried %1").arg(walk->tried.join(QStringLiteral(", ")));
+      finish(none);
+      return;
+    }
+    const QUrl url = walk->candidates[walk->next++];
+    walk->tried += Shown(url);
+    DavRequest request{"PROPFIND", url, PrincipalPropfind(), kXml.toByteArray(), "0", {}};
+    transport_.send(request, [walk, finish, askPrincipal, listHome, self = weakSelf.lock(),
+                              url](const DavAnswer& answer) {
+      Multistatus read;
+      SyncError error = ReadAnswer(answer, What("PROPFIND", url), read);
+      if (error.kind == ErrorKind::WrongPassword || error.kind == ErrorKind::Certificate ||
+          error.kind == ErrorKind::Insecure || error.kind == ErrorKind::Timeout) {
+        finish(error);
+        return;
+      }
+      if (error.kind == ErrorKind::Unreachable) {
+        // The same host will not answer the next address either.
+        error.text = QStringLiteral("cannot reach the server; tried %1 (%2)")
+                         .arg(walk->tried.join(QStringLiteral(", ")), error.text);
+        finish(error);
+        return;
+      }
+      if (error.ok()) {
+        for (const DavResource& resource : read.responses) {
+          if (resource.principal) {
+            askPrincipal(UrlOfPath(answer.url, PathOfHref(answer.url, *resource.principal)));
+            return;
+          }
+          if (!resource.calendarHomes.isEmpty()) {
+            listHome(UrlOfPath(answer.url, AsDirectory(PathOfHref(answer.url, resource.calendarHomes.front()))));
+            return;
+          }
+        }
+      }
+      (*self)();
+    });
+  };
+  (*tryNext)();
+}
+
+void CalDavClient::makeCalendar(const QUrl& home, const QString& displayName,
+                                std::function<void(const Made&)> done) {
+  auto attempt = std::make_shared<std::function<void(int)>>();
+  *attempt = [this, home, displayName, done = std::move(done), attempt](int number) {
+    const QString name = number == 1 ? QStringLiteral("vespria/") : QStringLiteral("vespria-%1/").arg(number);
+    const QUrl url = UrlOfPath(home, AsDirectory(home.path(QUrl::FullyDecoded)) + name);
+    DavRequest request{"MKCALENDAR", url, MakeCalendarBody(displayName), kXml.toByteArray(), {}, {}};
+    transport_.send(request, [done, attempt, number, url](const DavAnswer& answer) {
+      Made made;
+      made.url = url;
+      if (answer.error.ok() && (answer.status == 201 || answer.status == 200)) {
+        *attempt = nullptr;
+        done(made);
+        return;
+      }
+      // 405: something is there already; try the next name.
+      if (answer.error.ok() && answer.status == 405 && number < 9) {
+        (*attempt)(number + 1);
+        return;
+      }
+      made.error = ErrorOfStatus(answer, What("MKCALENDAR", url));
+      *attempt = nullptr;
+      done(made);
+    });
+  };
+  (*attempt)(1);
+}
+
+void CalDavClient::listSince(const QUrl& collection, const QString& token,
+                             std::function<void(const Listing&)> done) {
+  Listing sofar;
+  sofar.complete = token.isEmpty();
+  listSinceRound(collection, token, std::move(sofar), 100, std::move(done));
+}
+
+void CalDavClient::listSinceRound(const QUrl& collection, const QString& token, Listing sofar,
+                                  int roundsLeft, std::function<void(const Listing&)> done) {
+  DavRequest request{"REPORT", collection, SyncCollectionReport(token), kXml.toByteArray(), "0", {}};
+  transport_.send(request, [this, collection, sofar = std::move(sofar), roundsLeft,
+                            done = std::move(done)](const DavAnswer& answer) mutable {
+    Listing listing = std::move(sofar);
+    // A request the server does not take: 4xx other than the password and a
+    // missing calendar, or 501.
+    const int status = answer.status;
+    const bool refusedRequest =
+        answer.error.ok() && (status == 501 || (status >= 400 && status <= 499 && status != 401 &&
+                                                 status != 404 && status != 410));
+    if (refusedRequest && answer.body.contains("valid-sync-token")) {
+      listing = Listing{};
+      listing.tokenRefused = true;
+      done(listing);
+      return;
+    }
+    if (refusedRequest) {
+      listing = Listing{};
+      listing.reportUnsupported = true;
+      done(listing);
+      return;
+    }
+    Multistatus read;
+    if (SyncError error = ReadAnswer(answer, What("REPORT", collection), read); !error.ok()) {
+      listing = Listing{};
+      listing.error = OnCollection(error, collection);
+      done(listing);
+      return;
+    }
+    if (!read.syncToken || read.syncToken->isEmpty()) {
+      listing = Listing{};
+      listing.error = Unreadable(answer.url, QStringLiteral("it holds no sync token"));
+      done(listing);
+      return;
+    }
+    const QString self = AsDirectory(collection.path(QUrl::FullyDecoded));
+    bool truncated = false;
+    for (const DavResource& resource : read.responses) {
+      const QString path = PathOfHref(answer.url, resource.href);
+      if (AsDirectory(path) == self) {
+        // RFC 6578 3.6: the collection itself with 507 says "more to come".
+        truncated = truncated || resource.status == 507;
+        continue;
+      }
+      ListedResource listed;
+      listed.path = path;
+      if (resource.status == 404) {
+        listed.removed = true;
+      } else if (resource.status != 0 && (resource.status < 200 || resource.status > 299)) {
+        continue;
+      } else {
+        listed.etag = resource.etag;
+      }
+      listing.resources.push_back(std::move(listed));
+    }
+    listing.token = read.syncToken;
+    if (truncated) {
+      if (roundsLeft <= 1) {
+        listing = Listing{};
+        listing.error = Unreadable(answer.url, QStringLiteral("its listing never ends"));
+        done(listing);
+        return;
+      }
+      const QString next = *read.syncToken;
+      listSinceRound(collection, next, std::move(listing), roundsLeft - 1, std::move(done));
+      return;
+    }
+    done(listing);
+  });
+}
+
+void CalDavClient::listEtags(const QUrl& collection, std::function<void(const Listing&)> done) {
+  DavRequest request{"PROPFIND", collection, EtagsPropfind(), kXml.toByteArray(), "1", {}};
+  transport_.send(request, [collection, done = std::move(done)](const DavAnswer& answer) {
+    Listing listing;
+    Multistatus read;
+    if (SyncError error = ReadAnswer(answer, What("PROPFIND", collection), read); !error.ok()) {
+      listing.error = OnCollection(error, collection);
+      done(listing);
+      return;
+    }
+    const QString self = AsDirectory(collection.path(QUrl::FullyDecoded));
+    for (const DavResource& resource : read.responses) {
+      const QString path = PathOfHref(answer.url, resource.href);
+      if (AsDirectory(path) == self || resource.isCollection) continue;
+      if (resource.status != 0 && (resource.status < 200 || resource.status > 299)) continue;
+      listing.resources.push_back(ListedResource{path, resource.etag, false});
+    }
+    listing.complete = true;
+    done(listing);
+  });
+}
+
+void CalDavClient::multiget(const QUrl& collection, const QStringList& paths,
+                            std::function<void(const Fetched&)> done) {
+  QStringList hrefs;
+  for (const QString& path : paths) hrefs += UrlOfPath(collection, path).path(QUrl::FullyEncoded);
+  DavRequest request{"REPORT", collection, CalendarMultiget(hrefs), kXml.toByteArray(), "1", {}};
+  transport_.send(request, [collection, done = std::move(done)](const DavAnswer& answer) {
+    Fetched fetched;
+    Multistatus read;
+    if (SyncError error = ReadAnswer(answer, What("REPORT", collection), read); !error.ok()) {
+      fetched.error = OnCollection(error, collection);
+      done(fetched);
+      return;
+    }
+    for (const DavResource& resource : read.responses) {
+      FetchedResource one;
+      one.path = PathOfHref(answer.url, resource.href);
+      const bool found = resource.status == 0 || (resource.status >= 200 && resource.status <= 299);
+      if (found && resource.calendarData) {
+        one.etag = resource.etag;
+        one.text = resource.calendarData;
+      }
+      fetched.resources.push_back(std::move(one));
+    }
+    done(fetched);
+  });
+}
+
+void CalDavClient::get(const QUrl& resource, std::function<void(const Fetched&)> done) {
+  DavRequest request{"GET", resource, {}, {}, {}, {}};
+  transport_.send(request, [resource, done = std::move(done)](const DavAnswer& answer) {
+    Fetched fetched;
+    FetchedResource one;
+    one.path = resource.path(QUrl::FullyDecoded);
+    if (answer.error.ok() && (answer.status == 404 || answer.status == 410)) {
+      fetched.resources.push_back(one);  // not there: no text
+      done(fetched);
+      return;
+    }
+    if (!answer.error.ok() || answer.status != 200) {
+      fetched.error = ErrorOfStatus(answer, What("GET", resource));
+      done(fetched);
+      return;
+    }
+    if (!answer.etag.isEmpty()) one.etag = QString::fromLatin1(answer.etag);
+    one.text = answer.body;
+    fetched.resources.push_back(one);
+    done(fetched);
+  });
+}
+
+void CalDavClient::write(const QUrl& resource, QByteArray method, QByteArray body,
+                         QList<QPair<QByteArray, QByteArray>> headers,
+                         std::function<void(const Written&)> done) {
+  const bool isPut = method == "PUT";
+  DavRequest request{method, resource, std::move(body),
+                     isPut ? QByteArray("text/calendar; charset=utf-8") : QByteArray(), {},
+                     std::move(headers)};
+  transport_.send(request, [resource, method, done = std::move(done)](const DavAnswer& answer) {
+    Written written;
+    if (answer.error.ok() && answer.status >= 200 && answer.status <= 299) {
+      written.etag = QString::fromLatin1(answer.etag);
+    } else {
+      written.error = ErrorOfStatus(answer, What(method.constData(), resource));
+    }
+    done(written);
+  });
+}
+
+void CalDavClient::put(const QUrl& resource, const QByteArray& text, const QString& ifMatch,
+                       std::function<void(const Written&)> done) {
+  QList<QPair<QByteArray, QByteArray>> headers;
+  if (ifMatch.isEmpty()) {
+    headers.append(qMakePair(QByteArray("If-None-Match"), QByteArray("*")));
+  } else {
+    headers.append(qMakePair(QByteArray("If-Match"), ifMatch.toLatin1()));
+  }
+  write(resource, "PUT", text, std::move(headers), std::move(done));
+}
+
+void CalDavClient::putUnconditionally(const QUrl& resource, const QByteArray& text,
+                                      std::function<void(const Written&)> done) {
+  write(resource, "PUT", text, {}, std::move(done));
+}
+
+void CalDavClient::remove(const QUrl& resource, const QString& etag,
+                          std::function<void(const Written&)> done) {
+  QList<QPair<QByteArray, QByteArray>> headers;
+  if (!etag.isEmpty()) headers.append(qMakePair(QByteArray("If-Match"), etag.toLatin1()));
+  write(resource, "DELETE", {}, std::move(headers), std::move(done));
+}
+
+}  // namespace calsync

@@ -1,0 +1,170 @@
+#include <QEventLoop>
+#include <QTcpServer>
+#include <QUrl>
+
+#include "sync/account.h"
+#include "sync/caldav_client.h"
+#include "tests/sync/fake_dav_server.h"
+#include "tests/sync/sync_test_support.h"
+
+namespace calsync_test {
+namespace {
+
+using calsync::Account;
+using calsync::CalDavClient;
+using calsync::ErrorKind;
+
+template <typename Result, typename Start>
+Result Wait(Start start) {
+  Result result;
+  bool finished = false;
+  QEventLoop loop;
+  start([&](const Result& r) {
+    result = r;
+    finished = true;
+    loop.quit();
+  });
+  if (!finished) loop.exec();
+  return result;
+}
+
+TEST(UrlPolicyTest, PlainHttpOnlyToThisMachine) {
+  struct Case {
+    const char* url;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"https://cal.example.org/", true},   {"http://127.0.0.1:5232/", true},
+      {"http://127.9.9.9/", true},          {"http://[::1]:8080/", true},
+      {"http://localhost/", true},          {"http://LOCALHOST:1/", true},
+      {"http://cal.example.org/", false},   {"http://10.0.0.1/", false},
+      {"http://localhost.example.org/", false}, {"ftp://127.0.0.1/", false},
+      {"https:///nohost", false},           {"", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(calsync::RefusalOfUrl(QUrl(c.url)).isEmpty(), c.allowed) << c.url;
+  }
+  EXPECT_NE(calsync::RefusalOfUrl(QUrl("http://cal.example.org/")).indexOf("https://cal.example.org"), -1);
+}
+
+TEST(UrlPolicyTest, TheUserPartIsNeverShownOrKept) {
+  const QUrl url("https://ann:hunter22@cal.example.org/dav/#frag");
+  EXPECT_EQ(calsync::WithoutUserInfo(url).toString(), "https://cal.example.org/dav/");
+  EXPECT_EQ(calsync::Shown(url), "https://cal.example.org/dav/");
+  EXPECT_EQ(calsync::RefusalOfUrl(QUrl("http://ann:hunter22@cal.example.org/")).indexOf("hunter22"), -1);
+}
+
+TEST(UrlPolicyTest, AccountKeysDifferByCalendarAndIgnoreThePassword) {
+  Account a;
+  a.server = QUrl("https://h/");
+  a.user = "ann";
+  a.calendar = QUrl("https://h/ann/cal/");
+  Account b = a;
+  b.password = "other";
+  b.server = QUrl("https://ann:pw@h/");
+  EXPECT_EQ(calsync::AccountKey(a), calsync::AccountKey(b));
+  EXPECT_EQ(calsync::AccountKey(a).size(), 16);
+  b.calendar = QUrl("https://h/ann/work/");
+  EXPECT_NE(calsync::AccountKey(a), calsync::AccountKey(b));
+}
+
+TEST(TransportTest, AnHttpServerElsewhereIsRefusedBeforeAnythingIsSent) {
+  Account account;
+  account.server = QUrl("http://cal.example.org/");
+  account.user = "ann";
+  account.password = "pw";
+  CalDavClient client(account);
+  const calsync::Discovery found =
+      Wait<calsync::Discovery>([&](auto done) { client.discover(done); });
+  EXPECT_EQ(found.error.kind, ErrorKind::Insecure);
+  EXPECT_EQ(client.transport().requestsSent(), 0);
+}
+
+// A password in the address given is dropped: never sent in the URL, never
+// shown; the user name and password of the account go in the header.
+TEST(TransportTest, AUserPartInTheAddressIsStripped) {
+  FakeDavServer server([](const HttpRequest&) {
+    return HttpResponse{401, "Unauthorized", {}, {}, -1, false};
+  });
+  Account account;
+  account.server = QUrl("http://ann:in-the-url-77@127.0.0.1:" + QString::number(server.port()) + "/");
+  account.user = "ann";
+  account.password = "in-the-header-88";
+  CalDavClient client(account);
+  const calsync::Discovery found = Wait<calsync::Discovery>([&](auto done) { client.discover(done); });
+  EXPECT_EQ(found.error.kind, ErrorKind::WrongPassword);
+  EXPECT_EQ(found.error.text, "the server refused the user name or password");
+  ASSERT_FALSE(server.requests.isEmpty());
+  for (const HttpRequest& request : server.requests) {
+    EXPECT_FALSE(request.path.contains("in-the-url-77"));
+    EXPECT_EQ(request.headers.value("authorization"),
+              "Basic " + QByteArray("ann:in-the-header-88").toBase64());
+  }
+  EXPECT_EQ(client.transport().account().server.toString().indexOf("in-the-url-77"), -1);
+}
+
+TEST(TransportTest, AnUnreachableServerSaysWhatWasTried) {
+  quint16 port = 0;
+  {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    port = probe.serverPort();
+  }  // closed: nothing listens there now
+  Account account;
+  account.server = QUrl("http://ann:secret-99@127.0.0.1:" + QString::number(port) + "/");
+  account.user = "ann";
+  account.password = "secret-99";
+  CalDavClient client(account);
+  const calsync::Discovery found = Wait<calsync::Discovery>([&](auto done) { client.discover(done); });
+  EXPECT_EQ(found.error.kind, ErrorKind::Unreachable);
+  const QString expected = "http://127.0.0.1:" + QString::number(port) + "/.well-known/caldav";
+  EXPECT_NE(found.error.text.indexOf(expected), -1) << found.error.text.toStdString();
+  EXPECT_EQ(found.error.text.indexOf("secret-99"), -1);
+}
+
+TEST(TransportTest, AnAnswerOverTheLimitIsRefused) {
+  FakeDavServer server([](const HttpRequest&) {
+    return HttpResponse{207, "Multi-Status", {}, QByteArray(4096, ' '), -1, false};
+  });
+  Account account;
+  account.server = QUrl(QString::fromLatin1(server.base()) + "/");
+  CalDavClient client(account);
+  client.transport().setMaxAnswerBytes(1000);
+  const calsync::Listing listing = Wait<calsync::Listing>(
+      [&](auto done) { client.listEtags(QUrl(QString::fromLatin1(server.base()) + "/cal/"), done); });
+  EXPECT_EQ(listing.error.kind, ErrorKind::Unreadable);
+  EXPECT_NE(listing.error.text.indexOf("larger than"), -1) << listing.error.text.toStdString();
+  EXPECT_TRUE(listing.resources.empty());
+}
+
+TEST(TransportTest, RedirectsAreFollowedWithTheSameChecks) {
+  FakeDavServer server([](const HttpRequest&) { return HttpResponse{}; });
+  const QByteArray base = server.base();
+  server.setHandler([base](const HttpRequest& request) {
+    if (request.path == "/.well-known/caldav") {
+      return HttpResponse{301, "Moved Permanently", {{"Location", "/dav/"}}, {}, -1, false};
+    }
+    if (request.path == "/elsewhere") {
+      return HttpResponse{302, "Found", {{"Location", "http://cal.example.org/dav/"}}, {}, -1, false};
+    }
+    return HttpResponse{207, "Multi-Status", {}, Multistatus(""), -1, false};
+  });
+  Account account;
+  account.server = QUrl(QString::fromLatin1(base) + "/");
+  CalDavClient client(account);
+  calsync::DavAnswer answer = Wait<calsync::DavAnswer>([&](auto done) {
+    client.transport().send({"PROPFIND", QUrl(base + "/.well-known/caldav"), {}, {}, "0", {}}, done);
+  });
+  EXPECT_TRUE(answer.error.ok());
+  EXPECT_EQ(answer.status, 207);
+  EXPECT_EQ(answer.url.path(), "/dav/");
+  EXPECT_EQ(server.requests.last().method, "PROPFIND");
+  // To plain http on another host: refused, and nothing goes there.
+  answer = Wait<calsync::DavAnswer>([&](auto done) {
+    client.transport().send({"PROPFIND", QUrl(base + "/elsewhere"), {}, {}, "0", {}}, done);
+  });
+  EXPECT_EQ(answer.error.kind, ErrorKind::Insecure);
+}
+
+}  // namespace
+}  // namespace calsync_test
