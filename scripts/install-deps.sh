@@ -14,6 +14,7 @@ packages=(
   libical-dev python3-icalendar
   poppler-utils
   dbus dunst
+  qtkeychain-qt6-dev gnome-keyring
 )
 
 missing=()
