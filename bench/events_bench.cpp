@@ -58,6 +58,18 @@ void BM_EventsDayAfterDay(benchmark::State& state) {
 }
 BENCHMARK(BM_EventsDayAfterDay)->Unit(benchmark::kMillisecond);
 
+// Moving back day by day (PgUp): each iteration lists the day before.
+void BM_EventsDayBeforeDay(benchmark::State& state) {
+  EventsStore store = MakeStore();
+  calendar::Date day = kDay;
+  benchmark::DoNotOptimize(OccurrencesOn(store, day));
+  for (auto _ : state) {
+    day = calendar::AddDays(day, -1);
+    benchmark::DoNotOptimize(OccurrencesOn(store, day));
+  }
+}
+BENCHMARK(BM_EventsDayBeforeDay)->Unit(benchmark::kMillisecond);
+
 // A month moved to, its 31 days listed at once: the first time...
 void BM_EventsMonthFirstShown(benchmark::State& state) {
   EventsStore store = MakeStore();

@@ -85,7 +85,13 @@ struct RuleWalk {
   bool counted = false;    // a COUNT rule: times holds all of it, walked once
 };
 
-constexpr int kWindowPad = 15;  // days walked beyond those asked for, for the next day's asking
+// Days walked beyond those asked for, so that the next day's asking goes on
+// from the walk instead of starting a new one. Short ahead, where the next
+// asking steps on anyway, and a week back, where going back a day would
+// otherwise start every rule's walk again; a daily rule pays each of them at
+// the first showing.
+constexpr int kPadBefore = 7;
+constexpr int kPadAfter = 2;
 
 icaltimetype WalkStart(const icaltimetype& date, const icaltimetype& start) {
   icaltimetype from = date;
@@ -134,11 +140,11 @@ void Walk(RuleWalk& walk, const Series& series, const icalrecurrencetype& rule,
     if (!walk.filled) FillCounted(walk, series, rule);
   } else if (!walk.filled || icaltime_compare_date_only(from, walk.from) < 0 ||
              icaltime_compare_date_only(to, walk.to) > 0) {
-    const icaltimetype newFrom = AddDays(from, -kWindowPad);
-    const icaltimetype newTo = AddDays(to, kWindowPad);
+    const icaltimetype newFrom = AddDays(from, -kPadBefore);
+    const icaltimetype newTo = AddDays(to, kPadAfter);
     const bool onward = walk.filled && walk.iterator &&
                         icaltime_compare_date_only(from, walk.from) >= 0 &&
-                        icaltime_compare_date_only(from, AddDays(walk.to, kWindowPad)) <= 0;
+                        icaltime_compare_date_only(from, AddDays(walk.to, kPadAfter)) <= 0;
     if (onward) {
       // Forward a little: go on from where the walk stopped.
       walk.times.erase(std::remove_if(walk.times.begin(), walk.times.end(),

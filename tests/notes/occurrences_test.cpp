@@ -299,9 +299,10 @@ TEST_F(OccurrencesTest, KeptWalksAgreeWithAPlainWalkFromTheStart) {
   for (const char* lines : rules) {
     SCOPED_TRACE(lines);
     const EventsStore store = StoreOf(Event("n", lines));
-    // Forward day by day, then by months, then jumps both ways.
+    // Forward day by day, back day by day, then by months, then jumps both ways.
     std::vector<std::pair<Date, Date>> asks;
     for (Date d{2000, 12, 20}; d < Date{2001, 3, 10}; d = calendar::AddDays(d, 1)) asks.emplace_back(d, d);
+    for (Date d{2001, 3, 10}; Date{2001, 1, 20} < d; d = calendar::AddDays(d, -1)) asks.emplace_back(d, d);
     for (calendar::YearMonth m{2001, 1}; m < calendar::YearMonth{2003, 1}; m = m.Next()) {
       asks.emplace_back(Date{m.year, m.month, 1}, Date{m.year, m.month, m.Days()});
     }
