@@ -28,8 +28,10 @@ declare -A runs=(
   [day_file]=30000
   [ics_import]=40000
   [events_file]=12000
+  [multistatus]=20000
+  [server_resource]=20000
 )
-targets=(month_notes time_field day_file ics_import events_file)
+targets=(month_notes time_field day_file ics_import events_file multistatus server_resource)
 
 CC=clang CXX=clang++ cmake -S "$source_dir" -B "$build" -DVESPRIA_CORE_ONLY=ON -DVESPRIA_FUZZ=ON \
   -DVESPRIA_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

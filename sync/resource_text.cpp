@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "exchange/ics_file.h"
 
@@ -80,20 +81,43 @@ std::string ComparableText(std::string_view text) {
     }
     unfolded += c;
   }
-  std::string comparable;
-  comparable.reserve(unfolded.size());
+  // Servers store properties in an order of their own: each component's
+  // properties are sorted, its inner components kept in their order.
+  struct Block {
+    std::string begin;
+    std::vector<std::string> properties;
+    std::string inner;
+  };
+  std::vector<Block> open(1);
+  auto close = [&open] {
+    Block block = std::move(open.back());
+    open.pop_back();
+    std::sort(block.properties.begin(), block.properties.end());
+    std::string text = block.begin;
+    for (const std::string& property : block.properties) text += property + '\n';
+    return text + block.inner;
+  };
   std::size_t start = 0;
   while (start < unfolded.size()) {
     std::size_t end = unfolded.find('\n', start);
     if (end == std::string::npos) end = unfolded.size();
-    const std::string_view line(unfolded.data() + start, end - start);
-    if (!line.empty() && !Ignored(line)) {
-      comparable += line;
-      comparable += '\n';
-    }
+    const std::string line = unfolded.substr(start, end - start);
     start = end + 1;
+    if (line.empty() || Ignored(line)) continue;
+    if (line.rfind("BEGIN:", 0) == 0) {
+      open.push_back(Block{line + '\n', {}, {}});
+    } else if (line.rfind("END:", 0) == 0 && open.size() > 1) {
+      const std::string block = close() + line + '\n';
+      open.back().inner += block;
+    } else {
+      open.back().properties.push_back(line);
+    }
   }
-  return comparable;
+  while (open.size() > 1) {
+    const std::string block = close();
+    open.back().inner += block;
+  }
+  return close();
 }
 
 }  // namespace calsync

@@ -88,6 +88,8 @@ struct SyncEngine::Round {
   std::map<std::string, ServerItem> server;    // by UID
   std::set<std::string> unknown;               // UIDs whose server side is unknown
   std::deque<Task> tasks;
+  std::set<std::string> createdNow;  // made on the server by this sync
+  std::set<std::string> keptLocal;   // diary days the calendar does not take: never decided
   bool settled = true;
   bool running = false;
 
@@ -117,6 +119,7 @@ struct SyncEngine::Round {
         const ResourceText read = ReadResourceText(text);
         if (read.ok() && read.hasJournal && !read.hasEvent) {
           ++report.journalsKeptLocal;
+          keptLocal.insert(uid);
           continue;
         }
       }
@@ -142,7 +145,10 @@ struct SyncEngine::Round {
     }
     const QString token = trusted ? QString::fromStdString(loaded.syncToken) : QString();
     client.listSince(collection, token, [this, collection, listed, token](const Listing& l) {
-      if (l.tokenRefused && !token.isEmpty()) {
+      // A token the server no longer knows (some servers fail on one with a
+      // 5xx): list everything again, which is always safe.
+      const bool retry = !token.isEmpty() && (l.tokenRefused || l.error.kind == ErrorKind::ServerFailed);
+      if (retry) {
         client.listSince(collection, QString(), [this, collection, listed](const Listing& again) {
           if (again.reportUnsupported) {
             client.listEtags(collection, listed);
@@ -192,6 +198,7 @@ struct SyncEngine::Round {
         const auto it = fetched.find(path);
         if (it == fetched.end() || !it->second.text) {
           unresolved.insert(path);
+          settled = false;
           report.problems.push_back(path.toStdString() + ": the server did not give its text");
         }
       }
@@ -244,6 +251,7 @@ struct SyncEngine::Round {
       const ResourceText read = ReadResourceText(text);
       if (!read.ok()) {
         unresolved.insert(path);
+        settled = false;
         report.problems.push_back(path.toStdString() + ": " + read.error);
         continue;
       }
@@ -256,6 +264,7 @@ struct SyncEngine::Round {
         const bool takeNew = record != loaded.byUid.end() && record->second.href == path.toStdString();
         const QString other = takeNew ? it->second.path : path;
         if (takeNew) it->second = item;
+        settled = false;
         report.problems.push_back(other.toStdString() + ": holds UID " + read.uid +
                                   " a second time; left alone");
       }
@@ -268,7 +277,11 @@ struct SyncEngine::Round {
         unknown.insert(uid);
         continue;
       }
-      const bool gone = removedPaths.count(path) || (listing.complete && !listedPaths.count(path));
+      // A listing of changes names every resource made since its token, so
+      // one we made since then that it does not name is gone again.
+      const bool named = listedPaths.count(path) > 0;
+      const bool gone = removedPaths.count(path) || (listing.complete && !named) ||
+                        (!listing.complete && record.createdSinceToken && !named);
       if (gone) continue;
       ServerItem item{path, record.etag, std::nullopt, true};
       for (const ListedResource& resource : listing.resources) {
@@ -282,6 +295,7 @@ struct SyncEngine::Round {
     for (const auto& entry : server) uids.insert(entry.first);
     for (const auto& entry : loaded.byUid) uids.insert(entry.first);
     for (const std::string& uid : uids) {
+      if (keptLocal.count(uid)) continue;
       if (unknown.count(uid)) {
         settled = false;
         continue;
@@ -306,7 +320,9 @@ struct SyncEngine::Round {
 
   void Record(const std::string& uid, const QString& path, const std::string& etag,
               const std::string& localText, const std::string& serverHash) {
-    next.byUid[uid] = ResourceRecord{path.toStdString(), etag, Hash(localText), serverHash};
+    const auto before = next.byUid.find(uid);
+    const bool created = before != next.byUid.end() && before->second.createdSinceToken;
+    next.byUid[uid] = ResourceRecord{path.toStdString(), etag, Hash(localText), serverHash, created};
   }
 
   void Problem(const std::string& uid, const QString& why) {
@@ -334,7 +350,7 @@ struct SyncEngine::Round {
     const auto record = loaded.byUid.find(task.uid);
     const QString path = item != server.end()            ? item->second.path
                          : record != loaded.byUid.end() ? QString::fromStdString(record->second.href)
-                                                        : options.collection.path() + NewResourceName(task.uid);
+                                                        : AsDirectory(options.collection.path(QUrl::FullyDecoded)) + NewResourceName(task.uid);
     client.get(UrlOf(path), [this, task, path](const Fetched& f) mutable {
       if (!f.error.ok()) return Failed(task, f.error);
       ServerItem item{path, {}, std::nullopt, false};
@@ -389,6 +405,8 @@ struct SyncEngine::Round {
                    [this, task, path, text](const Written& w) {
                      if (!w.error.ok()) return Failed(task, w.error);
                      Record(task.uid, path, w.etag.toStdString(), text, ServerHash(text));
+                     next.byUid[task.uid].createdSinceToken = true;
+                     createdNow.insert(task.uid);
                      ++report.uploadedNew;
                      NextTask();
                    });
@@ -480,11 +498,13 @@ struct SyncEngine::Round {
     if (acted) {
       const bool advance = error.ok() && settled && listing.token.has_value();
       if (advance) {
+        // The new token was taken before this sync's own writes.
         next.syncToken = listing.token->toStdString();
-      } else if (!listing.token) {
-        next.syncToken.clear();  // listed by ETags: a token kept would be stale
-      } else if (!trusted) {
+        for (auto& [uid, record] : next.byUid) record.createdSinceToken = createdNow.count(uid) > 0;
+      } else if (!listing.token || !trusted) {
+        // Listed by ETags, or the state was rebuilt: the next sync lists everything.
         next.syncToken.clear();
+        for (auto& entry : next.byUid) entry.second.createdSinceToken = false;
       }
       report.tokenAdvanced = advance && next.syncToken != loaded.syncToken;
       if (!trusted || next != loaded) {

@@ -108,7 +108,7 @@ std::string FormatSyncState(const SyncState& state) {
   for (const auto& [uid, record] : state.byUid) {
     text += "item " + EncodeField(uid) + ' ' + EncodeField(record.href) + ' ' +
             EncodeField(record.etag) + ' ' + EncodeField(record.localHash) + ' ' +
-            EncodeField(record.serverHash) + '\n';
+            EncodeField(record.serverHash) + (record.createdSinceToken ? " new" : " old") + '\n';
   }
   text += "end " + std::to_string(state.byUid.size()) + ' ' + Hex16(Fnv1a64(text)) + '\n';
   return text;
@@ -139,15 +139,17 @@ bool ParseSyncState(std::string_view text, SyncState& state, std::string& proble
       if (!DecodeField(fields[1], state.syncToken)) return Fail(problem, lineNumber, "a bad field");
       sawToken = true;
     } else if (kind == "item") {
-      if (!sawToken || fields.size() != 6) return Fail(problem, lineNumber, "a bad item line");
+      if (!sawToken || fields.size() != 7) return Fail(problem, lineNumber, "a bad item line");
       if (state.byUid.size() >= kMaxStateRecords) return Fail(problem, lineNumber, "too many items");
       std::string uid;
       ResourceRecord record;
       if (!DecodeField(fields[1], uid) || uid.empty() || !DecodeField(fields[2], record.href) ||
           record.href.empty() || !DecodeField(fields[3], record.etag) ||
-          !DecodeField(fields[4], record.localHash) || !DecodeField(fields[5], record.serverHash)) {
+          !DecodeField(fields[4], record.localHash) || !DecodeField(fields[5], record.serverHash) ||
+          (fields[6] != "new" && fields[6] != "old")) {
         return Fail(problem, lineNumber, "a bad field");
       }
+      record.createdSinceToken = fields[6] == "new";
       if (!state.byUid.emplace(std::move(uid), std::move(record)).second) {
         return Fail(problem, lineNumber, "a UID given twice");
       }

@@ -13,6 +13,10 @@ struct ResourceRecord {
   std::string etag;        // the server's ETag then; empty when it gave none
   std::string localHash;   // hash of the item's local text then
   std::string serverHash;  // hash of the server's text then
+  // Made on the server by us after the state's token was taken: a listing
+  // of changes since that token does not name it if it is deleted again, so
+  // there "not named" means "gone".
+  bool createdSinceToken = false;
 
   friend bool operator==(const ResourceRecord&, const ResourceRecord&) = default;
 };
@@ -33,7 +37,8 @@ inline constexpr std::size_t kMaxStateBytes = 128u * 1024 * 1024;
 // The file's text, version 1, one line each (LF):
 //   VESPRIA SYNC STATE 1
 //   token <token>
-//   item <uid> <href> <etag> <local hash> <server hash>     (one per record, by UID)
+//   item <uid> <href> <etag> <local hash> <server hash> <new|old>   (one per record, by UID;
+//        "new": created on the server since the token)
 //   end <number of items> <FNV-1a 64 of every byte before this line, 16 hex digits>
 // Fields are separated by one blank; in a field a blank, a control byte,
 // DEL and "%" are written as %XX, an empty field as "-" and a field that is

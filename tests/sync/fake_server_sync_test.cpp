@@ -180,6 +180,45 @@ TEST_F(FakeServerSync, ACutFetchTakesNothing) {
   EXPECT_EQ(local_.writes, 0);
 }
 
+// The server dies in the middle of the uploads: it stored the second item
+// but its answer never came. The next sync finds it by its UID and its
+// text: nothing is sent twice, nothing is lost, and a third writes nothing.
+TEST_F(FakeServerSync, AServerThatDiesAmongTheUploadsLeavesNoDuplicate) {
+  calendar_.etags = true;
+  local_.held["c@vespria"] = AllDayText("c@vespria", "Christmas Eve");
+  int puts = 0;
+  bool dead = false;
+  server_->setHandler([&](const HttpRequest& r) {
+    HttpResponse nothing;
+    nothing.cutAfter = 0;
+    if (dead) return nothing;  // takes connections, does nothing with them
+    HttpResponse response = calendar_.handle(r);
+    if (r.method == "PUT" && ++puts == 2) {
+      dead = true;  // stored, then gone
+      response.cutAfter = 5;
+    }
+    return response;
+  });
+  const SyncReport broken = Sync();
+  EXPECT_EQ(broken.error.kind, ErrorKind::Unreadable) << broken.error.text.toStdString();
+  EXPECT_EQ(broken.uploadedNew, 1);
+  EXPECT_TRUE(broken.stateSaved);  // what was done is kept
+  EXPECT_EQ(calendar_.resources.size(), 2);
+
+  server_->setHandler([this](const HttpRequest& r) { return calendar_.handle(r); });
+  int writes = -1;
+  const SyncReport healed = Sync(&writes);
+  ASSERT_TRUE(healed.ok()) << healed.error.text.toStdString();
+  EXPECT_EQ(healed.matched, 1);
+  EXPECT_EQ(healed.uploadedNew, 1);
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(calendar_.resources.size(), 3);
+  EXPECT_EQ(local_.held.size(), 3u);
+  EXPECT_TRUE(Sync(&writes).ok());
+  EXPECT_EQ(writes, 0);
+  EXPECT_EQ(local_.writes, 0);
+}
+
 TEST_F(FakeServerSync, NoAnswerIsATimeoutThatChangesNothing) {
   server_->setHandler([](const HttpRequest&) { return HttpResponse{200, "OK", {}, {}, -1, true}; });
   const SyncReport report = Sync(nullptr, 500);

@@ -23,7 +23,7 @@ SyncState Sample() {
                                                 "\"e1\"", "aa", "bb"};
   // Blanks, a percent sign, a line feed, a tab and a lone dash survive.
   state.byUid["odd uid\n%\t-"] = {"/ann/cal/odd name.ics", "", "-", ""};
-  state.byUid["-"] = {"/x", "W/\"weak\"", "cc", "dd"};
+  state.byUid["-"] = {"/x", "W/\"weak\"", "cc", "dd", true};
   return state;
 }
 
@@ -113,7 +113,7 @@ TEST_F(SyncStateFile, OtherDamageIsNamed) {
   const std::string good = FormatSyncState(Sample());
   const Case cases[] = {
       {"another version", "VESPRIA SYNC STATE 2\n" + good.substr(good.find('\n') + 1)},
-      {"text after the end", good + "item a b c d e\n"},
+      {"text after the end", good + "item a b c d e old\n"},
       {"no line feed at the end", good.substr(0, good.size() - 1)},
       {"binary", std::string("\0\1\2", 3)},
   };

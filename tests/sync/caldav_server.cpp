@@ -1,0 +1,114 @@
+#include "tests/sync/caldav_server.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+namespace calsync_test {
+namespace {
+
+quint16 FreePort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  return probe.serverPort();
+}
+
+}  // namespace
+
+const char* ServerName(ServerKind kind) {
+  return kind == ServerKind::Radicale ? "Radicale" : "Xandikos";
+}
+
+CalDavServer::CalDavServer(ServerKind kind, QString directory)
+    : kind_(kind), directory_(std::move(directory)) {}
+
+CalDavServer::~CalDavServer() { stop(); }
+
+QString CalDavServer::user() const { return kind_ == ServerKind::Radicale ? "ann" : QString(); }
+QString CalDavServer::password() const {
+  return kind_ == ServerKind::Radicale ? "Tr0ub4dor&3-ann" : QString();
+}
+
+QUrl CalDavServer::base() const {
+  return QUrl(QStringLiteral("%1://127.0.0.1:%2/").arg(tls_ ? "https" : "http").arg(port_));
+}
+
+QUrl CalDavServer::home() const {
+  return base().resolved(QUrl(kind_ == ServerKind::Radicale ? "/ann/" : "/user/calendars/"));
+}
+
+QString CalDavServer::start(const QString& certificate, const QString& key) {
+  stop();
+  QDir().mkpath(directory_);
+  if (port_ == 0) port_ = FreePort();  // a restart keeps its address
+  tls_ = !certificate.isEmpty();
+  process_ = std::make_unique<QProcess>();
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("HOME", directory_);
+  process_->setProcessEnvironment(environment);
+  process_->setProcessChannelMode(QProcess::MergedChannels);
+  process_->setStandardOutputFile(directory_ + "/server.log", QIODevice::Append);
+  const QString listen = QStringLiteral("127.0.0.1:%1").arg(port_);
+
+  if (kind_ == ServerKind::Radicale) {
+    QProcess htpasswd;
+    htpasswd.start("htpasswd", {"-b", "-m", "-c", directory_ + "/users", user(), password()});
+    if (!htpasswd.waitForFinished(30000) || htpasswd.exitCode() != 0) {
+      return "htpasswd failed (is apache2-utils installed?)";
+    }
+    QFile config(directory_ + "/radicale.conf");
+    if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate)) return "cannot write the configuration";
+    QString text = QStringLiteral(
+                       "[server]\nhosts = %1\n%2"
+                       "[auth]\ntype = htpasswd\nhtpasswd_filename = %3/users\n"
+                       "htpasswd_encryption = md5\ndelay = 0\n"
+                       "[rights]\ntype = owner_only\n"
+                       "[storage]\nfilesystem_folder = %3/collections\n"
+                       "[web]\ntype = none\n[logging]\nlevel = warning\nmask_passwords = True\n")
+                       .arg(listen,
+                            tls_ ? QStringLiteral("ssl = True\ncertificate = %1\nkey = %2\n").arg(certificate, key)
+                                 : QString(),
+                            directory_);
+    config.write(text.toUtf8());
+    config.close();
+    process_->start("radicale", {"-C", directory_ + "/radicale.conf"});
+  } else {
+    process_->start("xandikos", {"-d", directory_ + "/data", "--defaults", "-l", "127.0.0.1", "-p",
+                                 QString::number(port_), "--current-user-principal", "/user/"});
+  }
+  if (!process_->waitForStarted(30000)) {
+    return QStringLiteral("%1 does not start (is it installed?)").arg(ServerName(kind_));
+  }
+  // Ready when it takes a connection; a server that dies is told at once.
+  QDeadlineTimer deadline(60000);
+  while (!deadline.hasExpired()) {
+    if (process_->state() != QProcess::Running) {
+      QFile log(directory_ + "/server.log");
+      log.open(QIODevice::ReadOnly);
+      return QStringLiteral("%1 stopped: %2").arg(ServerName(kind_), QString::fromUtf8(log.readAll()));
+    }
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, port_);
+    if (probe.waitForConnected(500)) return {};
+    QThread::msleep(100);
+  }
+  return QStringLiteral("%1 did not take connections in time").arg(ServerName(kind_));
+}
+
+void CalDavServer::stop() {
+  if (!process_) return;
+  if (process_->state() != QProcess::NotRunning) {
+    process_->terminate();
+    if (!process_->waitForFinished(10000)) {
+      process_->kill();
+      process_->waitForFinished(10000);
+    }
+  }
+  process_.reset();
+}
+
+}  // namespace calsync_test
