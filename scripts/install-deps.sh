@@ -15,6 +15,7 @@ packages=(
   poppler-utils
   dbus dunst
   radicale xandikos python3-caldav apache2-utils
+  qtkeychain-qt6-dev gnome-keyring
 )
 
 missing=()

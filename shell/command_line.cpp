@@ -29,6 +29,25 @@ struct Options {
       "Write the month's page, as File, Print prints it, to a PDF FILE: the caption, the "
       "grid with the moon marks and each day's notes. Only reads, so it runs beside the window.",
       "FILE"};
+  QCommandLineOption sync{
+      "sync",
+      "Sync the notes, the repeating and all-day notes and the diary with the account's CalDAV "
+      "calendar, once: what changed on either side goes to the other; an item changed on both "
+      "sides is left as it is on both and listed (exit status 3). Refused while the calendar "
+      "window is open on the same data."};
+  QCommandLineOption server{"server",
+                            "With --sync: the CalDAV server's address (https://, or http:// on this "
+                            "machine), to set up or change the account.",
+                            "URL"};
+  QCommandLineOption user{"user", "With --sync: the user name on the server.", "NAME"};
+  QCommandLineOption calendar{"calendar",
+                              "With --sync: the calendar to use; without it the user's only "
+                              "calendar, or a new \"Vespria\" one.",
+                              "URL"};
+  QCommandLineOption passwordStdin{
+      "password-stdin",
+      "With --sync: read the password from the first line of standard input; it is kept in the "
+      "desktop's secret store, so later syncs need no password."};
   QCommandLineOption month{"month", "The month of --print-pdf (YYYY-MM); this month by default.",
                            "MONTH"};
   QCommandLineOption from{"from",
@@ -49,7 +68,8 @@ struct Options {
 void AddOptions(QCommandLineParser& parser, const Options& options) {
   parser.setApplicationDescription("Vespria, a desktop calendar with moon phases and a diary.");
   parser.addOptions({options.help, options.reminders, options.exportTo, options.importFrom,
-                     options.printPdf, options.month, options.from, options.to, options.day});
+                     options.printPdf, options.sync, options.server, options.user, options.calendar,
+                     options.passwordStdin, options.month, options.from, options.to, options.day});
   parser.addPositionalArgument("FILE",
                                "An iCalendar file to import: the window opens (or the open one "
                                "is used) and shows what the import would do; OK files it.",
@@ -76,12 +96,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return line;
   }
   const int modes = int(parser.isSet(options.reminders)) + int(parser.isSet(options.exportTo)) +
-                    int(parser.isSet(options.importFrom)) + int(parser.isSet(options.printPdf));
+                    int(parser.isSet(options.importFrom)) + int(parser.isSet(options.printPdf)) +
+                    int(parser.isSet(options.sync));
   if (parser.isSet(options.help)) {
     line.mode = CommandLine::Mode::Help;
   } else if (modes > 1) {
     line.mode = CommandLine::Mode::Bad;
-    line.message = "Give only one of --reminders, --export, --import and --print-pdf.";
+    line.message = "Give only one of --reminders, --export, --import, --print-pdf and --sync.";
   } else if (parser.isSet(options.reminders)) {
     line.mode = CommandLine::Mode::Reminders;
   } else if (parser.isSet(options.exportTo)) {
@@ -93,6 +114,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   } else if (parser.isSet(options.printPdf)) {
     line.mode = CommandLine::Mode::PrintPdf;
     line.file = parser.value(options.printPdf);
+  } else if (parser.isSet(options.sync)) {
+    line.mode = CommandLine::Mode::Sync;
+  }
+  const bool account = parser.isSet(options.server) || parser.isSet(options.user) ||
+                       parser.isSet(options.calendar) || parser.isSet(options.passwordStdin);
+  if (account && line.mode != CommandLine::Mode::Sync && line.mode != CommandLine::Mode::Help) {
+    line.mode = CommandLine::Mode::Bad;
+    line.message = "--server, --user, --calendar and --password-stdin go with --sync.";
+    return line;
   }
   const bool period = parser.isSet(options.from) || parser.isSet(options.to);
   if (period && line.mode != CommandLine::Mode::Export && line.mode != CommandLine::Mode::Import &&
@@ -127,6 +157,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   line.from = parser.value(options.from);
   line.to = parser.value(options.to);
   line.month = parser.value(options.month);
+  line.server = parser.value(options.server);
+  line.user = parser.value(options.user);
+  line.calendar = parser.value(options.calendar);
+  line.passwordStdin = parser.isSet(options.passwordStdin);
   return line;
 }
 

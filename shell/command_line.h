@@ -12,6 +12,7 @@ struct CommandLine {
     Export,     // --export FILE [--from DATE] [--to DATE]
     Import,     // --import FILE [--from DATE] [--to DATE]
     PrintPdf,   // --print-pdf FILE [--month YYYY-MM]
+    Sync,       // --sync [--server URL --user NAME --password-stdin] [--calendar URL]
   };
   Mode mode = Mode::Window;
   QString file;  // the .ics file of --export / --import, the PDF of --print-pdf, or the window's FILE to offer
@@ -19,6 +20,12 @@ struct CommandLine {
   QString from;  // YYYY-MM-DD or empty, as given; checked by the command
   QString to;
   QString message;  // what was wrong, for Mode::Bad
+  // --sync's account, as given (empty when not); the password is never an
+  // argument, only --password-stdin.
+  QString server;
+  QString user;
+  QString calendar;
+  bool passwordStdin = false;
   // --day YYYY-MM-DD (not listed by --help): the window opens on that day.
   // The reminder agent's "Open" starts the window so; checked by the window.
   QString day;

@@ -2,8 +2,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
+#include <iostream>
 
 #include "cli/exchange_command.h"
+#include "cli/sync_command.h"
 #include "platform/message_box.h"
 #include "resources/app_names.h"
 #include "shell/cal_app.h"
@@ -46,6 +48,20 @@ int RunExchange(int argc, char** argv, const CommandLine& line) {
                                       LoadScheduleSettings().minuteStep));
   }
   return Report(cli::RunImport(storage::kDefaultDataDirectory, file, period));
+}
+
+// --sync runs without a window (and without a display); the password, when
+// given, comes on standard input.
+int RunSyncCommand(int argc, char** argv, const CommandLine& line) {
+  QCoreApplication application(argc, argv);
+  NameApplication();
+  cli::SyncArguments arguments;
+  arguments.server = line.server.toStdString();
+  arguments.user = line.user.toStdString();
+  arguments.calendar = line.calendar.toStdString();
+  arguments.passwordStdin = line.passwordStdin;
+  return Report(cli::RunSync(storage::kDefaultDataDirectory, arguments,
+                             LoadScheduleSettings().minuteStep, std::cin));
 }
 
 // The running window offers the file's import; 0 when it took the file.
@@ -127,6 +143,8 @@ int main(int argc, char** argv) {
       return RunExchange(argc, argv, line);
     case CommandLine::Mode::PrintPdf:
       return RunPrint(argc, argv, line);
+    case CommandLine::Mode::Sync:
+      return RunSyncCommand(argc, argv, line);
     case CommandLine::Mode::Window:
       break;
   }

@@ -1,0 +1,237 @@
+// Whole syncs of a data directory with a calendar behind a small server of
+// our own: what travels, what comes back, and what is never written.
+#include <QUrl>
+#include <filesystem>
+
+#include "exchange/entry_uid.h"
+#include "sync/account.h"
+#include "sync/conflict_text.h"
+#include "sync/files_local_side.h"
+#include "sync/places_file.h"
+#include "sync/rules/sync_state.h"
+#include "tests/sync/data_files_fixture.h"
+#include "tests/sync/fake_dav_server.h"
+
+namespace calsync_test {
+namespace {
+
+using calendar::Date;
+using calsync::FilesLocalSide;
+using calsync::SyncReport;
+
+constexpr Date kDay{2026, 12, 17};
+
+std::string PhoneEvent(const std::string& uid, const std::string& start, const std::string& summary,
+                       const std::string& more = "") {
+  return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\nBEGIN:VEVENT\r\nUID:" + uid +
+         "\r\nDTSTAMP:20261201T120000Z\r\nDTSTART:" + start + "\r\nDURATION:PT1H\r\nSUMMARY:" + summary +
+         "\r\n" + more + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
+const std::string kRepeat =
+    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Vespria//Vespria//EN\r\nBEGIN:VEVENT\r\n"
+    "UID:choir@vespria\r\nDTSTAMP:20261201T000000Z\r\nDTSTART:20261201T180000\r\nDURATION:PT1H\r\n"
+    "RRULE:FREQ=WEEKLY\r\nSUMMARY:Choir\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+
+class FilesSync : public DataFilesTest {
+ protected:
+  void SetUp() override {
+    DataFilesTest::SetUp();
+    calendar_.etags = true;
+    server_ = std::make_unique<FakeDavServer>([this](const HttpRequest& r) { return calendar_.handle(r); });
+    account_.server = QUrl(QString::fromLatin1(server_->base()) + "/");
+    account_.user = "ann";
+    account_.password = "pw";
+    account_.calendar = QUrl(QString::fromLatin1(server_->base()) + BareCalendar::kPath);
+  }
+
+  std::string Key() const { return calsync::AccountKey(account_).toStdString(); }
+  std::string StatePath() const { return calsync::SyncStatePath(data_, Key()); }
+  std::string PlacesFile() const { return calsync::PlacesPath(data_, Key()); }
+
+  // One sync as the command line runs it; serverWrites and localWrites count
+  // what it wrote on each side.
+  SyncReport Sync(int* serverWrites = nullptr, int* localWrites = nullptr,
+                  std::vector<calsync::ConflictItem>* conflicts = nullptr) {
+    const calsync::PreparedSync prepared = calsync::PrepareFilesSync(StatePath(), PlacesFile());
+    EXPECT_EQ(prepared.error, "");
+    calsync::CalDavClient client(account_);
+    FilesLocalSide side(data_, PlacesFile(), 20);
+    calsync::SyncOptions options;
+    options.collection = account_.calendar;
+    options.statePath = StatePath();
+    const SyncReport report = calsync::RunSync(client, side, options);
+    if (serverWrites) *serverWrites = client.transport().writesSent();
+    if (localWrites) *localWrites = side.writes();
+    if (conflicts) *conflicts = side.conflicts();
+    return report;
+  }
+
+  // Two syncs in a row with nothing changed: the second writes nothing anywhere.
+  void ExpectIdempotent() {
+    const auto files = Snapshot();
+    const auto resources = calendar_.resources;
+    int serverWrites = -1;
+    int localWrites = -1;
+    const SyncReport again = Sync(&serverWrites, &localWrites);
+    ASSERT_TRUE(again.ok()) << again.error.text.toStdString();
+    EXPECT_EQ(again.summary(), "nothing to do");
+    EXPECT_EQ(serverWrites, 0);
+    EXPECT_EQ(localWrites, 0);
+    EXPECT_EQ(Snapshot(), files);
+    EXPECT_EQ(calendar_.resources, resources);
+  }
+
+  QByteArray& Resource(const std::string& uid) {
+    return calendar_.resources[QByteArray(BareCalendar::kPath) + QByteArray::fromStdString(uid) + ".ics"];
+  }
+
+  BareCalendar calendar_;
+  std::unique_ptr<FakeDavServer> server_;
+  calsync::Account account_;
+};
+
+TEST_F(FilesSync, TheFirstSyncUploadsEverythingAndTheNextWritesNothing) {
+  WriteNote(kDay, "9:30 AM", "Dentist");
+  WriteNote({2027, 1, 5}, "2:00 PM", "Bakery");
+  WriteEvents(kRepeat);
+  WriteDay(kDay, "Snow.");
+  const SyncReport first = Sync();
+  ASSERT_TRUE(first.ok()) << first.error.text.toStdString();
+  EXPECT_EQ(first.uploadedNew, 4);
+  EXPECT_EQ(calendar_.resources.size(), 4);
+  EXPECT_TRUE(calendar_.resources.contains("/cal/20261217T093000-note@vespria.ics"));
+  EXPECT_TRUE(calendar_.resources.contains("/cal/choir@vespria.ics"));
+  EXPECT_TRUE(calendar_.resources.contains("/cal/20261217-diary@vespria.ics"));
+  ExpectIdempotent();
+}
+
+TEST_F(FilesSync, TheOtherDevicesAddsChangesAndDeletesComeIn) {
+  WriteNote(kDay, "9:30 AM", "Dentist");
+  WriteNote(kDay, "11:00 AM", "Gym");
+  WriteEvents(kRepeat);
+  ASSERT_TRUE(Sync().ok());
+  calendar_.resources["/cal/new.ics"] = QByteArray::fromStdString(PhoneEvent("new@phone", "20261218T080000", "Breakfast"));
+  Resource("20261217T093000-note@vespria") = QByteArray::fromStdString(
+      PhoneEvent("20261217T093000-note@vespria", "20261217T093000", "Dentist at Dr. Berg"));
+  calendar_.resources.remove("/cal/choir@vespria.ics");
+  calendar_.resources.remove("/cal/20261217T110000-note@vespria.ics");
+  const SyncReport report = Sync();
+  ASSERT_TRUE(report.ok()) << report.error.text.toStdString();
+  EXPECT_EQ(report.takenFromServer, 2);
+  EXPECT_EQ(report.deletedLocally, 2);
+  EXPECT_EQ(Notes(kDay.Month()), (std::vector<std::string>{"17 9:30 AM Dentist at Dr. Berg", "18 8:00 AM Breakfast"}));
+  EXPECT_EQ(Events().find("choir@vespria"), std::string::npos);
+  ExpectIdempotent();
+}
+
+// The phone's event lands on a taken time: it goes to the next free slot of
+// its hour and stays there, under its own UID, with the server untouched.
+TEST_F(FilesSync, AnEventOnATakenSlotMovesOnceAndStays) {
+  WriteNote(kDay, "9:30 AM", "Dentist");
+  ASSERT_TRUE(Sync().ok());
+  const QByteArray lunch = QByteArray::fromStdString(PhoneEvent("lunch@phone", "20261217T093000", "Lunch"));
+  calendar_.resources["/cal/lunch.ics"] = lunch;
+  const SyncReport report = Sync();
+  ASSERT_TRUE(report.ok()) << report.error.text.toStdString();
+  EXPECT_EQ(report.takenFromServer, 1);
+  EXPECT_EQ(Notes(kDay.Month()), (std::vector<std::string>{"17 9:30 AM Dentist", "17 9:35 AM Lunch"}));
+  ExpectIdempotent();
+  EXPECT_EQ(calendar_.resources["/cal/lunch.ics"], lunch);
+  EXPECT_EQ(calendar_.resources.size(), 2);
+  // The state lost: matched again by UID and text, nothing duplicated.
+  std::filesystem::remove(StatePath());
+  const SyncReport rebuilt = Sync();
+  ASSERT_TRUE(rebuilt.ok()) << rebuilt.error.text.toStdString();
+  EXPECT_TRUE(rebuilt.rebuilt);
+  EXPECT_EQ(rebuilt.matched, 2);
+  EXPECT_EQ(rebuilt.conflicts.size(), 0u);
+  ExpectIdempotent();
+}
+
+// The places lost: the rebuild finds the note by its words within its hour,
+// and in the end neither side holds it twice.
+TEST_F(FilesSync, LostPlacesEndWithoutDuplicates) {
+  WriteNote(kDay, "9:30 AM", "Dentist");
+  calendar_.resources["/cal/lunch.ics"] = QByteArray::fromStdString(PhoneEvent("lunch@phone", "20261217T093000", "Lunch"));
+  ASSERT_TRUE(Sync().ok());
+  std::filesystem::remove(PlacesFile());
+  for (int round = 0; round < 2; ++round) {
+    const SyncReport report = Sync();
+    ASSERT_TRUE(report.ok()) << report.error.text.toStdString();
+    EXPECT_EQ(report.conflicts.size(), 0u);
+  }
+  EXPECT_EQ(Notes(kDay.Month()), (std::vector<std::string>{"17 9:30 AM Dentist", "17 9:35 AM Lunch"}));
+  EXPECT_EQ(calendar_.resources.size(), 2);
+  EXPECT_TRUE(calendar_.resources.contains("/cal/lunch.ics"));
+  ExpectIdempotent();
+}
+
+TEST_F(FilesSync, AChangeOnBothSidesWritesNothingForItAndIsListed) {
+  WriteNote(kDay, "9:30 AM", "Dentist");
+  WriteNote(kDay, "11:00 AM", "Gym");
+  ASSERT_TRUE(Sync().ok());
+  WriteNote(kDay, "9:30 AM", "Dentist, bring X-rays");
+  WriteNote(kDay, "11:00 AM", "Gym with Tom");
+  Resource("20261217T093000-note@vespria") = QByteArray::fromStdString(
+      PhoneEvent("20261217T093000-note@vespria", "20261217T093000", "Dentist cancelled?"));
+  const QByteArray serverBefore = Resource("20261217T093000-note@vespria");
+  const auto monthBefore = Notes(kDay.Month());
+  std::vector<calsync::ConflictItem> conflicts;
+  const SyncReport report = Sync(nullptr, nullptr, &conflicts);
+  ASSERT_TRUE(report.ok()) << report.error.text.toStdString();
+  EXPECT_EQ(report.conflicts, std::vector<std::string>{"20261217T093000-note@vespria"});
+  EXPECT_EQ(report.uploadedChanged, 1);  // the gym went up; the dentist stays as it was on both sides
+  EXPECT_EQ(Resource("20261217T093000-note@vespria"), serverBefore);
+  EXPECT_EQ(Notes(kDay.Month()), monthBefore);
+  ASSERT_EQ(conflicts.size(), 1u);
+  EXPECT_EQ(calsync::ConflictLine(conflicts[0], exchange::LocalZone()),
+            "2026-12-17 9:30 AM: here \"Dentist, bring X-rays\", on the server \"Dentist cancelled?\"");
+}
+
+// With a month file that cannot be read, nothing is synced: its notes do
+// not look deleted, and nothing is written on either side.
+TEST_F(FilesSync, AnUnreadableMonthDeletesNothingAnywhere) {
+  WriteNote(kDay, "9:30 AM", "Dentist");
+  WriteNote({2027, 1, 5}, "2:00 PM", "Bakery");
+  ASSERT_TRUE(Sync().ok());
+  const std::string month = notes::MonthNotesFileName(data_, {2027, 1});
+  std::filesystem::rename(month, month + ".away");
+  std::filesystem::create_directory(month);
+  calendar_.resources["/cal/new.ics"] = QByteArray::fromStdString(PhoneEvent("new@phone", "20270105T140000", "Bakery 2"));
+  const auto resources = calendar_.resources;
+  const auto files = Snapshot();
+  int serverWrites = -1;
+  int localWrites = -1;
+  const SyncReport report = Sync(&serverWrites, &localWrites);
+  EXPECT_EQ(report.error.kind, calsync::ErrorKind::LocalFailed);
+  EXPECT_NE(report.error.text.toStdString().find(month), std::string::npos) << report.error.text.toStdString();
+  EXPECT_EQ(serverWrites, 0);
+  EXPECT_EQ(localWrites, 0);
+  EXPECT_EQ(calendar_.resources, resources);
+  EXPECT_EQ(Snapshot(), files);
+}
+
+// A diary day and a repeat changed on the phone come back as they are, and
+// a second sync neither sends them back nor writes them again.
+TEST_F(FilesSync, ChangedRepeatsAndDaysComeBackOnce) {
+  WriteEvents(kRepeat);
+  WriteDay(kDay, "Snow.");
+  ASSERT_TRUE(Sync().ok());
+  std::string repeat = kRepeat;
+  repeat.replace(repeat.find("FREQ=WEEKLY"), 11, "FREQ=WEEKLY;COUNT=3");
+  Resource("choir@vespria") = QByteArray::fromStdString(repeat);
+  Resource("20261217-diary@vespria") = QByteArray::fromStdString(
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\nBEGIN:VJOURNAL\r\nUID:20261217-diary@vespria\r\n"
+      "DTSTAMP:20261218T000000Z\r\nDTSTART;VALUE=DATE:20261217\r\nDESCRIPTION:Snow.\\nAnd more snow.\r\n"
+      "END:VJOURNAL\r\nEND:VCALENDAR\r\n");
+  const SyncReport report = Sync();
+  ASSERT_TRUE(report.ok()) << report.error.text.toStdString();
+  EXPECT_EQ(report.takenFromServer, 2);
+  EXPECT_NE(Events().find("COUNT=3"), std::string::npos);
+  EXPECT_EQ(Day(kDay), "Snow.\r\nAnd more snow.");
+  ExpectIdempotent();
+}
+
+}  // namespace
+}  // namespace calsync_test
