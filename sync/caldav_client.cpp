@@ -185,12 +185,12 @@ void CalDavClient::discover(std::function<void(const Discovery&)> done) {
 
 void CalDavClient::makeCalendar(const QUrl& home, const QString& displayName,
                                 std::function<void(const Made&)> done) {
-  auto attempt = std::make_shared<std::function<void(int)>>();
-  *attempt = [this, home, displayName, done = std::move(done), attempt](int number) {
+  auto attempt = std::make_shared<std::function<void(int, SyncError)>>();
+  *attempt = [this, home, displayName, done = std::move(done), attempt](int number, SyncError first) {
     const QString name = number == 1 ? QStringLiteral("vespria/") : QStringLiteral("vespria-%1/").arg(number);
     const QUrl url = UrlOfPath(home, AsDirectory(home.path(QUrl::FullyDecoded)) + name);
     DavRequest request{"MKCALENDAR", url, MakeCalendarBody(displayName), kXml.toByteArray(), {}, {}};
-    transport_.send(request, [done, attempt, number, url](const DavAnswer& answer) {
+    transport_.send(request, [done, attempt, number, url, first](const DavAnswer& answer) {
       Made made;
       made.url = url;
       if (answer.error.ok() && (answer.status == 201 || answer.status == 200)) {
@@ -198,17 +198,22 @@ void CalDavClient::makeCalendar(const QUrl& home, const QString& displayName,
         done(made);
         return;
       }
-      // 405: something is there already; try the next name.
-      if (answer.error.ok() && answer.status == 405 && number < 9) {
-        (*attempt)(number + 1);
+      const SyncError error = ErrorOfStatus(answer, What("MKCALENDAR", url));
+      // Something is there already: CalDAV says 405, Radicale 409 and
+      // Xandikos a 207 of its reasons. A refused MKCALENDAR makes nothing,
+      // so the next name is tried; should every one fail, the first
+      // refusal is the one told.
+      const bool taken = answer.status == 405 || answer.status == 409 || answer.status == 207;
+      if (answer.error.ok() && taken && number < 9) {
+        (*attempt)(number + 1, number == 1 ? error : first);
         return;
       }
-      made.error = ErrorOfStatus(answer, What("MKCALENDAR", url));
+      made.error = number == 1 || !taken ? error : first;
       *attempt = nullptr;
       done(made);
     });
   };
-  (*attempt)(1);
+  (*attempt)(1, SyncError{});
 }
 
 void CalDavClient::listSince(const QUrl& collection, const QString& token,

@@ -142,6 +142,16 @@ TEST_P(RealServerSync, DiscoveryFindsTheCalendarItMade) {
   EXPECT_TRUE(seen) << "the new calendar is listed";
 }
 
+TEST_P(RealServerSync, ASecondVespriaCalendarTakesTheNextName) {
+  // The fixture made "vespria/" already; servers answer that with 405 or 409.
+  CalDavClient client(account_);
+  const calsync::Made made = Wait<calsync::Made>(
+      [&](auto done) { client.makeCalendar(server_->home(), "Vespria", done); });
+  ASSERT_TRUE(made.error.ok()) << made.error.text.toStdString();
+  EXPECT_NE(made.url.path(), account_.calendar.path());
+  EXPECT_TRUE(made.url.path().endsWith("vespria-2/")) << made.url.path().toStdString();
+}
+
 TEST_P(RealServerSync, TheFirstSyncUploadsAndTheSecondWritesNothing) {
   int writes = -1;
   const SyncReport first = Sync(nullptr, &writes);
