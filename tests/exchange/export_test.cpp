@@ -396,6 +396,8 @@ INSTANTIATE_TEST_SUITE_P(
         EventsPeriodCase{"the_birthday_years_on", {{2031, 4, 12}, {2031, 4, 12}}, {"b"}},
         EventsPeriodCase{"the_birthday_centuries_on", {{2500, 4, 12}, {2500, 4, 12}}, {"b"}},
         EventsPeriodCase{"the_day_after_the_birthday", {{2031, 4, 13}, {2031, 4, 13}}, {}},
+        // The period is looked at a stretch at a time: its 32nd day begins the second.
+        EventsPeriodCase{"the_day_after_the_first_stretch", {{2031, 3, 12}, {2031, 4, 12}}, {"b"}},
         EventsPeriodCase{"the_day_moved_to", {{2027, 1, 20}, {2027, 1, 20}}, {"m"}},
         EventsPeriodCase{"the_day_moved_from", {{2027, 1, 12}, {2027, 1, 12}}, {}},
         EventsPeriodCase{"a_year", {{2026, 1, 1}, {2026, 12, 31}}, {"w", "b", "t"}},
