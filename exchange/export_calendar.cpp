@@ -3,13 +3,16 @@
 #include <QDate>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 #include "calendar/date.h"
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
 #include "exchange/data_files.h"
 #include "exchange/entry_uid.h"
+#include "exchange/export_events.h"
 #include "exchange/ical_handles.h"
+#include "exchange/import_summary.h"
 #include "exchange/utf8_text.h"
 #include "notes/clipboard_rules.h"
 #include "notes/month_notes_file.h"
@@ -143,6 +146,19 @@ ExportResult BuildCalendarText(const std::string& dataDirectory, const ExportOpt
                 icaltime_from_timet_with_zone(std::time(nullptr), 0, icaltimezone_get_utc_timezone()),
                 options.minuteStep, result};
 
+  // The repeating and all-day notes first, after the zones they use.
+  EventsExport events = ChooseEventsForExport(dataDirectory, options.period, writer.stamp);
+  if (!events.ok) {
+    result.error = events.error;
+    return Failed(result);
+  }
+  for (Component& zone : events.zones) icalcomponent_add_component(calendar.get(), zone.release());
+  for (Component& event : events.events) icalcomponent_add_component(calendar.get(), event.release());
+  result.repeatingNotes = events.repeating;
+  result.allDayNotes = events.allDay;
+  result.notes = events.timed;
+  result.datesLeftOut = events.datesLeftOut;
+
   // Each store is large: one of each for the whole export.
   const auto store = std::make_unique<notes::NotesStore>();
   const auto block = std::make_unique<diary::DiaryTextBlock>();
@@ -181,8 +197,26 @@ ExportResult ExportCalendar(const std::string& dataDirectory, const ExportOption
 
 std::string ExportSummaryText(const ExportResult& result, const std::string& outputPath) {
   if (!result.ok) return result.error + "\nNothing was exported.";
-  std::string text = "Exported " + std::to_string(result.notes) + " notes and " +
-                     std::to_string(result.days) + " diary days to " + outputPath + ".";
+  std::string text;
+  if (result.repeatingNotes + result.allDayNotes == 0) {
+    text = "Exported " + std::to_string(result.notes) + " notes and " +
+           std::to_string(result.days) + " diary days to " + outputPath + ".";
+  } else {
+    std::vector<std::string> counts{CountText(result.notes, "note", "notes")};
+    if (result.repeatingNotes > 0) {
+      counts.push_back(CountText(result.repeatingNotes, "repeating note", "repeating notes"));
+    }
+    if (result.allDayNotes > 0) {
+      counts.push_back(CountText(result.allDayNotes, "all-day note", "all-day notes"));
+    }
+    counts.push_back(CountText(result.days, "diary day", "diary days"));
+    text = "Exported ";
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+      if (i > 0) text += i + 1 == counts.size() ? " and " : ", ";
+      text += counts[i];
+    }
+    text += " to " + outputPath + ".";
+  }
   if (result.datesLeftOut > 0) {
     text += "\nLeft out: " + std::to_string(result.datesLeftOut) +
             " notes or days on a 29 February that other calendars do not have.";

@@ -81,7 +81,7 @@ void TCalWindow::CMExport() {
   TExportPeriodDialog period(cursor.SelectedDate(), this);
   if (period.exec() != QDialog::Accepted) return;
   // The file holds the notes as typed, not as last saved.
-  if (!SaveChangedNotes()) return;
+  if (!SaveChangedNotes() || !SaveChangedEvents()) return;
   exchange::ExportOptions options;
   options.period = period.Period();
   options.minuteStep = state_.schedule.minuteStep;

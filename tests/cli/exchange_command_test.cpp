@@ -87,6 +87,33 @@ TEST_F(CommandTest, ExportRunsBesideTheWindow) {
             (std::vector<std::string>{"VEVENT 20261217T093000 PT20M Dentist"}));
 }
 
+TEST_F(CommandTest, ExportTellsTheRepeatingAndAllDayNotesOfThePeriod) {
+  WriteMonth(2026, 12, "179:30 AM Dentist\n");
+  WriteFile(InData("EVENTS.ICS"),
+            Calendar(Event("w", ":20261201T090000", "Team", "RRULE:FREQ=WEEKLY\r\n") +
+                     Event("t", ";VALUE=DATE:20270301", "Trip", "DTEND;VALUE=DATE:20270303\r\n")));
+  const cli::CommandOutcome december =
+      cli::RunExport(Data(), Path("out.ics"), {"2026-12-01", "2026-12-31"}, 20);
+  EXPECT_EQ(december.status, cli::kExitDone) << december.error;
+  EXPECT_NE(december.output.find("Exported 1 note, 1 repeating note and 0 diary days"),
+            std::string::npos)
+      << december.output;
+  const cli::CommandOutcome all = cli::RunExport(Data(), Path("out.ics"), {}, 20);
+  EXPECT_NE(all.output.find("Exported 1 note, 1 repeating note, 1 all-day note and 0 diary days"),
+            std::string::npos)
+      << all.output;
+}
+
+TEST_F(CommandTest, ADamagedEventsFileFailsTheExportNamingIt) {
+  WriteMonth(2026, 12, "179:30 AM Dentist\n");
+  WriteFile(InData("EVENTS.ICS"), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n");
+  const cli::CommandOutcome outcome = cli::RunExport(Data(), Path("out.ics"), {}, 20);
+  EXPECT_EQ(outcome.status, cli::kExitFailed);
+  EXPECT_NE(outcome.error.find(InData("EVENTS.ICS")), std::string::npos) << outcome.error;
+  EXPECT_NE(outcome.error.find("Nothing was exported."), std::string::npos) << outcome.error;
+  EXPECT_FALSE(std::filesystem::exists(Path("out.ics")));
+}
+
 // The period's ends are days of the program's calendar, which has a leap day
 // in 1900 that other calendars lack.
 TEST_F(CommandTest, APeriodMayEndOnALeapDayOnlyThisCalendarHas) {

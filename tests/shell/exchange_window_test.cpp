@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "notes/entry_buffers.h"
+#include "notes/events_edit.h"
 #include "notes/store_note.h"
 #include "platform/file_dialog.h"
 #include "resources/ids.h"
@@ -142,6 +143,34 @@ TEST_F(ExchangeWindowTest, ExportAsksThePeriodAndWritesTheFile) {
   EXPECT_NE(written.find("SUMMARY:Haircut"), std::string::npos) << written;
   EXPECT_EQ(written.find("SUMMARY:Dentist"), std::string::npos);
   EXPECT_NE(written.find("DURATION:PT20M"), std::string::npos);  // the schedule's step
+}
+
+TEST_F(ExchangeWindowTest, ExportSavesAChangedRepeatFirstAndWritesItWithItsRule) {
+  Start({2026, 12, 17}, calendar::Weekday::Friday);
+  // A repeat made here and not saved yet.
+  notes::EventNote note;
+  note.date = {2026, 12, 1};
+  note.hour = 9;
+  note.text = "Team";
+  note.repeat = notes::RepeatChoice::EveryWeek;
+  const notes::EventEdit added = notes::AddEventNote(state().events, note);
+  ASSERT_TRUE(added.ok) << added.error;
+  ASSERT_TRUE(state().events.changed);
+  answer_ = (tempDir_ / "out.ics").string();
+  WhenDialogOpens([](QWidget* dialog) {
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+  });
+  TriggerMenu({"&File", "&Export..."});
+  EXPECT_FALSE(state().events.changed);
+  EXPECT_NE(ReadFile("VESPRDAT/EVENTS.ICS").find("UID:" + added.uid), std::string::npos);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].text.find("Exported 0 notes, 1 repeating note and 0 diary days"),
+            std::string::npos)
+      << boxes_[0].text;
+  const std::string written = ReadFile(answer_);
+  EXPECT_NE(written.find("UID:" + added.uid + "\r\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("RRULE:FREQ=WEEKLY\r\n"), std::string::npos) << written;
 }
 
 TEST_F(ExchangeWindowTest, CancelInThePeriodDialogWritesNothing) {
