@@ -7,8 +7,9 @@ namespace exchange {
 // bounded time and memory and is refused whole, with a reason, before
 // anything is written.
 inline constexpr std::int64_t kMaxFileBytes = 100 * 1024 * 1024;  // 100 MB
-inline constexpr int kMaxComponents = 100'000;  // BEGIN lines: events, entries, zones, alarms
-inline constexpr int kMaxOccurrences = 100'000;  // events and entries once their rules are expanded
+// BEGIN lines: events, entries, zones, alarms. A repeating event is taken
+// as one, never expanded, so this bounds what is filed too.
+inline constexpr int kMaxComponents = 100'000;
 // Steps of one recurrence rule through its occurrences: a rule that repeats
 // every minute without end is stopped here, and that event is skipped.
 inline constexpr int kMaxRuleSteps = 50'000;

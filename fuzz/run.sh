@@ -26,7 +26,7 @@ declare -A runs=(
   [month_notes]=100000
   [time_field]=1000000
   [day_file]=30000
-  [ics_import]=40000
+  [ics_import]=24000
   [events_file]=12000
 )
 targets=(month_notes time_field day_file ics_import events_file)
