@@ -25,6 +25,13 @@ bool SameOccurrence(icaltimetype a, icaltimetype b) {
   return icaltime_compare(a, b) == 0;
 }
 
+std::string MomentText(icaltimetype time) {
+  if (!icaltime_is_date(time) && HasZone(time)) {
+    time = icaltime_convert_to_zone(time, icaltimezone_get_utc_timezone());
+  }
+  return icaltime_as_ical_string(time);
+}
+
 icaltimezone* ZoneOf(icalproperty* property, icalcomponent* component) {
   icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
   const char* name = tzid ? icalparameter_get_tzid(tzid) : nullptr;

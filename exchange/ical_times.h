@@ -1,6 +1,8 @@
 #pragma once
 #include <libical/ical.h>
 
+#include <string>
+
 #include "calendar/date.h"
 
 // libical's times as the import reads them.
@@ -20,6 +22,10 @@ bool HasZone(const icaltimetype& time);
 // anything by its day; a floating time against any other as wall clocks;
 // zoned times (UTC, a TZID) as moments.
 bool SameOccurrence(icaltimetype a, icaltimetype b);
+
+// The occurrence as a moment, for telling two ways of writing it apart:
+// zoned times in UTC.
+std::string MomentText(icaltimetype time);
 
 // The zone a property's own TZID names: the file's VTIMEZONE, else one
 // libical knows by that name; null for none.

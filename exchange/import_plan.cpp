@@ -75,6 +75,12 @@ class Planner {
         changedDays_[uid].push_back(c);
       }
     }
+    for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_VJOURNAL_COMPONENT); c;
+         c = icalcomponent_get_next_component(calendar, ICAL_VJOURNAL_COMPONENT)) {
+      if (const std::string uid = UidOf(c); !uid.empty() && HasRecurrenceId(c)) {
+        changedJournals_[uid].push_back(icalcomponent_get_recurrenceid(c));
+      }
+    }
   }
 
   // False once the file is refused.
@@ -148,10 +154,41 @@ class Planner {
     Entry entry = EntryOf(component, journal);
     if (!Usable(entry)) return true;
     if (entry.uid.empty()) entry.uid = "(no UID) " + entry.summary;
+    if (journal && IsMaster(component)) return ReadRepeatedJournal(entry);
     const icaltimetype occurrence =
         HasRecurrenceId(component) ? icalcomponent_get_recurrenceid(component) : entry.start;
-    AddOccurrence(entry, OccurrenceKey(entry.uid, occurrence));
+    return AddOccurrence(entry, entry.start, OccurrenceKey(entry.uid, occurrence), true);
+  }
+
+  // A journal entry with a rule: its text on each day of the period it
+  // falls on, less those its changed entries replace.
+  bool ReadRepeatedJournal(const Entry& entry) {
+    std::set<std::string> seen;  // the same time from two rules is one occurrence
+    std::vector<icaltimetype> times;
+    const auto changed = changedJournals_.find(entry.uid);
+    const WalkEnd end = WalkOccurrences(
+        entry.component, changed == changedJournals_.end() ? kNoTimes : changed->second, period_,
+        zone_, totalSteps_, [&](const icaltimetype& time, const icaltimetype&) {
+          if (seen.insert(MomentText(time)).second) times.push_back(time);
+          return true;
+        });
+    switch (end) {
+      case WalkEnd::TooManySteps: return RefuseSteps();
+      case WalkEnd::TooOften:
+        summary_.Skip(skip::kRepeatsTooOften, NameOf(entry, DateOf(zone_.ToLocal(entry.start))));
+        return true;
+      case WalkEnd::Done: break;
+    }
+    for (const icaltimetype& time : times) {
+      if (!AddOccurrence(entry, time, OccurrenceKey(entry.uid, time), false)) return false;
+    }
     return true;
+  }
+
+  bool RefuseSteps() {
+    summary_.Refuse("The file's repeating events take more than " +
+                    std::to_string(kMaxTotalRuleSteps) + " steps to expand. Nothing was imported.");
+    return false;
   }
 
   // A repeating event with its changed days, or an all-day event: taken
@@ -179,11 +216,7 @@ class Planner {
     const std::vector<icalcomponent*> changedDays = ChangedDaysOf(entry.uid);
     const FirstShown first = FindFirstShown(component, changedDays, period_, zone_, totalSteps_);
     switch (first.shown) {
-      case SeriesShown::TooManySteps:
-        summary_.Refuse("The file's repeating events take more than " +
-                        std::to_string(kMaxTotalRuleSteps) +
-                        " steps to expand. Nothing was imported.");
-        return false;
+      case SeriesShown::TooManySteps: return RefuseSteps();
       case SeriesShown::TooOften:
         summary_.Skip(skip::kRepeatsTooOften, NameOf(entry, startDate));
         return true;
@@ -193,6 +226,7 @@ class Planner {
         return true;
       case SeriesShown::Within: break;
     }
+    if (!RoomForOneMore()) return false;
     if (!entry.uid.empty()) taken_.insert(entry.uid);
     PlannedSeries series;
     series.uid = entry.uid;
@@ -253,27 +287,44 @@ class Planner {
     return zones;
   }
 
-  void AddOccurrence(const Entry& entry, const std::string& key) {
-    const icaltimetype local = zone_.ToLocal(entry.start);
+  bool RoomForOneMore() {
+    if (plan_.notes.size() + plan_.days.size() + plan_.series.size() <
+        static_cast<std::size_t>(kMaxOccurrences)) {
+      return true;
+    }
+    summary_.Refuse("The file holds more than " + std::to_string(kMaxOccurrences) +
+                    " events and entries in the period, repeats counted. Import a shorter "
+                    "period (--from, --to). Nothing was imported.");
+    return false;
+  }
+
+  // One occurrence of a note or a journal entry; false when the file is
+  // refused for its size. Only a single one outside the period is counted:
+  // a repeat's days beyond it are not.
+  bool AddOccurrence(const Entry& entry, const icaltimetype& time, const std::string& key,
+                     bool single) {
+    const icaltimetype local = zone_.ToLocal(time);
     const calendar::Date date = DateOf(local);
     if (!IsWholeTime(local)) {
       summary_.Skip(skip::kNoStart, NameOf(entry, calendar::Date{}));
-      return;
+      return true;
     }
     if (!calendar::IsCalendarDate(date)) {
       summary_.Skip(skip::kOutsideYears, NameOf(entry, date));
-      return;
+      return true;
     }
     if (!period_.Contains(date)) {
-      ++summary_.outsidePeriod;
-      return;
+      if (single) ++summary_.outsidePeriod;
+      return true;
     }
+    if (!RoomForOneMore()) return false;
     if (entry.journal) {
       plan_.days.push_back({date, entry.summary, key});
     } else {
       plan_.notes.push_back(
           {date, local.hour, local.minute, icaltime_is_date(local) != 0, entry.summary, key});
     }
+    return true;
   }
 
   const Period& period_;
@@ -282,6 +333,8 @@ class Planner {
   LocalZone zone_;
   std::set<std::string> masters_;                                   // UIDs with a series
   std::map<std::string, std::vector<icalcomponent*>> changedDays_;  // by UID
+  std::map<std::string, std::vector<icaltimetype>> changedJournals_;  // RECURRENCE-IDs by UID
+  static inline const std::vector<icaltimetype> kNoTimes;
   std::set<std::string> taken_;  // UIDs of series met, planned or outside the period
   long totalSteps_ = 0;
 };

@@ -53,9 +53,11 @@ struct ImportPlan {
 // Every VEVENT and VJOURNAL of the calendars. A repeating event is taken
 // whole, with its changed days, when it shows within the period, its rules
 // walked only as far as that takes; an all-day event likewise. Other events'
-// times are turned into local time. What cannot be filed is counted in
-// summary; a file past kMaxTotalRuleSteps is refused there (summary.ok
-// false) and the plan is empty. The plan points into parsed,
+// times are turned into local time; a repeating journal entry is expanded
+// within the period (less EXDATE and the days a changed entry replaces).
+// What cannot be filed is counted in summary; a file past kMaxOccurrences
+// or kMaxTotalRuleSteps is refused there (summary.ok false) and the plan is
+// empty. The plan points into parsed,
 // which must outlive it.
 ImportPlan PlanImport(const ParsedCalendar& parsed, const Period& period, ImportSummary& summary);
 

@@ -12,73 +12,63 @@ namespace exchange {
 
 namespace {
 
-class Finder {
- public:
-  Finder(icalcomponent* master, const std::vector<icalcomponent*>& changedDays, const Period& period,
-         const LocalZone& zone)
-      : master_(master), changedDays_(changedDays), period_(period), zone_(zone),
-        start_(icalcomponent_get_dtstart(master)), span_(SpanDays(master)) {}
+// The local start of an occurrence that shows on a day of the period, else
+// a null time.
+icaltimetype ShownLocal(const icaltimetype& time, int span, const Period& period,
+                        const LocalZone& zone) {
+  if (icaltime_is_null_time(time) || !IsWholeTime(time)) return icaltime_null_time();
+  const icaltimetype local = zone.ToLocal(time);
+  const calendar::Date date = DateOf(local);
+  if (!IsWholeTime(local) || !calendar::IsCalendarDate(date)) return icaltime_null_time();
+  if (period.to < date || calendar::AddDays(date, span - 1) < period.from) {
+    return icaltime_null_time();
+  }
+  return local;
+}
 
-  FirstShown Find(long& totalSteps) {
-    if (Counts(start_)) Consider(start_, span_);
-    for (icalproperty* p = icalcomponent_get_first_property(master_, ICAL_RRULE_PROPERTY); p;
-         p = icalcomponent_get_next_property(master_, ICAL_RRULE_PROPERTY)) {
-      const SeriesShown walked = WalkRule(icalproperty_get_rrule(p), totalSteps);
-      if (walked != SeriesShown::Within) {
-        first_.shown = walked;
-        return first_;
-      }
+class Walker {
+ public:
+  Walker(icalcomponent* component, const std::vector<icaltimetype>& replaced, const Period& period,
+         const LocalZone& zone)
+      : component_(component), replaced_(replaced), period_(period), zone_(zone),
+        start_(icalcomponent_get_dtstart(component)), span_(SpanDays(component)) {}
+
+  WalkEnd Walk(long& totalSteps, const ShownOccurrence& shown) {
+    if (Counts(start_)) Offer(start_, shown);
+    for (icalproperty* p = icalcomponent_get_first_property(component_, ICAL_RRULE_PROPERTY); p;
+         p = icalcomponent_get_next_property(component_, ICAL_RRULE_PROPERTY)) {
+      const WalkEnd end = WalkRule(icalproperty_get_rrule(p), totalSteps, shown);
+      if (end != WalkEnd::Done) return end;
     }
-    for (icalproperty* p = icalcomponent_get_first_property(master_, ICAL_RDATE_PROPERTY); p;
-         p = icalcomponent_get_next_property(master_, ICAL_RDATE_PROPERTY)) {
-      const icaltimetype time = RdateTime(p, master_, start_);
-      if (!icaltime_is_null_time(time) && Counts(time)) Consider(time, span_);
+    for (icalproperty* p = icalcomponent_get_first_property(component_, ICAL_RDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(component_, ICAL_RDATE_PROPERTY)) {
+      const icaltimetype time = RdateTime(p, component_, start_);
+      if (!icaltime_is_null_time(time) && Counts(time)) Offer(time, shown);
     }
-    for (icalcomponent* changed : changedDays_) {
-      if (icalcomponent_get_status(changed) == ICAL_STATUS_CANCELLED) continue;
-      Consider(icalcomponent_get_dtstart(changed), SpanDays(changed));
-    }
-    if (!found_) first_.shown = SeriesShown::Outside;
-    return first_;
+    return WalkEnd::Done;
   }
 
  private:
-  // An occurrence of the rule that is neither taken out nor replaced.
+  // An occurrence that is neither taken out nor replaced.
   bool Counts(const icaltimetype& time) const {
-    for (icalproperty* p = icalcomponent_get_first_property(master_, ICAL_EXDATE_PROPERTY); p;
-         p = icalcomponent_get_next_property(master_, ICAL_EXDATE_PROPERTY)) {
-      const icaltimetype excluded = icalproperty_get_datetime_with_component(p, master_);
+    for (icalproperty* p = icalcomponent_get_first_property(component_, ICAL_EXDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(component_, ICAL_EXDATE_PROPERTY)) {
+      const icaltimetype excluded = icalproperty_get_datetime_with_component(p, component_);
       if (!icaltime_is_null_time(excluded) && SameOccurrence(time, excluded)) return false;
     }
-    for (icalcomponent* changed : changedDays_) {
-      if (SameOccurrence(icalcomponent_get_recurrenceid(changed), time)) return false;
-    }
-    return true;
+    return std::none_of(replaced_.begin(), replaced_.end(),
+                        [&time](const icaltimetype& r) { return SameOccurrence(r, time); });
   }
 
-  // True when the occurrence shows within the period.
-  bool Consider(const icaltimetype& time, int span) {
-    if (icaltime_is_null_time(time) || !IsWholeTime(time)) return false;
-    const icaltimetype local = zone_.ToLocal(time);
-    const calendar::Date date = DateOf(local);
-    if (!IsWholeTime(local) || !calendar::IsCalendarDate(date)) return false;
-    if (period_.to < date || calendar::AddDays(date, span - 1) < period_.from) return false;
-    const calendar::Date shownOn = std::max(date, period_.from);
-    if (!found_ || shownOn < first_.date ||
-        (shownOn == first_.date && icaltime_compare(local, first_.local) < 0)) {
-      first_.date = shownOn;
-      first_.local = local;
-    }
-    found_ = true;
-    first_.shown = SeriesShown::Within;
-    return true;
+  // False when the walk is to stop.
+  bool Offer(const icaltimetype& time, const ShownOccurrence& shown) const {
+    const icaltimetype local = ShownLocal(time, span_, period_, zone_);
+    return icaltime_is_null_time(local) || shown(time, local);
   }
 
-  // Walks the rule until it shows within the period or passes it. Within
-  // stands for "go on": nothing stopped the walk.
-  SeriesShown WalkRule(const icalrecurrencetype& rule, long& totalSteps) {
+  WalkEnd WalkRule(const icalrecurrencetype& rule, long& totalSteps, const ShownOccurrence& shown) {
     const RecurIterator walk(icalrecur_iterator_new(rule, start_));
-    if (!walk) return SeriesShown::Within;  // a rule libical cannot follow: the start alone
+    if (!walk) return WalkEnd::Done;  // a rule libical cannot follow: the start alone
     if (rule.count == 0) {
       // Straight to the days before the period an occurrence may last from,
       // in the start's own zone.
@@ -93,23 +83,21 @@ class Finder {
     }
     for (int steps = 0;; ++steps) {
       icaltimetype time = icalrecur_iterator_next(walk.get());
-      if (icaltime_is_null_time(time)) return SeriesShown::Within;
-      if (steps >= kMaxRuleSteps) return SeriesShown::TooOften;
-      if (++totalSteps > kMaxTotalRuleSteps) return SeriesShown::TooManySteps;
+      if (icaltime_is_null_time(time)) return WalkEnd::Done;
+      if (steps >= kMaxRuleSteps) return WalkEnd::TooOften;
+      if (++totalSteps > kMaxTotalRuleSteps) return WalkEnd::TooManySteps;
       if (!HasZone(time)) time.zone = start_.zone;
-      if (period_.to < DateOf(zone_.ToLocal(time))) return SeriesShown::Within;
-      if (Counts(time) && Consider(time, span_)) return SeriesShown::Within;
+      if (period_.to < DateOf(zone_.ToLocal(time))) return WalkEnd::Done;
+      if (Counts(time) && !Offer(time, shown)) return WalkEnd::Done;
     }
   }
 
-  icalcomponent* master_;
-  const std::vector<icalcomponent*>& changedDays_;
+  icalcomponent* component_;
+  const std::vector<icaltimetype>& replaced_;
   const Period& period_;
   const LocalZone& zone_;
   const icaltimetype start_;
   const int span_;
-  bool found_ = false;
-  FirstShown first_;
 };
 
 }  // namespace
@@ -122,9 +110,44 @@ int SpanDays(icalcomponent* event) {
   return std::clamp(notes::DaysBetween(start, end), 1, notes::kMaxSpanDays);
 }
 
+WalkEnd WalkOccurrences(icalcomponent* component, const std::vector<icaltimetype>& replaced,
+                        const Period& period, const LocalZone& zone, long& totalSteps,
+                        const ShownOccurrence& shown) {
+  return Walker(component, replaced, period, zone).Walk(totalSteps, shown);
+}
+
 FirstShown FindFirstShown(icalcomponent* master, const std::vector<icalcomponent*>& changedDays,
                           const Period& period, const LocalZone& zone, long& totalSteps) {
-  return Finder(master, changedDays, period, zone).Find(totalSteps);
+  FirstShown first;
+  bool found = false;
+  const auto earliest = [&](const icaltimetype& local) {
+    const calendar::Date shownOn = std::max(DateOf(local), period.from);
+    if (!found || shownOn < first.date ||
+        (shownOn == first.date && icaltime_compare(local, first.local) < 0)) {
+      first.date = shownOn;
+      first.local = local;
+    }
+    found = true;
+  };
+  std::vector<icaltimetype> replaced;
+  for (icalcomponent* changed : changedDays) replaced.push_back(icalcomponent_get_recurrenceid(changed));
+  // Each rule only until it shows within the period: its first time there.
+  const WalkEnd end = WalkOccurrences(master, replaced, period, zone, totalSteps,
+                                      [&](const icaltimetype&, const icaltimetype& local) {
+                                        earliest(local);
+                                        return false;
+                                      });
+  if (end == WalkEnd::TooOften) first.shown = SeriesShown::TooOften;
+  if (end == WalkEnd::TooManySteps) first.shown = SeriesShown::TooManySteps;
+  if (end != WalkEnd::Done) return first;
+  for (icalcomponent* changed : changedDays) {
+    if (icalcomponent_get_status(changed) == ICAL_STATUS_CANCELLED) continue;
+    const icaltimetype local =
+        ShownLocal(icalcomponent_get_dtstart(changed), SpanDays(changed), period, zone);
+    if (!icaltime_is_null_time(local)) earliest(local);
+  }
+  first.shown = found ? SeriesShown::Within : SeriesShown::Outside;
+  return first;
 }
 
 }  // namespace exchange

@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const int filed = summary.notesAdded + summary.daysAdded + summary.repeatsAdded +
                     summary.allDayAdded;
-  Check(filed >= 0 && filed <= exchange::kMaxComponents);
+  Check(filed >= 0 && filed <= exchange::kMaxOccurrences);
   Check(summary.cut <= summary.notesAdded && summary.moved <= summary.notesAdded);
   Check(summary.repeatsUpdated == 0 && summary.allDayUpdated == 0);  // a fresh directory
   if (!summary.ok) Check(!summary.error.empty());

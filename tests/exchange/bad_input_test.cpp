@@ -60,6 +60,18 @@ std::string MillionEvents() {
   return text + "END:VCALENDAR\r\n";
 }
 
+// Daily journal entries without end, each with 1,097 days in the default
+// period: a diary day each.
+std::string TooManyOccurrences() {
+  std::string entries;
+  for (int i = 0; i < exchange::kMaxOccurrences / 1097 + 1; ++i) {
+    entries += "BEGIN:VJOURNAL\r\nUID:d" + std::to_string(i) +
+               "\r\nDTSTART;VALUE=DATE:20200101\r\nRRULE:FREQ=DAILY\r\nDESCRIPTION:Daily " +
+               std::to_string(i) + "\r\nEND:VJOURNAL\r\n";
+  }
+  return ExchangeTest::Calendar(entries);
+}
+
 // All-day events, one more than the events file holds with its calendar.
 std::string TooManyForTheEventsFile() {
   std::string events;
@@ -89,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"text_of_another_kind", "Dear diary,\r\ntoday nothing.\r\n", "no iCalendar file"},
         RefusedCase{"truncated", Truncated(), "cut short"},
         RefusedCase{"a_million_events", MillionEvents(), "more than 100000 entries"},
+        RefusedCase{"too_many_occurrences", TooManyOccurrences(), "more than 100000 events"},
         RefusedCase{"too_many_for_the_events_file", TooManyForTheEventsFile(),
                     "would pass the 20000 entries"},
         RefusedCase{"too_many_rule_steps", TooManySteps(), "steps to expand"}),

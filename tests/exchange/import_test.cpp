@@ -369,7 +369,7 @@ TEST_F(ExchangeTest, ARuleWithoutEndFromLongAgoIsWalkedFromThePeriodOn) {
   EXPECT_EQ(summary.notesAdded, 1);
   EXPECT_EQ(summary.repeatsAdded, 1);
   const std::vector<std::string> day = Listed({2026, 12, 17}, {2026, 12, 17});
-  EXPECT_EQ(day.size(), 12u);
+  ASSERT_EQ(day.size(), 12u);
   EXPECT_EQ(day.back(), "2026-12-17 10:00 PM Every two hours");
   EXPECT_EQ(Month(2026, 12), "179:30 AM Dentist\n");
 }
@@ -634,6 +634,24 @@ TEST_F(ExchangeTest, ASeriesWithoutUidGetsOneAndIsKnownTheNextTime) {
 }
 
 }  // namespace
+
+// A repeating journal entry still gives its text to each day of the period
+// it falls on, less a day taken out and a day a changed entry replaces.
+TEST_F(ExchangeTest, ARepeatingJournalEntryGoesToEachOfItsDays) {
+  const ImportSummary summary = Import(
+      "BEGIN:VJOURNAL\r\nUID:w\r\nDTSTART;VALUE=DATE:20261201\r\nRRULE:FREQ=WEEKLY;COUNT=4\r\n"
+      "EXDATE;VALUE=DATE:20261215\r\nDESCRIPTION:Weekly review\r\nEND:VJOURNAL\r\n"
+      "BEGIN:VJOURNAL\r\nUID:w\r\nRECURRENCE-ID;VALUE=DATE:20261208\r\n"
+      "DTSTART;VALUE=DATE:20261209\r\nDESCRIPTION:Review a day late\r\nEND:VJOURNAL\r\n");
+  ASSERT_TRUE(summary.ok) << summary.error;
+  EXPECT_EQ(summary.daysAdded, 3);
+  EXPECT_EQ(ReadFile(InData("20261201.DIA")), "Weekly review");
+  EXPECT_FALSE(std::filesystem::exists(InData("20261208.DIA")));
+  EXPECT_EQ(ReadFile(InData("20261209.DIA")), "Review a day late");
+  EXPECT_FALSE(std::filesystem::exists(InData("20261215.DIA")));
+  EXPECT_EQ(ReadFile(InData("20261222.DIA")), "Weekly review");
+  EXPECT_FALSE(std::filesystem::exists(InData("EVENTS.ICS")));
+}
 
 // Imported texts keep every script, and the files take the encoding that holds them.
 TEST_F(ExchangeTest, ImportedTextsChooseTheirFilesEncoding) {
