@@ -38,9 +38,9 @@ struct [[nodiscard]] ImportSummary {
   int daysExtended = 0;   // diary days whose text got the entry after a blank line
   int moved = 0;          // notes filed at a later free time of their hour: theirs was taken
   int cut = 0;            // summaries longer than a note's 24 characters, cut to them
-  int alreadyThere = 0;   // imported before, or the same note or text is there
+  int alreadyThere = 0;   // imported before, or the same note, text or series is there
   int repeatedInFile = 0; // a component whose UID and occurrence came earlier in the same file
-  int outsidePeriod = 0;  // events and entries (not repeats) outside the period
+  int outsidePeriod = 0;  // events and entries outside the period, a repeating event as one
   std::vector<SkipReason> skipped;        // by reason, in the order first met
   std::vector<std::string> firstSkipped;  // the first few, by name and date
 
