@@ -13,11 +13,14 @@ struct ImportOptions {
   std::optional<Period> period;  // none: DefaultImportPeriod of today
 };
 
-// Imports an iCalendar file into the data directory: each VEVENT becomes a
-// note at its local start (all-day: the first free slot of its day), each
+// Imports an iCalendar file into the data directory: a repeating VEVENT
+// (RRULE, RDATE), with its changed days, and an all-day one each become one
+// note of the events file, kept by UID (a changed version replaces it);
+// another VEVENT becomes a note of its month at its local start; each
 // VJOURNAL its day's diary text (appended after a blank line to a day that
 // has one). The whole file is read and checked first; nothing is written
-// when it is refused. The caller holds the data directory's lock.
+// when it is refused, nor when it holds repeating or all-day events and the
+// events file cannot be read. The caller holds the data directory's lock.
 ImportSummary ImportCalendar(const std::string& dataDirectory, const std::string& inputPath,
                              const ImportOptions& options);
 

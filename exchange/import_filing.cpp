@@ -8,6 +8,7 @@
 #include "diary/diary_buffers.h"
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
+#include "exchange/import_events.h"
 #include "exchange/utf8_text.h"
 #include "storage/text_encoding.h"
 #include "notes/clipboard_rules.h"
@@ -87,7 +88,6 @@ PreviewEntry PreviewOf(const PlannedNote& planned, const std::string& note, int 
   entry.time = notes::TimeText(filedAt / 60, filedAt % 60);
   entry.text = note;
   entry.allDay = planned.allDay;
-  entry.repeat = planned.repeat;
   entry.moved = moved;
   return entry;
 }
@@ -102,8 +102,13 @@ PreviewEntry PreviewOf(const calendar::Date& date, const std::string& added, boo
 }
 
 std::string StoppedText(const std::string& what, const ImportSummary& summary) {
+  // The events file is saved before the months.
+  const int events = summary.repeatsAdded + summary.repeatsUpdated + summary.allDayAdded +
+                     summary.allDayUpdated;
   return what + "\n\nThe import stopped there. Saved before the stop: " +
          std::to_string(summary.notesAdded) + " notes, " +
+         (events > 0 ? CountText(events, "repeating or all-day note", "repeating and all-day notes") + ", "
+                     : "") +
          std::to_string(summary.daysAdded + summary.daysExtended) +
          " diary days. Import the file again once the cause is gone: what was saved is not "
          "added twice.";
@@ -248,6 +253,8 @@ class Filer {
 
 void FilePlan(const std::string& dataDirectory, ImportPlan& plan, ImportedUids& uids,
               ImportSummary& summary, ImportPreview* dryRun) {
+  // The events file first: when it cannot be read, nothing at all is filed.
+  if (!FileSeries(dataDirectory, plan.series, uids, summary, dryRun)) return;
   // Timed notes of a day before its all-day ones, which take the free slots left.
   std::stable_sort(plan.notes.begin(), plan.notes.end(), [](const PlannedNote& a, const PlannedNote& b) {
     return std::tie(a.date, a.allDay, a.hour, a.minute) < std::tie(b.date, b.allDay, b.hour, b.minute);

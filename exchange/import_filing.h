@@ -8,7 +8,9 @@
 
 namespace exchange {
 
-// Files the plan into the data directory: the notes month by month (each
+// Files the plan into the data directory: the repeating and all-day events
+// into the events file (FileSeries: refused whole when it cannot be read),
+// then the notes month by month (each
 // month read, filled and saved atomically with SaveMonthNotes), then the
 // diary days (SaveDiaryText); a note never replaces another. A file that
 // cannot be read or saved stops the import there, and summary says how far

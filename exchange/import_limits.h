@@ -8,9 +8,13 @@ namespace exchange {
 // anything is written.
 inline constexpr std::int64_t kMaxFileBytes = 100 * 1024 * 1024;  // 100 MB
 inline constexpr int kMaxComponents = 100'000;  // BEGIN lines: events, entries, zones, alarms
-inline constexpr int kMaxOccurrences = 100'000;  // events and entries once their rules are expanded
-// Steps of one recurrence rule through its occurrences: a rule that repeats
-// every minute without end is stopped here, and that event is skipped.
+// Notes, repeating and all-day notes and diary days to file in the period:
+// a repeating event is one, a repeating journal entry counts each of its days.
+inline constexpr int kMaxOccurrences = 100'000;
+// Steps of one recurrence rule through its occurrences: a rule that takes
+// more to reach the period or through it (a counted one begun long before
+// the period, a journal entry every minute) is stopped here, and that event
+// or entry is skipped.
 inline constexpr int kMaxRuleSteps = 50'000;
 // Steps of all rules together: a file of many such rules is refused.
 inline constexpr int kMaxTotalRuleSteps = 1'000'000;

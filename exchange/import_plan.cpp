@@ -1,13 +1,16 @@
 #include "exchange/import_plan.h"
 
-#include <cstdio>
 #include <map>
 #include <set>
 #include <string_view>
 
+#include "exchange/ical_times.h"
 #include "exchange/import_limits.h"
+#include "exchange/import_series.h"
+#include "exchange/imported_uids.h"
 #include "exchange/local_time.h"
 #include "exchange/utf8_text.h"
+#include "notes/repeat_rule.h"
 
 namespace exchange {
 
@@ -38,30 +41,20 @@ std::string JournalText(icalcomponent* journal) {
   return ToCrLf(ValidUtf8(text));
 }
 
-// libical takes some garbled times as they come ("T 93000" as hour 93).
-bool IsWholeTime(const icaltimetype& time) {
-  return time.month >= 1 && time.month <= 12 && time.day >= 1 && time.day <= 31 &&
-         time.hour >= 0 && time.hour <= 23 && time.minute >= 0 && time.minute <= 59 &&
-         time.second >= 0 && time.second <= 60;
+bool HasRecurrenceId(icalcomponent* component) {
+  return icalcomponent_get_first_property(component, ICAL_RECURRENCEID_PROPERTY) != nullptr;
 }
 
-calendar::Date DateOf(const icaltimetype& time) {
-  return calendar::Date{time.year, time.month, time.day};
+// A series' own component: a rule or extra dates, and no RECURRENCE-ID.
+bool IsMaster(icalcomponent* component) {
+  return !HasRecurrenceId(component) &&
+         (icalcomponent_get_first_property(component, ICAL_RRULE_PROPERTY) ||
+          icalcomponent_get_first_property(component, ICAL_RDATE_PROPERTY));
 }
 
-// Escapes what would break the one-key-a-line file.
-std::string KeyText(std::string_view text) {
-  std::string key;
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == '%') {
-      char escaped[4];
-      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
-      key += escaped;
-    } else {
-      key += c;
-    }
-  }
-  return key;
+std::string UidOf(icalcomponent* component) {
+  const char* uid = icalcomponent_get_uid(component);
+  return uid ? uid : "";
 }
 
 class Planner {
@@ -69,14 +62,42 @@ class Planner {
   Planner(const Period& period, ImportSummary& summary, ImportPlan& plan)
       : period_(period), summary_(summary), plan_(plan) {}
 
+  // Which UIDs have a series in the file, and their changed days: a changed
+  // day goes with its series wherever the file puts it.
+  void Collect(icalcomponent* calendar) {
+    for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); c;
+         c = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+      const std::string uid = UidOf(c);
+      if (uid.empty()) continue;
+      if (IsMaster(c)) {
+        masters_.insert(uid);
+      } else if (HasRecurrenceId(c)) {
+        changedDays_[uid].push_back(c);
+      }
+    }
+    for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_VJOURNAL_COMPONENT); c;
+         c = icalcomponent_get_next_component(calendar, ICAL_VJOURNAL_COMPONENT)) {
+      if (const std::string uid = UidOf(c); !uid.empty() && HasRecurrenceId(c)) {
+        changedJournals_[uid].push_back(icalcomponent_get_recurrenceid(c));
+      }
+    }
+  }
+
   // False once the file is refused.
   bool Read(icalcomponent* calendar) {
-    CollectReplacedOccurrences(calendar);
     for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
          c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
       const icalcomponent_kind kind = icalcomponent_isa(c);
       if (kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VJOURNAL_COMPONENT) continue;
-      if (!ReadEntry(c, kind == ICAL_VJOURNAL_COMPONENT)) return false;
+      if (kind == ICAL_VJOURNAL_COMPONENT) {
+        if (!ReadEntry(c, true)) return false;
+        continue;
+      }
+      if (HasRecurrenceId(c) && masters_.count(UidOf(c)) != 0) continue;  // with its series
+      const bool master = IsMaster(c);
+      const bool allDay = icaltime_is_date(icalcomponent_get_dtstart(c)) && !HasRecurrenceId(c);
+      const bool read = master || allDay ? ReadSeries(c, master) : ReadEntry(c, false);
+      if (!read) return false;
     }
     return true;
   }
@@ -90,62 +111,8 @@ class Planner {
     icaltimetype start;
   };
 
-  // Occurrences that an entry of their own (RECURRENCE-ID) replaces.
-  void CollectReplacedOccurrences(icalcomponent* calendar) {
-    for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
-         c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-      if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY) == nullptr) continue;
-      const char* uid = icalcomponent_get_uid(c);
-      replaced_.emplace(uid ? uid : "", icalcomponent_get_recurrenceid(c));
-    }
-  }
-
-  // A RECURRENCE-ID names its occurrence as a moment: in UTC, in the rule's
-  // zone or another; only a floating one is read as the rule's wall clock.
-  bool Replaced(const std::string& uid, const icaltimetype& occurrence) const {
-    const auto [first, last] = replaced_.equal_range(uid);
-    for (auto it = first; it != last; ++it) {
-      if (SameOccurrence(it->second, occurrence)) return true;
-    }
-    return false;
-  }
-
-  static bool SameOccurrence(icaltimetype a, icaltimetype b) {
-    if (icaltime_is_date(a) || icaltime_is_date(b)) return icaltime_compare_date_only(a, b) == 0;
-    if (!HasZone(a) || !HasZone(b)) {
-      // A floating time against a zoned one: both as wall-clock times.
-      a.zone = b.zone = nullptr;
-      return icaltime_compare(a, b) == 0;
-    }
-    return icaltime_compare(a, b) == 0;
-  }
-
-  static bool HasZone(const icaltimetype& time) {
-    return icaltime_is_utc(time) || time.zone != nullptr;
-  }
-
-  // The occurrence as a moment, for telling two ways of writing it apart.
-  static std::string MomentText(icaltimetype time) {
-    if (!icaltime_is_date(time) && HasZone(time)) {
-      time = icaltime_convert_to_zone(time, icaltimezone_get_utc_timezone());
-    }
-    return icaltime_as_ical_string(time);
-  }
-
   static std::string OccurrenceKey(std::string_view uid, const icaltimetype& occurrence) {
     return KeyText(uid) + " " + icaltime_as_ical_string(occurrence);
-  }
-
-  // The zone a property's own TZID names: the file's VTIMEZONE, else one
-  // libical knows by that name; null for none.
-  static icaltimezone* ZoneOf(icalproperty* property, icalcomponent* component) {
-    icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
-    const char* name = tzid ? icalparameter_get_tzid(tzid) : nullptr;
-    if (name == nullptr) return nullptr;
-    for (icalcomponent* c = component; c; c = icalcomponent_get_parent(c)) {
-      if (icaltimezone* zone = icalcomponent_get_timezone(c, name)) return zone;
-    }
-    return icaltimezone_get_builtin_timezone(name);
   }
 
   std::string NameOf(const Entry& entry, const calendar::Date& date) const {
@@ -156,126 +123,184 @@ class Planner {
     return date.year == 0 ? name : name + " on " + calendar::IsoText(date);
   }
 
-  bool ReadEntry(icalcomponent* component, bool journal) {
-    Entry entry{component, journal, "", "", icalcomponent_get_dtstart(component)};
-    if (const char* uid = icalcomponent_get_uid(component)) entry.uid = uid;
-    entry.summary = journal ? JournalText(component) : OneLine(icalcomponent_get_summary(component));
+  // The checks every event and entry passes: a start, not cancelled, a
+  // text. False when it was skipped.
+  bool Usable(Entry& entry) {
     if (icaltime_is_null_time(entry.start) || !icaltime_is_valid_time(entry.start) ||
         !IsWholeTime(entry.start)) {
       summary_.Skip(skip::kNoStart, NameOf(entry, calendar::Date{}));
-      return true;
+      return false;
     }
     const calendar::Date startDate = DateOf(zone_.ToLocal(entry.start));
-    if (icalcomponent_get_status(component) == ICAL_STATUS_CANCELLED) {
+    if (icalcomponent_get_status(entry.component) == ICAL_STATUS_CANCELLED) {
       summary_.Skip(skip::kCancelled, NameOf(entry, startDate));
-      return true;
+      return false;
     }
     if (entry.summary.empty()) {
       summary_.Skip(skip::kNoText, NameOf(entry, startDate));
-      return true;
-    }
-    if (entry.uid.empty()) entry.uid = "(no UID) " + entry.summary;
-
-    const bool replacement =
-        icalcomponent_get_first_property(component, ICAL_RECURRENCEID_PROPERTY) != nullptr;
-    const bool repeats =
-        !replacement && (icalcomponent_get_first_property(component, ICAL_RRULE_PROPERTY) ||
-                         icalcomponent_get_first_property(component, ICAL_RDATE_PROPERTY));
-    if (!repeats) {
-      const icaltimetype occurrence =
-          replacement ? icalcomponent_get_recurrenceid(component) : entry.start;
-      return AddOccurrence(entry, entry.start, OccurrenceKey(entry.uid, occurrence), true);
-    }
-    return ReadRepeats(entry);
-  }
-
-  // The start and every repeat of a rule within the period.
-  bool ReadRepeats(const Entry& entry) {
-    std::set<std::string> seen;  // the same time from two rules is one occurrence
-    std::vector<icaltimetype> times;
-    bool tooOften = false;
-    times.push_back(entry.start);
-    for (icalproperty* p = icalcomponent_get_first_property(entry.component, ICAL_RRULE_PROPERTY);
-         p && !tooOften; p = icalcomponent_get_next_property(entry.component, ICAL_RRULE_PROPERTY)) {
-      if (!WalkRule(entry, icalproperty_get_rrule(p), times, tooOften)) return false;
-    }
-    for (icalproperty* p = icalcomponent_get_first_property(entry.component, ICAL_RDATE_PROPERTY); p;
-         p = icalcomponent_get_next_property(entry.component, ICAL_RDATE_PROPERTY)) {
-      icaltimetype time = icalproperty_get_rdate(p).time;
-      if (icaltime_is_null_time(time)) time = icalproperty_get_rdate(p).period.start;
-      if (icaltime_is_null_time(time)) continue;
-      if (!icaltime_is_date(time) && time.zone == nullptr && !icaltime_is_utc(time)) {
-        const icaltimezone* own = ZoneOf(p, entry.component);
-        time.zone = own ? own : entry.start.zone;
-      }
-      times.push_back(time);
-    }
-    if (tooOften) {
-      summary_.Skip(skip::kRepeatsTooOften, NameOf(entry, DateOf(zone_.ToLocal(entry.start))));
-      return true;
-    }
-    for (const icaltimetype& time : times) {
-      if (Excluded(entry.component, time)) continue;
-      if (Replaced(entry.uid, time) || !seen.insert(MomentText(time)).second) continue;
-      const std::string key = OccurrenceKey(entry.uid, time);
-      const calendar::Date date = DateOf(zone_.ToLocal(time));
-      if (!period_.Contains(date)) continue;  // repeats beyond the period are not counted
-      if (!AddOccurrence(entry, time, key, false)) return false;
+      return false;
     }
     return true;
   }
 
-  // Appends the rule's occurrences up to the period's end; false when the
-  // whole file takes too many steps.
-  bool WalkRule(const Entry& entry, icalrecurrencetype rule, std::vector<icaltimetype>& times,
-                bool& tooOften) {
-    const RecurIterator walk(icalrecur_iterator_new(rule, entry.start));
-    if (!walk) return true;  // a rule libical cannot follow: the start alone
-    if (rule.count == 0) {
-      // Straight to a day before the period, in the start's own zone.
-      icaltimetype from = icaltime_null_time();
-      from.year = period_.from.year;
-      from.month = period_.from.month;
-      from.day = period_.from.day;
-      icaltime_adjust(&from, -1, 0, 0, 0);
-      from.is_date = icaltime_is_date(entry.start);
-      from = icaltime_is_date(entry.start) ? from : zone_.FromLocal(from, entry.start);
-      if (icaltime_compare(from, entry.start) > 0) icalrecur_iterator_set_start(walk.get(), from);
-    }
-    for (int steps = 0;; ++steps) {
-      icaltimetype time = icalrecur_iterator_next(walk.get());
-      if (icaltime_is_null_time(time)) return true;
-      if (steps >= kMaxRuleSteps) {
-        tooOften = true;
-        return true;
-      }
-      if (++totalSteps_ > kMaxTotalRuleSteps) {
-        summary_.Refuse("The file's repeating events take more than " +
-                        std::to_string(kMaxTotalRuleSteps) +
-                        " steps to expand. Nothing was imported.");
-        return false;
-      }
-      if (time.zone == nullptr && !icaltime_is_utc(time)) time.zone = entry.start.zone;
-      const calendar::Date date = DateOf(zone_.ToLocal(time));
-      if (period_.to < date) return true;
-      if (date < period_.from) continue;
-      times.push_back(time);
-    }
+  Entry EntryOf(icalcomponent* component, bool journal) const {
+    Entry entry{component, journal, UidOf(component), "", icalcomponent_get_dtstart(component)};
+    entry.summary = journal ? JournalText(component) : OneLine(icalcomponent_get_summary(component));
+    return entry;
   }
 
-  static bool Excluded(icalcomponent* component, const icaltimetype& time) {
-    for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_EXDATE_PROPERTY); p;
-         p = icalcomponent_get_next_property(component, ICAL_EXDATE_PROPERTY)) {
-      const icaltimetype excluded = icalproperty_get_datetime_with_component(p, component);
-      if (icaltime_is_null_time(excluded)) continue;
-      const bool same = icaltime_is_date(excluded) ? icaltime_compare_date_only(time, excluded) == 0
-                                                   : icaltime_compare(time, excluded) == 0;
-      if (same) return true;
+  // A one-off timed event, a changed day without its series, a journal entry.
+  bool ReadEntry(icalcomponent* component, bool journal) {
+    Entry entry = EntryOf(component, journal);
+    if (!Usable(entry)) return true;
+    if (entry.uid.empty()) entry.uid = "(no UID) " + entry.summary;
+    if (journal && IsMaster(component)) return ReadRepeatedJournal(entry);
+    const icaltimetype occurrence =
+        HasRecurrenceId(component) ? icalcomponent_get_recurrenceid(component) : entry.start;
+    return AddOccurrence(entry, entry.start, OccurrenceKey(entry.uid, occurrence), true);
+  }
+
+  // A journal entry with a rule: its text on each day of the period it
+  // falls on, less those its changed entries replace.
+  bool ReadRepeatedJournal(const Entry& entry) {
+    std::set<std::string> seen;  // the same time from two rules is one occurrence
+    std::vector<icaltimetype> times;
+    const auto changed = changedJournals_.find(entry.uid);
+    const WalkEnd end = WalkOccurrences(
+        entry.component, changed == changedJournals_.end() ? kNoTimes : changed->second, period_,
+        zone_, totalSteps_, [&](const icaltimetype& time, const icaltimetype&) {
+          if (seen.insert(MomentText(time)).second) times.push_back(time);
+          return true;
+        });
+    switch (end) {
+      case WalkEnd::TooManySteps: return RefuseSteps();
+      case WalkEnd::TooOften:
+        summary_.Skip(skip::kRepeatsTooOften, NameOf(entry, DateOf(zone_.ToLocal(entry.start))));
+        return true;
+      case WalkEnd::Done: break;
     }
+    for (const icaltimetype& time : times) {
+      if (!AddOccurrence(entry, time, OccurrenceKey(entry.uid, time), false)) return false;
+    }
+    return true;
+  }
+
+  bool RefuseSteps() {
+    summary_.Refuse("The file's repeating events take more than " +
+                    std::to_string(kMaxTotalRuleSteps) + " steps to expand. Nothing was imported.");
     return false;
   }
 
-  // false when the file is refused for its size.
+  // A repeating event with its changed days, or an all-day event: taken
+  // whole when it shows within the period.
+  bool ReadSeries(icalcomponent* component, bool repeats) {
+    Entry entry = EntryOf(component, false);
+    if (!Usable(entry)) return true;
+    const calendar::Date startDate = DateOf(zone_.ToLocal(entry.start));
+    // The events file shows no note that begins outside the calendar's years.
+    if (!calendar::IsCalendarDate(DateOf(entry.start)) || !calendar::IsCalendarDate(startDate)) {
+      summary_.Skip(skip::kOutsideYears, NameOf(entry, startDate));
+      return true;
+    }
+    if (!entry.uid.empty() && taken_.count(entry.uid) != 0) {
+      ++summary_.repeatedInFile;  // one UID is one note: the file gives it twice
+      return true;
+    }
+    for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_RRULE_PROPERTY); p;
+         p = icalcomponent_get_next_property(component, ICAL_RRULE_PROPERTY)) {
+      if (!notes::RuleRefusal(icalproperty_get_rrule(p)).empty()) {
+        summary_.Skip(skip::kRepeatsTooOften, NameOf(entry, startDate));
+        return true;
+      }
+    }
+    const std::vector<icalcomponent*> changedDays = ChangedDaysOf(entry.uid);
+    const FirstShown first = FindFirstShown(component, changedDays, period_, zone_, totalSteps_);
+    switch (first.shown) {
+      case SeriesShown::TooManySteps: return RefuseSteps();
+      case SeriesShown::TooOften:
+        summary_.Skip(skip::kRepeatsTooOften, NameOf(entry, startDate));
+        return true;
+      case SeriesShown::Outside:
+        if (!entry.uid.empty()) taken_.insert(entry.uid);
+        ++summary_.outsidePeriod;
+        return true;
+      case SeriesShown::Within: break;
+    }
+    if (!RoomForOneMore()) return false;
+    if (!entry.uid.empty()) taken_.insert(entry.uid);
+    PlannedSeries series;
+    series.uid = entry.uid;
+    series.summary = entry.summary;
+    series.repeats = repeats;
+    series.allDay = icaltime_is_date(entry.start) != 0;
+    series.first = first.date;
+    if (!icaltime_is_date(first.local)) {
+      series.hour = first.local.hour;
+      series.minute = first.local.minute;
+    }
+    series.components.push_back(component);
+    series.components.insert(series.components.end(), changedDays.begin(), changedDays.end());
+    series.zones = ZonesOf(series.components);
+    plan_.series.push_back(std::move(series));
+    return true;
+  }
+
+  // The changed days of a series, each once: a second one for the same
+  // occurrence is the file repeating itself.
+  std::vector<icalcomponent*> ChangedDaysOf(const std::string& uid) {
+    std::vector<icalcomponent*> kept;
+    if (uid.empty()) return kept;
+    const auto found = changedDays_.find(uid);
+    if (found == changedDays_.end()) return kept;
+    for (icalcomponent* changed : found->second) {
+      const icaltimetype replaced = icalcomponent_get_recurrenceid(changed);
+      bool twice = false;
+      for (icalcomponent* other : kept) {
+        twice = twice || SameOccurrence(icalcomponent_get_recurrenceid(other), replaced);
+      }
+      if (twice) {
+        ++summary_.repeatedInFile;
+      } else {
+        kept.push_back(changed);
+      }
+    }
+    return kept;
+  }
+
+  // The file's VTIMEZONEs that the components' TZIDs name, once each.
+  static std::vector<icalcomponent*> ZonesOf(const std::vector<icalcomponent*>& components) {
+    std::vector<icalcomponent*> zones;
+    std::set<std::string> names;
+    for (icalcomponent* component : components) {
+      for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_ANY_PROPERTY); p;
+           p = icalcomponent_get_next_property(component, ICAL_ANY_PROPERTY)) {
+        icalparameter* tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
+        const char* name = tzid ? icalparameter_get_tzid(tzid) : nullptr;
+        if (name == nullptr || !names.insert(name).second) continue;
+        icalcomponent* calendar = icalcomponent_get_parent(component);
+        icaltimezone* zone = calendar ? icalcomponent_get_timezone(calendar, name) : nullptr;
+        if (icalcomponent* vtimezone = zone ? icaltimezone_get_component(zone) : nullptr) {
+          zones.push_back(vtimezone);
+        }
+      }
+    }
+    return zones;
+  }
+
+  bool RoomForOneMore() {
+    if (plan_.notes.size() + plan_.days.size() + plan_.series.size() <
+        static_cast<std::size_t>(kMaxOccurrences)) {
+      return true;
+    }
+    summary_.Refuse("The file holds more than " + std::to_string(kMaxOccurrences) +
+                    " events and entries in the period, repeats counted. Import a shorter "
+                    "period (--from, --to). Nothing was imported.");
+    return false;
+  }
+
+  // One occurrence of a note or a journal entry; false when the file is
+  // refused for its size. Only a single one outside the period is counted:
+  // a repeat's days beyond it are not.
   bool AddOccurrence(const Entry& entry, const icaltimetype& time, const std::string& key,
                      bool single) {
     const icaltimetype local = zone_.ToLocal(time);
@@ -292,17 +317,12 @@ class Planner {
       if (single) ++summary_.outsidePeriod;
       return true;
     }
-    if (plan_.notes.size() + plan_.days.size() >= static_cast<std::size_t>(kMaxOccurrences)) {
-      summary_.Refuse("The file holds more than " + std::to_string(kMaxOccurrences) +
-                      " events and entries in the period, repeats counted. Import a shorter "
-                      "period (--from, --to). Nothing was imported.");
-      return false;
-    }
+    if (!RoomForOneMore()) return false;
     if (entry.journal) {
       plan_.days.push_back({date, entry.summary, key});
     } else {
-      plan_.notes.push_back({date, local.hour, local.minute, icaltime_is_date(local) != 0, !single,
-                             entry.summary, key});
+      plan_.notes.push_back(
+          {date, local.hour, local.minute, icaltime_is_date(local) != 0, entry.summary, key});
     }
     return true;
   }
@@ -311,7 +331,11 @@ class Planner {
   ImportSummary& summary_;
   ImportPlan& plan_;
   LocalZone zone_;
-  std::multimap<std::string, icaltimetype> replaced_;  // by UID
+  std::set<std::string> masters_;                                   // UIDs with a series
+  std::map<std::string, std::vector<icalcomponent*>> changedDays_;  // by UID
+  std::map<std::string, std::vector<icaltimetype>> changedJournals_;  // RECURRENCE-IDs by UID
+  static inline const std::vector<icaltimetype> kNoTimes;
+  std::set<std::string> taken_;  // UIDs of series met, planned or outside the period
   long totalSteps_ = 0;
 };
 
@@ -320,6 +344,7 @@ class Planner {
 ImportPlan PlanImport(const ParsedCalendar& parsed, const Period& period, ImportSummary& summary) {
   ImportPlan plan;
   Planner planner(period, summary, plan);
+  for (const Component& calendar : parsed.calendars) planner.Collect(calendar.get());
   for (const Component& calendar : parsed.calendars) {
     if (!planner.Read(calendar.get())) return {};
   }

@@ -7,7 +7,6 @@ namespace exchange {
 
 void ImportPreview::Note(PreviewEntry entry) {
   allDayNotes += entry.allDay ? 1 : 0;
-  repeatNotes += entry.repeat ? 1 : 0;
   // Notes come by date, each day's timed ones before its all-day ones, which
   // may land earlier in the day: keep the whole day the last one kept falls on.
   if (notes_.size() < kFirstPreviewed || notes_.back().date == entry.date) {
@@ -19,13 +18,24 @@ void ImportPreview::Day(PreviewEntry entry) {
   if (days_.size() < kFirstPreviewed) days_.push_back(std::move(entry));
 }
 
+void ImportPreview::EventNote(PreviewEntry entry) {
+  // They come in the file's order: the first few by date are sorted out at the end.
+  events_.push_back(std::move(entry));
+}
+
 void ImportPreview::Finish() {
   first = std::move(notes_);
   first.insert(first.end(), days_.begin(), days_.end());
+  first.insert(first.end(), events_.begin(), events_.end());
   days_.clear();
-  // A day's diary text after its notes, as the day's window shows them.
+  events_.clear();
+  // A day's all-day notes first, its diary text after its notes, as the
+  // day's window shows them.
   std::stable_sort(first.begin(), first.end(), [](const PreviewEntry& a, const PreviewEntry& b) {
-    return std::tie(a.date, a.diary, a.minuteOfDay) < std::tie(b.date, b.diary, b.minuteOfDay);
+    const bool aAllDay = a.eventsFile && a.allDay;
+    const bool bAllDay = b.eventsFile && b.allDay;
+    return std::tie(a.date, a.diary, bAllDay, a.minuteOfDay) <
+           std::tie(b.date, b.diary, aAllDay, b.minuteOfDay);
   });
   if (first.size() > kFirstPreviewed) first.resize(kFirstPreviewed);
 }
@@ -35,22 +45,31 @@ std::string ImportPreviewText(const ImportPreview& preview) {
   if (!summary.ok) return summary.error;
   std::string text = "Would add:\n";
   text += "  " + CountText(summary.notesAdded, "note", "notes") + "\n";
-  if (preview.repeatNotes > 0) {
-    text += preview.repeatNotes == 1 ? "    of which 1 is a repeat of a repeating event\n"
-                                     : "    of which " + std::to_string(preview.repeatNotes) +
-                                           " are repeats of repeating events, a note a day\n";
-  }
   if (preview.allDayNotes > 0) {
     text += (preview.allDayNotes == 1 ? std::string("    of which 1 is an all-day event")
                                       : "    of which " + std::to_string(preview.allDayNotes) +
                                             " are all-day events") +
             ", at the first free time of the day\n";
   }
+  if (summary.repeatsAdded > 0) {
+    text += "  " + CountText(summary.repeatsAdded, "repeating note", "repeating notes") + "\n";
+  }
+  if (summary.allDayAdded > 0) {
+    text += "  " + CountText(summary.allDayAdded, "all-day note", "all-day notes") + "\n";
+  }
   text += "  " + CountText(summary.daysAdded + summary.daysExtended, "diary day", "diary days");
   if (summary.daysExtended > 0) {
     text += " (" + std::to_string(summary.daysExtended) + " of them added to the day's text)";
   }
   text += "\n";
+  if (summary.repeatsUpdated > 0) {
+    text += CountText(summary.repeatsUpdated, "repeating note", "repeating notes") +
+            " would be updated to the file's changed version\n";
+  }
+  if (summary.allDayUpdated > 0) {
+    text += CountText(summary.allDayUpdated, "all-day note", "all-day notes") +
+            " would be updated to the file's changed version\n";
+  }
   if (summary.moved > 0) {
     text += CountText(summary.moved, "note", "notes") +
             " would go to a later free time of the same hour: " +

@@ -7,15 +7,18 @@
 
 namespace exchange {
 
-// One note or diary day as an import would file it.
+// One note, repeating or all-day note, or diary day as an import would file it.
 struct PreviewEntry {
-  calendar::Date date;
+  calendar::Date date;   // a repeating or all-day note: the first day of the period it shows on
   bool diary = false;    // a diary day; else a note
-  int minuteOfDay = 0;   // a note's time once filed, [0, 1439]
+  int minuteOfDay = 0;   // a note's time once filed, [0, 1439]; 0 for an all-day note
   std::string time;      // a note's time as the schedule shows it ("9:35 AM"); "" for a day
+                         // and an all-day note of the events file
   std::string text;      // the note as filed (cut), or the first line of the day's new text
-  bool allDay = false;   // an all-day event, at the first free time of its day
-  bool repeat = false;   // one occurrence of a repeating event
+  bool allDay = false;   // an all-day event
+  bool eventsFile = false;  // a repeating or all-day note of the events file, whole
+  bool repeat = false;   // of the events file: a repeating note
+  bool updated = false;  // of the events file: replaces the version there
   bool moved = false;    // its own time was taken
   bool extended = false; // a day that has a text already
 };
@@ -24,19 +27,21 @@ struct PreviewEntry {
 // import would then give, and the notes and days it would file.
 struct ImportPreview {
   ImportSummary summary;
-  int allDayNotes = 0;  // of summary.notesAdded
-  int repeatNotes = 0;  // of summary.notesAdded
+  int allDayNotes = 0;  // of summary.notesAdded: changed days of a whole day, without their series
   std::vector<PreviewEntry> first;  // the first few by date, then time
 
-  // Called by the dry run for each note and day it would file, in filing order.
+  // Called by the dry run for each note and day it would file, in filing
+  // order, and for each note of the events file it would add or replace.
   void Note(PreviewEntry entry);
   void Day(PreviewEntry entry);
+  void EventNote(PreviewEntry entry);
   // Puts the first few of the notes and days noted in date order.
   void Finish();
 
  private:
   std::vector<PreviewEntry> notes_;
   std::vector<PreviewEntry> days_;
+  std::vector<PreviewEntry> events_;
 };
 
 inline constexpr std::size_t kFirstPreviewed = 8;

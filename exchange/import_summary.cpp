@@ -33,6 +33,17 @@ std::string ImportSummaryText(const ImportSummary& summary) {
   std::string text;
   if (!summary.ok) text += summary.error + "\n\n";
   text += CountText(summary.notesAdded, "note added", "notes added") + "\n";
+  const auto updated = [](int count) {
+    return count > 0 ? ", " + std::to_string(count) + " updated" : std::string();
+  };
+  if (summary.repeatsAdded + summary.repeatsUpdated > 0) {
+    text += CountText(summary.repeatsAdded, "repeating note added", "repeating notes added") +
+            updated(summary.repeatsUpdated) + "\n";
+  }
+  if (summary.allDayAdded + summary.allDayUpdated > 0) {
+    text += CountText(summary.allDayAdded, "all-day note added", "all-day notes added") +
+            updated(summary.allDayUpdated) + "\n";
+  }
   text += CountText(summary.daysAdded, "diary day added", "diary days added") + ", " +
           CountText(summary.daysExtended, "extended", "extended") + "\n";
   if (summary.moved > 0) {

@@ -27,14 +27,20 @@ struct SkipReason {
 struct [[nodiscard]] ImportSummary {
   bool ok = true;
   std::string error;  // refused, or stopped by a failed save: why, and how far it got
-  int notesAdded = 0;
+  int notesAdded = 0;      // notes filed in the month files
+  // Notes of the events file (VESPRDAT/EVENTS.ICS), one for each repeating
+  // or all-day event; updated: replaced by the file's changed version.
+  int repeatsAdded = 0;
+  int repeatsUpdated = 0;
+  int allDayAdded = 0;    // all-day notes that do not repeat
+  int allDayUpdated = 0;
   int daysAdded = 0;      // diary days that had no text
   int daysExtended = 0;   // diary days whose text got the entry after a blank line
   int moved = 0;          // notes filed at a later free time of their hour: theirs was taken
   int cut = 0;            // summaries longer than a note's 24 characters, cut to them
-  int alreadyThere = 0;   // imported before, or the same note or text is there
+  int alreadyThere = 0;   // imported before, or the same note, text or series is there
   int repeatedInFile = 0; // a component whose UID and occurrence came earlier in the same file
-  int outsidePeriod = 0;  // events and entries (not repeats) outside the period
+  int outsidePeriod = 0;  // events and entries outside the period, a repeating event as one
   std::vector<SkipReason> skipped;        // by reason, in the order first met
   std::vector<std::string> firstSkipped;  // the first few, by name and date
 

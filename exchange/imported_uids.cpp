@@ -1,5 +1,6 @@
 #include "exchange/imported_uids.h"
 
+#include <cstdio>
 #include <string_view>
 
 #include "storage/atomic_write.h"
@@ -16,6 +17,20 @@ std::string FilePath(const std::string& dataDirectory) {
 }
 
 }  // namespace
+
+std::string KeyText(std::string_view uid) {
+  std::string key;
+  for (const char c : uid) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == '%') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      key += escaped;
+    } else {
+      key += c;
+    }
+  }
+  return key;
+}
 
 bool ImportedUids::Load(const std::string& dataDirectory, std::optional<storage::Failure>& failure) {
   std::string bytes;

@@ -1,12 +1,17 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
 #include "storage/failure.h"
 
 namespace exchange {
+
+// A UID as a key of the file: what would break its one key a line escaped
+// (control characters and "%" as "%XX").
+std::string KeyText(std::string_view uid);
 
 // The events and entries imported into a data directory so far, each by its
 // UID and occurrence, kept one a line in VESPRDAT/IMPORTED.UID so that the

@@ -143,6 +143,12 @@ EventsResult SaveEvents(EventsStore& store, const std::string& dataDirectory,
     ++store.generation;
   }
 
+  // More than it would read back would leave a file it refuses.
+  if (CountComponents(store.calendar.get()) > kMaxEventsComponents) {
+    return Failed(path, "The repeating and all-day notes would take more than " +
+                            std::to_string(kMaxEventsComponents) + " entries in " + path +
+                            ". Nothing was saved; remove some of them.");
+  }
   const std::string text = EventsText(store.calendar.get());
   if (static_cast<std::int64_t>(text.size()) > kMaxEventsFileBytes) {
     return Failed(path, "The repeating and all-day notes would take more than 10 MB in " + path +

@@ -52,6 +52,18 @@ bool IsWholeTime(const icaltimetype& time) {
           time.second >= 0 && time.second <= 60);
 }
 
+// The zone a property's own TZID names (libical leaves an RDATE's time
+// without it): the file's VTIMEZONE, else one libical knows by that name.
+const icaltimezone* OwnZone(icalproperty* property, icalcomponent* component) {
+  icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
+  const char* name = tzid ? icalparameter_get_tzid(tzid) : nullptr;
+  if (name == nullptr) return nullptr;
+  for (icalcomponent* c = component; c; c = icalcomponent_get_parent(c)) {
+    if (icaltimezone* zone = icalcomponent_get_timezone(c, name)) return zone;
+  }
+  return icaltimezone_get_builtin_timezone(name);
+}
+
 icaltimetype AddDays(icaltimetype time, int days) {
   icaltime_adjust(&time, days, 0, 0, 0);
   return time;
@@ -238,7 +250,10 @@ void ReadSeries(OccurrenceCache& cache, icalcomponent* calendar) {
       const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
       icaltimetype time = icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time;
       if (!IsWholeTime(time)) continue;
-      if (!HasZone(time) && !icaltime_is_date(time)) time.zone = s.start.zone;
+      if (!HasZone(time) && !icaltime_is_date(time)) {
+        const icaltimezone* own = OwnZone(p, c);
+        time.zone = own ? own : s.start.zone;
+      }
       s.rdates.push_back(time);
     }
     for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_EXDATE_PROPERTY); p;

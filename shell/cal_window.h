@@ -99,6 +99,9 @@ class TCalWindow : public platform::Dialog {
   // Tells what reading the events file found, once the window is up.
   void TellEventsFile();
   void ShowEventsChangedOnDisk();
+  // After an import wrote the events file: the window shows its notes at
+  // once, and keeps its own changes not saved yet.
+  void TakeInImportedEvents();
   notes::EventsResult WriteChangedEvents();
   // Saves a change at once; a failure is told once per cause and the change kept.
   bool SaveChangedEvents();

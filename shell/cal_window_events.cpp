@@ -48,6 +48,19 @@ void TCalWindow::ShowEventsChangedOnDisk() {
   TellEventsFile();
 }
 
+void TCalWindow::TakeInImportedEvents() {
+  if (!notes::EventsFileChanged(state_.events, state_.dataDirectory)) return;
+  if (state_.events.changed) {
+    // Changes of its own that a failed save left here: saving now merges
+    // them with what the import wrote, by UID, so neither is lost. Should it
+    // fail again, they stay, and the imported notes come with the save that
+    // succeeds.
+    SaveChangedEvents();
+  } else {
+    LoadEventsFile();
+  }
+}
+
 notes::EventsResult TCalWindow::WriteChangedEvents() {
   if (!state_.events.changed) return {};
   const notes::EventConflictQuestion ask = [this](const notes::EventConflict& conflict) {

@@ -62,6 +62,7 @@ void TCalWindow::OfferImportText(const std::string& name, const std::string& tex
     platform::WaitCursor wait;
     summary = exchange::ImportCalendarText(state_.dataDirectory, text, options);
   }
+  TakeInImportedEvents();
   if (state_.calendar.notesLoadPending == 0) {
     const int selected = DayList.Selected();
     LoadNotesOfMonth();
@@ -71,6 +72,7 @@ void TCalWindow::OfferImportText(const std::string& name, const std::string& tex
   platform::MessageBox(this, "Import of " + name + ":\n\n" + exchange::ImportSummaryText(summary),
                        "Import",
                        summary.ok ? platform::MessageIcon::None : platform::MessageIcon::Exclamation);
+  TellEventsFile();
 }
 
 void TCalWindow::CMExport() {

@@ -34,7 +34,14 @@ QTreeWidget* FirstList(const std::vector<exchange::PreviewEntry>& first) {
   list->setHeaderLabels({"Date", "Time", "Note or diary text"});
   for (const exchange::PreviewEntry& entry : first) {
     QString time = entry.diary ? QStringLiteral("Diary") : QString::fromStdString(entry.time);
-    if (entry.allDay) time += " (all day)";
+    if (entry.eventsFile) {
+      // A repeating or all-day note, whole: the day it first shows in the period.
+      if (entry.allDay) time = "All day";
+      if (entry.repeat) time += " (repeats)";
+      if (entry.updated) time += " (updated)";
+    } else if (entry.allDay) {
+      time += " (all day)";
+    }
     if (entry.moved) time += " (moved)";
     auto* row = new QTreeWidgetItem(
         {QString::fromStdString(calendar::IsoText(entry.date)), time,

@@ -58,6 +58,33 @@ TEST_F(CommandTest, ImportTellsWhatItDidOnStandardOutput) {
   EXPECT_EQ(Month(2026, 12), "179:30 AM Dentist\n");
 }
 
+// Repeating and all-day events are counted as the notes of the events file
+// they become; a changed copy as updated; an unreadable events file fails.
+TEST_F(CommandTest, ImportTellsTheRepeatingAndAllDayNotes) {
+  const std::string standup =
+      Event("s", ":20261201T100000", "Standup", "RRULE:FREQ=WEEKLY\r\n");
+  WriteFile(Path("in.ics"), Calendar(standup + Event("h", ";VALUE=DATE:20261224", "Holiday") +
+                                     Event("t", ";VALUE=DATE:20261228", "Trip")));
+  const cli::CommandOutcome first = cli::RunImport(Data(), Path("in.ics"), {});
+  EXPECT_EQ(first.status, cli::kExitDone) << first.error;
+  EXPECT_NE(first.output.find("0 notes added\n1 repeating note added\n2 all-day notes added\n"),
+            std::string::npos)
+      << first.output;
+
+  WriteFile(Path("in.ics"),
+            Calendar(Event("s", ":20261201T100000", "Team standup", "RRULE:FREQ=WEEKLY\r\n")));
+  const cli::CommandOutcome changed = cli::RunImport(Data(), Path("in.ics"), {});
+  EXPECT_EQ(changed.status, cli::kExitDone) << changed.error;
+  EXPECT_NE(changed.output.find("0 repeating notes added, 1 updated\n"), std::string::npos)
+      << changed.output;
+
+  WriteFile(InData("EVENTS.ICS"), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n");
+  const cli::CommandOutcome refused = cli::RunImport(Data(), Path("in.ics"), {});
+  EXPECT_EQ(refused.status, cli::kExitFailed);
+  EXPECT_NE(refused.error.find(InData("EVENTS.ICS")), std::string::npos) << refused.error;
+  EXPECT_EQ(ReadFile(InData("EVENTS.ICS")), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n");
+}
+
 TEST_F(CommandTest, ImportRefusesWhileTheWindowHoldsTheDataDirectory) {
   WriteIcs();
   const DataDirectoryLock window(Data());

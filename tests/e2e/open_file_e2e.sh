@@ -63,9 +63,12 @@ for _ in $(seq 50); do
   grep -q Dentist "$work/VESPRDAT/MN202612.MDB" && break
   sleep 0.1
 done
-expected=$(printf '179:30 AM Existing\n179:35 AM Dentist\n240:00 AM Christmas Eve\n')
+expected=$(printf '179:30 AM Existing\n179:35 AM Dentist\n')
 [ "$(cat "$work/VESPRDAT/MN202612.MDB")" = "$expected" ] ||
   fail "the import filed $(cat "$work/VESPRDAT/MN202612.MDB")"
+# The all-day event is an all-day note of the events file.
+grep -q 'SUMMARY:Christmas Eve' "$work/VESPRDAT/EVENTS.ICS" ||
+  fail "the all-day event is not in EVENTS.ICS"
 [ "$(cat "$work/VESPRDAT/20261218.DIA")" = "Snow all day" ] || fail "the diary day is missing"
 kill -0 "$app_pid" 2>/dev/null || fail "the window is gone"
 

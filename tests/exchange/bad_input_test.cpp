@@ -4,6 +4,8 @@
 #include <random>
 
 #include "exchange/import_limits.h"
+#include "storage/fault_seam.h"
+#include "notes/events_limits.h"
 #include "tests/exchange/exchange_test_support.h"
 
 using exchange::ImportOptions;
@@ -58,23 +60,34 @@ std::string MillionEvents() {
   return text + "END:VCALENDAR\r\n";
 }
 
-// Daily events without end, each with 1,097 days in the default period.
+// Daily journal entries without end, each with 1,097 days in the default
+// period: a diary day each.
 std::string TooManyOccurrences() {
-  std::string events;
+  std::string entries;
   for (int i = 0; i < exchange::kMaxOccurrences / 1097 + 1; ++i) {
-    events += ExchangeTest::Event("d" + std::to_string(i), ":20200101T0" + std::to_string(i % 10) + "0000",
-                                  "Daily", "RRULE:FREQ=DAILY\r\n");
+    entries += "BEGIN:VJOURNAL\r\nUID:d" + std::to_string(i) +
+               "\r\nDTSTART;VALUE=DATE:20200101\r\nRRULE:FREQ=DAILY\r\nDESCRIPTION:Daily " +
+               std::to_string(i) + "\r\nEND:VJOURNAL\r\n";
+  }
+  return ExchangeTest::Calendar(entries);
+}
+
+// All-day events, one more than the events file holds with its calendar.
+std::string TooManyForTheEventsFile() {
+  std::string events;
+  for (int i = 0; i < notes::kMaxEventsComponents; ++i) {
+    events += ExchangeTest::Event("h" + std::to_string(i), ";VALUE=DATE:20261224", "Holiday");
   }
   return ExchangeTest::Calendar(events);
 }
 
-// Rules that step every second: each stops at its own limit, all of them
-// together pass the file's.
+// Counted rules begun long before the period: each is walked from its start
+// and stops at its own limit, all of them together pass the file's.
 std::string TooManySteps() {
   std::string events;
   for (int i = 0; i <= exchange::kMaxTotalRuleSteps / exchange::kMaxRuleSteps; ++i) {
-    events += ExchangeTest::Event("s" + std::to_string(i), ":20261217T093000", "Every second",
-                                  "RRULE:FREQ=SECONDLY\r\n");
+    events += ExchangeTest::Event("s" + std::to_string(i), ":20000101T000000", "Hourly",
+                                  "RRULE:FREQ=HOURLY;COUNT=1000000\r\n");
   }
   return ExchangeTest::Calendar(events);
 }
@@ -89,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"truncated", Truncated(), "cut short"},
         RefusedCase{"a_million_events", MillionEvents(), "more than 100000 entries"},
         RefusedCase{"too_many_occurrences", TooManyOccurrences(), "more than 100000 events"},
+        RefusedCase{"too_many_for_the_events_file", TooManyForTheEventsFile(),
+                    "would pass the 20000 entries"},
         RefusedCase{"too_many_rule_steps", TooManySteps(), "steps to expand"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -151,15 +166,100 @@ INSTANTIATE_TEST_SUITE_P(
                     exchange::skip::kRepeatsTooOften}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BadInputTest, ADailyRuleWithoutEndIsExpandedOnlyWithinThePeriod) {
+// A rule begun long ago is walked only from the period on, and taken as one.
+TEST_F(BadInputTest, ADailyRuleWithoutEndIsOneRepeatingNote) {
   ImportOptions options;
   options.period = exchange::Period{{2026, 12, 1}, {2026, 12, 31}};
   const ImportSummary summary =
       Import(Event("a", ":19950101T080000", "Daily", "RRULE:FREQ=DAILY\r\n"), options);
   ASSERT_TRUE(summary.ok) << summary.error;
-  EXPECT_EQ(summary.notesAdded, 31);
-  EXPECT_EQ(Month(2026, 11), "");
-  EXPECT_EQ(Month(2027, 1), "");
+  EXPECT_EQ(summary.notesAdded, 0);
+  EXPECT_EQ(summary.repeatsAdded, 1);
+  EXPECT_EQ(Listed({2026, 12, 1}, {2026, 12, 31}).size(), 31u);
+  EXPECT_EQ(Month(2026, 12), "");
+}
+
+// A rule that repeats more often than the events file lists (every quarter
+// of an hour) is skipped alone, with its reason; one that often is taken.
+TEST_F(BadInputTest, ARuleRepeatingMoreOftenThanTheEventsFileListsIsSkipped) {
+  const ImportSummary summary =
+      Import(Event("a", ":20261217T100000", "Ten minutes", "RRULE:FREQ=MINUTELY;INTERVAL=10\r\n") +
+             Event("b", ":20261217T100000", "Quarter", "RRULE:FREQ=MINUTELY;INTERVAL=15;COUNT=8\r\n"));
+  ASSERT_TRUE(summary.ok) << summary.error;
+  EXPECT_EQ(summary.repeatsAdded, 1);
+  ASSERT_EQ(summary.SkippedCount(), 1);
+  EXPECT_EQ(summary.skipped[0].reason, exchange::skip::kRepeatsTooOften);
+  EXPECT_EQ(summary.firstSkipped[0], "\"Ten minutes\" on 2026-12-17: it repeats too often to be expanded");
+  EXPECT_EQ(EventsFile().find("Ten minutes"), std::string::npos);
+}
+
+// The events file is there but cannot be read: nothing of the import is
+// filed (the notes of the months neither), and the file is left as it is.
+TEST_F(BadInputTest, AnUnreadableEventsFileIsNeverWrittenOverAndNothingIsFiled) {
+  const std::string damaged = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:cut";
+  WriteFile(InData("EVENTS.ICS"), damaged);
+  const auto before = FilesUnder(root_.string());
+  const ImportSummary summary =
+      Import(Event("a", ":20261217T093000", "Dentist") +
+             Event("b", ":20261201T100000", "Standup", "RRULE:FREQ=WEEKLY\r\n") +
+             Journal("j", "20261217", "A day"));
+  EXPECT_FALSE(summary.ok);
+  EXPECT_NE(summary.error.find(InData("EVENTS.ICS")), std::string::npos) << summary.error;
+  EXPECT_NE(summary.error.find("nothing was imported"), std::string::npos) << summary.error;
+  EXPECT_EQ(summary.notesAdded + summary.repeatsAdded + summary.daysAdded, 0);
+  EXPECT_EQ(FilesUnder(root_.string()), before);
+  EXPECT_EQ(ReadFile(InData("EVENTS.ICS")), damaged);
+
+  // A file with no repeating or all-day events does not need it.
+  const ImportSummary plain = Import(Event("a", ":20261217T093000", "Dentist"));
+  ASSERT_TRUE(plain.ok) << plain.error;
+  EXPECT_EQ(plain.notesAdded, 1);
+  EXPECT_EQ(ReadFile(InData("EVENTS.ICS")), damaged);
+}
+
+// A save of the events file that fails stops the import before anything else is saved.
+TEST_F(BadInputTest, AFailedSaveOfTheEventsFileFilesNothing) {
+  storage::SetFileFaultHook([](storage::FileOp op) { return op == storage::FileOp::Rename ? EIO : 0; });
+  const ImportSummary summary = Import(Event("a", ":20261217T093000", "Dentist") +
+                                       Event("b", ";VALUE=DATE:20261224", "Holiday"));
+  storage::SetFileFaultHook(nullptr);
+  EXPECT_FALSE(summary.ok);
+  EXPECT_NE(summary.error.find("EVENTS.ICS"), std::string::npos) << summary.error;
+  EXPECT_EQ(summary.notesAdded + summary.allDayAdded, 0);
+  EXPECT_EQ(Month(2026, 12), "");
+  EXPECT_FALSE(std::filesystem::exists(InData("EVENTS.ICS")));
+  EXPECT_FALSE(std::filesystem::exists(InData("IMPORTED.UID")));
+  // Once the cause is gone, the same file imports whole.
+  const ImportSummary again = Import(Event("a", ":20261217T093000", "Dentist") +
+                                     Event("b", ";VALUE=DATE:20261224", "Holiday"));
+  ASSERT_TRUE(again.ok) << again.error;
+  EXPECT_EQ(again.notesAdded + again.allDayAdded, 2);
+}
+
+// The events file is saved first; a month that cannot be saved then stops
+// the import, and the message counts what was saved before.
+TEST_F(BadInputTest, AFailedMonthSaveAfterTheEventsFileSaysWhatWasSaved) {
+  int renames = 0;
+  storage::SetFileFaultHook([&renames](storage::FileOp op) {
+    return op == storage::FileOp::Rename && ++renames == 2 ? EIO : 0;
+  });
+  const std::string file = Event("a", ":20261217T093000", "Dentist") +
+                           Event("b", ";VALUE=DATE:20261224", "Holiday");
+  const ImportSummary summary = Import(file);
+  storage::SetFileFaultHook(nullptr);
+  EXPECT_FALSE(summary.ok);
+  EXPECT_NE(summary.error.find("Saved before the stop: 0 notes, 1 repeating or all-day note, 0 diary days"),
+            std::string::npos)
+      << summary.error;
+  EXPECT_EQ(summary.allDayAdded, 1);
+  EXPECT_NE(EventsFile().find("SUMMARY:Holiday"), std::string::npos);
+  EXPECT_EQ(Month(2026, 12), "");
+  // Once the cause is gone, only the rest is added.
+  const ImportSummary again = Import(file);
+  ASSERT_TRUE(again.ok) << again.error;
+  EXPECT_EQ(again.notesAdded, 1);
+  EXPECT_EQ(again.allDayAdded, 0);
+  EXPECT_EQ(again.alreadyThere, 1);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 
 #include "calendar/clock.h"
 #include "exchange/import_calendar.h"
+#include "notes/events_file.h"
+#include "notes/note_time.h"
+#include "notes/occurrences.h"
 #include "tests/support/date_printing.h"
 #include "tests/support/test_files.h"
 
@@ -86,6 +89,28 @@ class ExchangeTest : public ::testing::Test {
   }
   void WriteMonth(int year, int month, const std::string& records) const {
     WriteFile(InData("MN" + std::to_string(year) + std::to_string(month) + ".MDB"), records);
+  }
+
+  std::string EventsFile() const { return ReadFile(InData("EVENTS.ICS")); }
+
+  // What the schedule lists from the events file on the days from..to, one
+  // line an occurrence: "2026-12-08 2:00 PM Standup late", "2026-12-24 all
+  // day Holiday" (with " (2/3)" for the second of three days).
+  std::vector<std::string> Listed(const calendar::Date& from, const calendar::Date& to) const {
+    notes::EventsStore store;
+    const notes::EventsResult read = notes::LoadEvents(store, data_);
+    EXPECT_TRUE(read.ok) << read.error;
+    std::vector<std::string> lines;
+    for (const notes::Occurrence& o : notes::OccurrencesIn(store, from, to)) {
+      std::string line = calendar::IsoText(o.date) + " " +
+                         (o.allDay ? std::string("all day") : notes::TimeText(o.hour, o.minute)) +
+                         " " + o.text;
+      if (o.spanDays > 1) {
+        line += " (" + std::to_string(o.dayOfSpan) + "/" + std::to_string(o.spanDays) + ")";
+      }
+      lines.push_back(line);
+    }
+    return lines;
   }
 
   std::filesystem::path root_;

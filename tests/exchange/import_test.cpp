@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "exchange/import_limits.h"
+#include "notes/events_edit.h"
 #include "tests/exchange/exchange_test_support.h"
 
 using exchange::ImportOptions;
@@ -27,6 +28,8 @@ struct LandingCase {
   int year;
   int month;
   std::string records;  // the month file afterwards
+  // The month's days as the schedule lists them from the events file.
+  std::vector<std::string> listed = {};
 };
 
 class LandingTest : public ExchangeTest, public ::testing::WithParamInterface<LandingCase> {};
@@ -37,6 +40,9 @@ TEST_P(LandingTest, TheEventBecomesThisNote) {
   ASSERT_TRUE(summary.ok) << summary.error;
   EXPECT_EQ(Month(GetParam().year, GetParam().month), GetParam().records)
       << exchange::ImportSummaryText(summary);
+  const calendar::YearMonth month{GetParam().year, GetParam().month};
+  EXPECT_EQ(Listed({month.year, month.month, 1}, {month.year, month.month, month.Days()}),
+            GetParam().listed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,45 +68,85 @@ INSTANTIATE_TEST_SUITE_P(
                     "179:33 AM Dentist\n"},
         LandingCase{"noon", ExchangeTest::Event("a", ":20261217T120000", "Lunch"), 2026, 12,
                     "1712:00 PM Lunch\n"},
+        // An all-day event is an all-day note of the events file: no slot
+        // of its day is taken.
         LandingCase{"all_day", ExchangeTest::Event("a", ";VALUE=DATE:20261224", "Christmas Eve"),
-                    2026, 12, "240:00 AM Christmas Eve\n"},
-        LandingCase{"all_day_after_a_note_at_midnight",
+                    2026, 12, "", {"2026-12-24 all day Christmas Eve"}},
+        LandingCase{"all_day_beside_a_note_at_midnight",
                     ExchangeTest::Event("a", ";VALUE=DATE:20261224", "Christmas Eve") +
                         ExchangeTest::Event("b", ":20261224T000000", "Midnight"),
-                    2026, 12, "240:00 AM Midnight\n240:05 AM Christmas Eve\n"},
-        // Timed first whatever the file's order: the all-day ones take the
-        // slots left around them.
-        LandingCase{"all_day_around_a_timed_note",
+                    2026, 12, "240:00 AM Midnight\n", {"2026-12-24 all day Christmas Eve"}},
+        LandingCase{"all_day_for_three_days",
+                    ExchangeTest::Event("a", ";VALUE=DATE:20261224", "Holidays",
+                                        "DTEND;VALUE=DATE:20261227\r\n"),
+                    2026, 12, "",
+                    {"2026-12-24 all day Holidays (1/3)", "2026-12-25 all day Holidays (2/3)",
+                     "2026-12-26 all day Holidays (3/3)"}},
+        LandingCase{"all_day_around_timed_notes",
                     ExchangeTest::Event("a", ";VALUE=DATE:20261224", "Christmas Eve") +
                         ExchangeTest::Event("b", ":20261224T000500", "Carols") +
                         ExchangeTest::Event("c", ";VALUE=DATE:20261224", "Office shut") +
                         ExchangeTest::Event("d", ":20261223T000000", "Day before"),
+                    2026, 12, "230:00 AM Day before\n240:05 AM Carols\n",
+                    {"2026-12-24 all day Christmas Eve", "2026-12-24 all day Office shut"}},
+        // Changed days of a whole day whose series the file lacks stay notes
+        // of their month, at the first free time of the day: timed notes
+        // first whatever the file's order, the all-day ones take the slots
+        // left around them.
+        LandingCase{"changed_whole_days_around_a_timed_note",
+                    ExchangeTest::Event("a", ";VALUE=DATE:20261224", "Moved party",
+                                        "RECURRENCE-ID;VALUE=DATE:20261223\r\n") +
+                        ExchangeTest::Event("b", ":20261224T000500", "Carols") +
+                        ExchangeTest::Event("c", ";VALUE=DATE:20261224", "Moved dinner",
+                                            "RECURRENCE-ID;VALUE=DATE:20261222\r\n") +
+                        ExchangeTest::Event("d", ":20261223T000000", "Day before"),
                     2026, 12,
-                    "230:00 AM Day before\n240:00 AM Christmas Eve\n240:05 AM Carols\n"
-                    "240:10 AM Office shut\n"},
+                    "230:00 AM Day before\n240:00 AM Moved party\n240:05 AM Carols\n"
+                    "240:10 AM Moved dinner\n"},
+        LandingCase{"changed_day_without_its_series",
+                    ExchangeTest::Event("a", ":20261208T140000", "Standup late",
+                                        "RECURRENCE-ID:20261208T100000\r\n"),
+                    2026, 12, "082:00 PM Standup late\n"},
         LandingCase{"folded_and_escaped",
                     ExchangeTest::Event("a", ":20261217T093000", "Lunch\\, dinner\\; and\r\n  more"),
                     2026, 12, "179:30 AM Lunch, dinner; and more\n"},
+        // A repeating event is one repeating note of the events file, whole:
+        // the month files stay as they are.
         LandingCase{"weekly_with_exdate",
                     ExchangeTest::Event("a", ":20261201T100000", "Standup",
                                         "RRULE:FREQ=WEEKLY;COUNT=4\r\nEXDATE:20261208T100000\r\n"),
-                    2026, 12, "0110:00 AM Standup\n1510:00 AM Standup\n2210:00 AM Standup\n"},
+                    2026, 12, "",
+                    {"2026-12-01 10:00 AM Standup", "2026-12-15 10:00 AM Standup",
+                     "2026-12-22 10:00 AM Standup"}},
         LandingCase{"weekly_with_exdate_of_a_day",
                     ExchangeTest::Event("a", ":20261201T100000", "Standup",
                                         "RRULE:FREQ=WEEKLY;COUNT=4\r\nEXDATE;VALUE=DATE:20261208\r\n"),
-                    2026, 12, "0110:00 AM Standup\n1510:00 AM Standup\n2210:00 AM Standup\n"},
+                    2026, 12, "",
+                    {"2026-12-01 10:00 AM Standup", "2026-12-15 10:00 AM Standup",
+                     "2026-12-22 10:00 AM Standup"}},
         LandingCase{"weekly_without_end_from_long_ago",
                     ExchangeTest::Event("a", ";TZID=Europe/Warsaw:20200106T090000", "Team",
                                         "RRULE:FREQ=WEEKLY;BYDAY=MO\r\n"
                                         "EXDATE;TZID=Europe/Warsaw:20261221T090000\r\n"),
-                    2026, 12, "079:00 AM Team\n149:00 AM Team\n289:00 AM Team\n"},
+                    2026, 12, "",
+                    {"2026-12-07 9:00 AM Team", "2026-12-14 9:00 AM Team", "2026-12-28 9:00 AM Team"}},
         LandingCase{"replaced_occurrence",
                     ExchangeTest::Event("a", ":20261201T100000", "Standup",
                                         "RRULE:FREQ=WEEKLY;COUNT=3\r\n") +
                         ExchangeTest::Event("a", ":20261208T140000", "Standup late",
                                             "RECURRENCE-ID:20261208T100000\r\n"),
-                    2026, 12,
-                    "0110:00 AM Standup\n082:00 PM Standup late\n1510:00 AM Standup\n"},
+                    2026, 12, "",
+                    {"2026-12-01 10:00 AM Standup", "2026-12-08 2:00 PM Standup late",
+                     "2026-12-15 10:00 AM Standup"}},
+        // The changed day may come before its series in the file.
+        LandingCase{"replaced_occurrence_before_its_series",
+                    ExchangeTest::Event("a", ":20261208T140000", "Standup late",
+                                        "RECURRENCE-ID:20261208T100000\r\n") +
+                        ExchangeTest::Event("a", ":20261201T100000", "Standup",
+                                            "RRULE:FREQ=WEEKLY;COUNT=3\r\n"),
+                    2026, 12, "",
+                    {"2026-12-01 10:00 AM Standup", "2026-12-08 2:00 PM Standup late",
+                     "2026-12-15 10:00 AM Standup"}},
         // 09:00Z is the rule's 10:00 in Warsaw: the same occurrence, written in UTC.
         LandingCase{"replaced_occurrence_named_in_utc",
                     ExchangeTest::Event("a", ";TZID=Europe/Warsaw:20261201T100000", "Standup",
@@ -108,43 +154,137 @@ INSTANTIATE_TEST_SUITE_P(
                         ExchangeTest::Event("a", ";TZID=Europe/Warsaw:20261208T140000",
                                             "Standup late",
                                             "RECURRENCE-ID:20261208T090000Z\r\n"),
-                    2026, 12,
-                    "0110:00 AM Standup\n082:00 PM Standup late\n1510:00 AM Standup\n"},
+                    2026, 12, "",
+                    {"2026-12-01 10:00 AM Standup", "2026-12-08 2:00 PM Standup late",
+                     "2026-12-15 10:00 AM Standup"}},
         LandingCase{"cancelled_occurrence_named_in_utc",
                     ExchangeTest::Event("a", ";TZID=Europe/Warsaw:20261201T100000", "Standup",
                                         "RRULE:FREQ=WEEKLY;COUNT=3\r\n") +
                         ExchangeTest::Event("a", ";TZID=Europe/Warsaw:20261208T100000", "Standup",
                                             "RECURRENCE-ID:20261208T090000Z\r\n"
                                             "STATUS:CANCELLED\r\n"),
-                    2026, 12, "0110:00 AM Standup\n1510:00 AM Standup\n"},
+                    2026, 12, "", {"2026-12-01 10:00 AM Standup", "2026-12-15 10:00 AM Standup"}},
         LandingCase{"replaced_occurrence_named_floating",
                     ExchangeTest::Event("a", ";TZID=Europe/Warsaw:20261201T100000", "Standup",
                                         "RRULE:FREQ=WEEKLY;COUNT=3\r\n") +
                         ExchangeTest::Event("a", ";TZID=Europe/Warsaw:20261208T140000",
                                             "Standup late", "RECURRENCE-ID:20261208T100000\r\n"),
-                    2026, 12,
-                    "0110:00 AM Standup\n082:00 PM Standup late\n1510:00 AM Standup\n"},
-        // 04:00 in New York is 10:00 in Warsaw; the same moment twice is one note.
+                    2026, 12, "",
+                    {"2026-12-01 10:00 AM Standup", "2026-12-08 2:00 PM Standup late",
+                     "2026-12-15 10:00 AM Standup"}},
+        // 04:00 in New York is 10:00 in Warsaw; the same moment twice is one occurrence.
         LandingCase{"rdate_in_a_zone_of_its_own",
                     ExchangeTest::Event("a", ";TZID=Europe/Warsaw:20261201T100000", "Review",
                                         "RDATE;TZID=America/New_York:20261210T040000\r\n"
                                         "RDATE:20261201T090000Z\r\n"),
-                    2026, 12, "0110:00 AM Review\n1010:00 AM Review\n"}),
+                    2026, 12, "", {"2026-12-01 10:00 AM Review", "2026-12-10 10:00 AM Review"}},
+        // The zone the file defines goes with the series into the events file.
+        LandingCase{"rule_in_a_zone_of_the_file",
+                    std::string(kPlusThreeZone) +
+                        ExchangeTest::Event("a", ";TZID=Custom/Plus3:20261201T113000", "Call",
+                                            "RRULE:FREQ=WEEKLY;COUNT=2\r\n"),
+                    2026, 12, "", {"2026-12-01 9:30 AM Call", "2026-12-08 9:30 AM Call"}},
+        LandingCase{"yearly_all_day",
+                    ExchangeTest::Event("a", ";VALUE=DATE:19801201", "Ann", "RRULE:FREQ=YEARLY\r\n"),
+                    2026, 12, "", {"2026-12-01 all day Ann"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ExchangeTest, MonthlyRepeatsWithExdateLandInTheirMonths) {
+// A repeat that shows within the period is taken whole, beyond the period too.
+TEST_F(ExchangeTest, AMonthlyRepeatWithAnExdateIsOneRepeatingNote) {
   const ImportSummary summary =
       Import(Event("m", ":20260115T180000", "Rent",
                    "RRULE:FREQ=MONTHLY;BYMONTHDAY=15\r\nEXDATE:20260315T180000\r\n"),
              During({{2026, 1, 1}, {2026, 4, 30}}));
   ASSERT_TRUE(summary.ok) << summary.error;
-  EXPECT_EQ(summary.notesAdded, 3);
-  EXPECT_EQ(Month(2026, 1), "156:00 PM Rent\n");
-  EXPECT_EQ(Month(2026, 2), "156:00 PM Rent\n");
-  EXPECT_EQ(Month(2026, 3), "");
-  EXPECT_EQ(Month(2026, 4), "156:00 PM Rent\n");
-  EXPECT_EQ(Month(2026, 5), "");  // beyond the period
+  EXPECT_EQ(summary.notesAdded, 0);
+  EXPECT_EQ(summary.repeatsAdded, 1);
+  for (int month = 1; month <= 5; ++month) EXPECT_EQ(Month(2026, month), "") << month;
+  EXPECT_EQ(Listed({2026, 1, 1}, {2026, 5, 31}),
+            (std::vector<std::string>{"2026-01-15 6:00 PM Rent", "2026-02-15 6:00 PM Rent",
+                                      "2026-04-15 6:00 PM Rent", "2026-05-15 6:00 PM Rent"}));
+  EXPECT_NE(exchange::ImportSummaryText(summary).find("\n1 repeating note added\n"),
+            std::string::npos)
+      << exchange::ImportSummaryText(summary);
 }
+
+struct PeriodCase {
+  const char* name;
+  std::string components;
+  int repeatsAdded;
+  int allDayAdded;
+  int outsidePeriod;
+};
+
+class SeriesPeriodTest : public ExchangeTest, public ::testing::WithParamInterface<PeriodCase> {};
+
+// The period is December 2026: a series in it is taken whole, one that
+// never shows there is one event outside it.
+TEST_P(SeriesPeriodTest, ASeriesIsTakenWholeWhenItShowsWithinThePeriod) {
+  const ImportSummary summary = Import(GetParam().components, During({{2026, 12, 1}, {2026, 12, 31}}));
+  ASSERT_TRUE(summary.ok) << summary.error;
+  EXPECT_EQ(summary.repeatsAdded, GetParam().repeatsAdded);
+  EXPECT_EQ(summary.allDayAdded, GetParam().allDayAdded);
+  EXPECT_EQ(summary.outsidePeriod, GetParam().outsidePeriod);
+  EXPECT_EQ(summary.SkippedCount(), 0) << exchange::ImportSummaryText(summary);
+  EXPECT_EQ(std::filesystem::exists(InData("EVENTS.ICS")),
+            GetParam().repeatsAdded + GetParam().allDayAdded > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Series, SeriesPeriodTest,
+    ::testing::Values(
+        PeriodCase{"ended_before", ExchangeTest::Event("a", ":20261101T100000", "Old",
+                                                       "RRULE:FREQ=WEEKLY;COUNT=4\r\n"),
+                   0, 0, 1},
+        // Its walk stops at the first day past the period, not at its own limit.
+        PeriodCase{"begins_after", ExchangeTest::Event("a", ":20270105T100000", "New",
+                                                       "RRULE:FREQ=DAILY\r\n"),
+                   0, 0, 1},
+        PeriodCase{"its_last_on_the_first_day", ExchangeTest::Event("a", ":20261110T100000", "Last",
+                                                                    "RRULE:FREQ=DAILY;UNTIL=20261201T235959\r\n"),
+                   1, 0, 0},
+        PeriodCase{"its_first_on_the_last_day", ExchangeTest::Event("a", ":20261231T230000", "First",
+                                                                    "RRULE:FREQ=DAILY\r\n"),
+                   1, 0, 0},
+        // Its only day within is taken out: it shows nowhere there.
+        PeriodCase{"only_day_within_taken_out",
+                   ExchangeTest::Event("a", ":20261103T100000", "Gap",
+                                       "RRULE:FREQ=MONTHLY;COUNT=3\r\nEXDATE:20261203T100000\r\n"),
+                   0, 0, 1},
+        // Its only day within moved out, another moved in.
+        PeriodCase{"only_day_within_moved_out",
+                   ExchangeTest::Event("a", ":20261103T100000", "Moved",
+                                       "RRULE:FREQ=MONTHLY;COUNT=3\r\n") +
+                       ExchangeTest::Event("a", ":20270110T100000", "Moved",
+                                           "RECURRENCE-ID:20261203T100000\r\n"),
+                   0, 0, 1},
+        PeriodCase{"only_day_within_taken_out_by_date",
+                   ExchangeTest::Event("a", ":20261103T100000", "Gap",
+                                       "RRULE:FREQ=MONTHLY;COUNT=3\r\nEXDATE;VALUE=DATE:20261203\r\n"),
+                   0, 0, 1},
+        PeriodCase{"a_day_moved_in",
+                   ExchangeTest::Event("a", ":20261003T100000", "Moved",
+                                       "RRULE:FREQ=MONTHLY;COUNT=2\r\n") +
+                       ExchangeTest::Event("a", ":20261205T100000", "Moved",
+                                           "RECURRENCE-ID:20261103T100000\r\n"),
+                   1, 0, 0},
+        PeriodCase{"an_rdate_within", ExchangeTest::Event("a", ":20261003T100000", "Extra",
+                                                          "RDATE:20261224T100000\r\n"),
+                   1, 0, 0},
+        // An all-day event that began before the period and lasts into it.
+        PeriodCase{"all_day_lasting_into_it",
+                   ExchangeTest::Event("a", ";VALUE=DATE:20261129", "Trip",
+                                       "DTEND;VALUE=DATE:20261202\r\n"),
+                   0, 1, 0},
+        PeriodCase{"all_day_ended_before",
+                   ExchangeTest::Event("a", ";VALUE=DATE:20261129", "Trip",
+                                       "DTEND;VALUE=DATE:20261201\r\n"),
+                   0, 0, 1},
+        PeriodCase{"yearly_all_day_lasting_into_it",
+                   ExchangeTest::Event("a", ";VALUE=DATE:20001130", "Festival",
+                                       "DTEND;VALUE=DATE:20001203\r\nRRULE:FREQ=YEARLY\r\n"),
+                   1, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExchangeTest, TheDefaultPeriodIsAYearBackToTwoYearsAhead) {
   const ImportSummary summary = Import(Event("a", ":20251217T090000", "First") +
@@ -190,9 +330,9 @@ TEST_F(ExchangeTest, TheSameNoteAlreadyThereIsNotAddedAgain) {
   EXPECT_EQ(ReadFile(InData("IMPORTED.UID")), "a 20261217T093000\n");
 }
 
-// Rules without end beside single events: each rule is walked only through
-// the period, one that steps too often is skipped alone, and the events
-// before and after it are filed all the same.
+// Rules without end beside single events: each rule is walked only until it
+// shows within the period, one that repeats too often is skipped alone, and
+// the events before and after it are filed all the same.
 TEST_F(ExchangeTest, RulesWithoutEndBesideSingleEvents) {
   const ImportSummary summary = Import(
       Event("first", ":20261203T080000", "Breakfast") +
@@ -203,12 +343,16 @@ TEST_F(ExchangeTest, RulesWithoutEndBesideSingleEvents) {
           Event("last", ":20261230T180000", "Dinner"),
       During({{2026, 12, 1}, {2026, 12, 31}}));
   ASSERT_TRUE(summary.ok) << summary.error;
-  EXPECT_EQ(summary.notesAdded, 7) << exchange::ImportSummaryText(summary);
+  EXPECT_EQ(summary.notesAdded, 2) << exchange::ImportSummaryText(summary);
+  EXPECT_EQ(summary.repeatsAdded, 2);
   ASSERT_EQ(summary.SkippedCount(), 1);
   EXPECT_EQ(summary.skipped[0].reason, exchange::skip::kRepeatsTooOften);
-  EXPECT_EQ(Month(2026, 12),
-            "010:00 AM Ann\n038:00 AM Breakfast\n079:00 AM Team\n149:00 AM Team\n"
-            "219:00 AM Team\n289:00 AM Team\n306:00 PM Dinner\n");
+  EXPECT_EQ(Month(2026, 12), "038:00 AM Breakfast\n306:00 PM Dinner\n");
+  EXPECT_EQ(Listed({2026, 12, 1}, {2026, 12, 31}),
+            (std::vector<std::string>{"2026-12-01 all day Ann", "2026-12-07 9:00 AM Team",
+                                      "2026-12-14 9:00 AM Team", "2026-12-21 9:00 AM Team",
+                                      "2026-12-28 9:00 AM Team"}));
+  EXPECT_EQ(EventsFile().find("Tick"), std::string::npos);
   EXPECT_EQ(Month(2026, 11), "");
   EXPECT_EQ(Month(2027, 1), "");
 }
@@ -222,9 +366,12 @@ TEST_F(ExchangeTest, ARuleWithoutEndFromLongAgoIsWalkedFromThePeriodOn) {
              During({{2026, 12, 17}, {2026, 12, 17}}));
   ASSERT_TRUE(summary.ok) << summary.error;
   EXPECT_EQ(summary.SkippedCount(), 0) << exchange::ImportSummaryText(summary);
-  EXPECT_EQ(summary.notesAdded, 13);
-  EXPECT_NE(Month(2026, 12).find("1710:00 PM Every two hours\n"), std::string::npos);
-  EXPECT_NE(Month(2026, 12).find("179:30 AM Dentist\n"), std::string::npos);
+  EXPECT_EQ(summary.notesAdded, 1);
+  EXPECT_EQ(summary.repeatsAdded, 1);
+  const std::vector<std::string> day = Listed({2026, 12, 17}, {2026, 12, 17});
+  ASSERT_EQ(day.size(), 12u);
+  EXPECT_EQ(day.back(), "2026-12-17 10:00 PM Every two hours");
+  EXPECT_EQ(Month(2026, 12), "179:30 AM Dentist\n");
 }
 
 struct CutCase {
@@ -299,32 +446,212 @@ TEST_F(ExchangeTest, ImportingTheSameFileTwiceAddsNothingTheSecondTime) {
   const std::string events =
       Event("a", ":20261217T093000", "Dentist") + Event("b", ";VALUE=DATE:20261224", "Holiday") +
       Event("c", ":20261201T100000", "Standup", "RRULE:FREQ=WEEKLY;COUNT=3\r\n") +
+      Event("c", ":20261208T140000", "Standup late", "RECURRENCE-ID:20261208T100000\r\n") +
       Journal("j", "20261217", "A day");
   const ImportSummary first = Import(events);
   ASSERT_TRUE(first.ok) << first.error;
-  EXPECT_EQ(first.notesAdded, 5);
+  EXPECT_EQ(first.notesAdded, 1);
+  EXPECT_EQ(first.repeatsAdded, 1);
+  EXPECT_EQ(first.allDayAdded, 1);
   EXPECT_EQ(first.daysAdded, 1);
   const std::string month = Month(2026, 12);
   const std::string day = ReadFile(InData("20261217.DIA"));
   const std::string uids = ReadFile(InData("IMPORTED.UID"));
+  const std::string eventsFile = EventsFile();
   EXPECT_NE(uids.find("a 20261217T093000\n"), std::string::npos) << uids;
-  EXPECT_NE(uids.find("c 20261208T100000\n"), std::string::npos) << uids;
 
-  // The user deleted the holiday's note since: the UIDs still know it.
-  std::string withoutHoliday = month;
-  const std::size_t holiday = withoutHoliday.find("240:00 AM Holiday\n");
-  ASSERT_NE(holiday, std::string::npos) << month;
-  withoutHoliday.erase(holiday, std::string("240:00 AM Holiday\n").size());
-  WriteMonth(2026, 12, withoutHoliday);
+  // The same file again: nothing is written, not even the events file.
   const ImportSummary second = Import(events);
+  ASSERT_TRUE(second.ok) << second.error;
   EXPECT_EQ(second.notesAdded + second.daysAdded + second.daysExtended, 0);
-  EXPECT_EQ(second.alreadyThere, 6);
-  EXPECT_EQ(Month(2026, 12), withoutHoliday);
+  EXPECT_EQ(second.repeatsAdded + second.repeatsUpdated + second.allDayAdded + second.allDayUpdated, 0);
+  EXPECT_EQ(second.alreadyThere, 4);
+  EXPECT_EQ(Month(2026, 12), month);
+  EXPECT_EQ(EventsFile(), eventsFile);
   EXPECT_EQ(ReadFile(InData("20261217.DIA")), day);
   EXPECT_EQ(ReadFile(InData("IMPORTED.UID")), uids);
 }
 
+// What the user did since to an imported note stays until the file brings
+// a changed version: a deleted holiday does not come back, a renamed
+// repeat keeps its name.
+TEST_F(ExchangeTest, AnEditOrADeletionSinceStaysWhenTheSameFileComesAgain) {
+  const std::string events =
+      Event("b", ";VALUE=DATE:20261224", "Holiday") +
+      Event("c", ":20261201T100000", "Standup", "RRULE:FREQ=WEEKLY;COUNT=3\r\n");
+  ASSERT_TRUE(Import(events).ok);
+  notes::EventsStore store;
+  ASSERT_TRUE(notes::LoadEvents(store, Data()).ok);
+  ASSERT_TRUE(notes::DeleteOccurrence(store, "b", {2026, 12, 24}, notes::EditScope::EveryDay).ok);
+  notes::EventNote renamed;
+  renamed.date = {2026, 12, 1};
+  renamed.hour = 10;
+  renamed.text = "Daily standup";
+  renamed.repeat = notes::RepeatChoice::Custom;
+  ASSERT_TRUE(notes::ChangeSeries(store, "c", renamed).ok);
+  ASSERT_TRUE(notes::SaveEvents(store, Data()).ok);
+  const std::string edited = EventsFile();
+
+  const ImportSummary again = Import(events);
+  ASSERT_TRUE(again.ok) << again.error;
+  EXPECT_EQ(again.alreadyThere, 2);
+  EXPECT_EQ(again.allDayAdded + again.repeatsUpdated, 0);
+  EXPECT_EQ(EventsFile(), edited);
+  EXPECT_EQ(Listed({2026, 12, 1}, {2026, 12, 31}),
+            (std::vector<std::string>{"2026-12-01 10:00 AM Daily standup",
+                                      "2026-12-08 10:00 AM Daily standup",
+                                      "2026-12-15 10:00 AM Daily standup"}));
+}
+
+struct ChangedCase {
+  const char* name;
+  std::string before;  // imported first
+  std::string after;   // the changed copy imported next
+  int repeatsUpdated;
+  int allDayUpdated;
+  std::vector<std::string> listed;  // December 2026 afterwards
+};
+
+class ChangedCopyTest : public ExchangeTest, public ::testing::WithParamInterface<ChangedCase> {};
+
+// A changed copy of the file replaces its series in place, by UID: one
+// series afterwards, as the copy gives it.
+TEST_P(ChangedCopyTest, UpdatesTheSeriesInPlace) {
+  const ChangedCase& c = GetParam();
+  ASSERT_TRUE(Import(c.before).ok);
+  const ImportSummary summary = Import(c.after);
+  ASSERT_TRUE(summary.ok) << summary.error;
+  EXPECT_EQ(summary.repeatsUpdated, c.repeatsUpdated);
+  EXPECT_EQ(summary.allDayUpdated, c.allDayUpdated);
+  EXPECT_EQ(summary.repeatsAdded + summary.allDayAdded, 0);
+  EXPECT_EQ(Listed({2026, 12, 1}, {2026, 12, 31}), c.listed);
+  // One rule's component in the file, whatever came before.
+  const std::string events = EventsFile();
+  std::size_t masters = 0;
+  for (std::size_t at = events.find("UID:s\r\n"); at != std::string::npos;
+       at = events.find("UID:s\r\n", at + 1)) {
+    ++masters;
+  }
+  EXPECT_EQ(masters, 1 + (c.after.find("RECURRENCE-ID") != std::string::npos ? 1u : 0u)) << events;
+  const std::string text = exchange::ImportSummaryText(summary);
+  EXPECT_NE(text.find(c.repeatsUpdated > 0 ? "0 repeating notes added, 1 updated\n"
+                                           : "0 all-day notes added, 1 updated\n"),
+            std::string::npos)
+      << text;
+  // And the changed copy once more adds and changes nothing.
+  const ImportSummary again = Import(c.after);
+  EXPECT_EQ(again.repeatsUpdated + again.allDayUpdated + again.repeatsAdded + again.allDayAdded, 0);
+  EXPECT_EQ(EventsFile(), events);
+}
+
+const std::string kWeekly = ExchangeTest::Event("s", ":20261201T100000", "Standup",
+                                                "RRULE:FREQ=WEEKLY;COUNT=3\r\n");
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, ChangedCopyTest,
+    ::testing::Values(
+        ChangedCase{"summary", kWeekly,
+                    ExchangeTest::Event("s", ":20261201T100000", "Team standup",
+                                        "RRULE:FREQ=WEEKLY;COUNT=3\r\n"),
+                    1, 0,
+                    {"2026-12-01 10:00 AM Team standup", "2026-12-08 10:00 AM Team standup",
+                     "2026-12-15 10:00 AM Team standup"}},
+        ChangedCase{"rule", kWeekly,
+                    ExchangeTest::Event("s", ":20261201T100000", "Standup",
+                                        "RRULE:FREQ=WEEKLY;COUNT=2\r\n"),
+                    1, 0, {"2026-12-01 10:00 AM Standup", "2026-12-08 10:00 AM Standup"}},
+        ChangedCase{"exdate", kWeekly,
+                    ExchangeTest::Event("s", ":20261201T100000", "Standup",
+                                        "RRULE:FREQ=WEEKLY;COUNT=3\r\nEXDATE:20261208T100000\r\n"),
+                    1, 0, {"2026-12-01 10:00 AM Standup", "2026-12-15 10:00 AM Standup"}},
+        ChangedCase{"changed_day_added", kWeekly,
+                    kWeekly + ExchangeTest::Event("s", ":20261209T090000", "Standup moved",
+                                                  "RECURRENCE-ID:20261208T100000\r\n"),
+                    1, 0,
+                    {"2026-12-01 10:00 AM Standup", "2026-12-09 9:00 AM Standup moved",
+                     "2026-12-15 10:00 AM Standup"}},
+        ChangedCase{"all_day_longer",
+                    ExchangeTest::Event("s", ";VALUE=DATE:20261224", "Holiday"),
+                    ExchangeTest::Event("s", ";VALUE=DATE:20261224", "Holiday",
+                                        "DTEND;VALUE=DATE:20261226\r\n"),
+                    0, 1, {"2026-12-24 all day Holiday (1/2)", "2026-12-25 all day Holiday (2/2)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only the time a file was written differs: nothing changed.
+TEST_F(ExchangeTest, ACopyWrittenLaterButUnchangedIsAlreadyThere) {
+  ASSERT_TRUE(Import(kWeekly).ok);
+  std::string later = kWeekly;
+  later.replace(later.find("DTSTAMP:20260101T000000Z"), 24, "DTSTAMP:20261215T120000Z");
+  const ImportSummary summary = Import(later);
+  EXPECT_EQ(summary.alreadyThere, 1);
+  EXPECT_EQ(summary.repeatsUpdated, 0);
+}
+
+// A series already in the events file, as another program or an export
+// left it, is not added twice.
+TEST_F(ExchangeTest, ASeriesInTheEventsFileAlreadyIsAlreadyThere) {
+  WriteFile(InData("EVENTS.ICS"), Calendar(kWeekly));
+  const std::string before = EventsFile();
+  const ImportSummary summary = Import(kWeekly);
+  ASSERT_TRUE(summary.ok) << summary.error;
+  EXPECT_EQ(summary.alreadyThere, 1);
+  EXPECT_EQ(summary.repeatsAdded + summary.repeatsUpdated, 0);
+  EXPECT_EQ(EventsFile(), before);
+}
+
+// A zone the file defines is copied once, however many series name it, and
+// not again when the events file has it.
+TEST_F(ExchangeTest, AZoneOfTheFileIsCopiedOnce) {
+  const std::string series =
+      std::string(kPlusThreeZone) +
+      Event("x", ";TZID=Custom/Plus3:20261201T113000", "Call", "RRULE:FREQ=WEEKLY;COUNT=2\r\n") +
+      Event("y", ";TZID=Custom/Plus3:20261202T113000", "Other call",
+            "RRULE:FREQ=WEEKLY;COUNT=2\r\nEXDATE;TZID=Custom/Plus3:20261209T113000\r\n");
+  ASSERT_TRUE(Import(series).ok);
+  ASSERT_TRUE(Import(std::string(kPlusThreeZone) +
+                     Event("z", ";TZID=Custom/Plus3:20261203T113000", "Third", "RRULE:FREQ=DAILY;COUNT=1\r\n"))
+                  .ok);
+  const std::string events = EventsFile();
+  EXPECT_EQ(events.find("BEGIN:VTIMEZONE"), events.rfind("BEGIN:VTIMEZONE")) << events;
+  EXPECT_EQ(Listed({2026, 12, 1}, {2026, 12, 10}),
+            (std::vector<std::string>{"2026-12-01 9:30 AM Call", "2026-12-02 9:30 AM Other call",
+                                      "2026-12-03 9:30 AM Third", "2026-12-08 9:30 AM Call"}));
+}
+
+// A file without UIDs still imports once.
+TEST_F(ExchangeTest, ASeriesWithoutUidGetsOneAndIsKnownTheNextTime) {
+  const std::string noUid =
+      "BEGIN:VEVENT\r\nDTSTART:20261201T100000\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\n"
+      "SUMMARY:Nameless\r\nEND:VEVENT\r\n";
+  const ImportSummary first = Import(noUid);
+  ASSERT_TRUE(first.ok) << first.error;
+  EXPECT_EQ(first.repeatsAdded, 1);
+  EXPECT_NE(EventsFile().find("UID:import-"), std::string::npos) << EventsFile();
+  const std::string events = EventsFile();
+  const ImportSummary second = Import(noUid);
+  EXPECT_EQ(second.alreadyThere, 1);
+  EXPECT_EQ(EventsFile(), events);
+}
+
 }  // namespace
+
+// A repeating journal entry still gives its text to each day of the period
+// it falls on, less a day taken out and a day a changed entry replaces.
+TEST_F(ExchangeTest, ARepeatingJournalEntryGoesToEachOfItsDays) {
+  const ImportSummary summary = Import(
+      "BEGIN:VJOURNAL\r\nUID:w\r\nDTSTART;VALUE=DATE:20261201\r\nRRULE:FREQ=WEEKLY;COUNT=4\r\n"
+      "EXDATE;VALUE=DATE:20261215\r\nDESCRIPTION:Weekly review\r\nEND:VJOURNAL\r\n"
+      "BEGIN:VJOURNAL\r\nUID:w\r\nRECURRENCE-ID;VALUE=DATE:20261208\r\n"
+      "DTSTART;VALUE=DATE:20261209\r\nDESCRIPTION:Review a day late\r\nEND:VJOURNAL\r\n");
+  ASSERT_TRUE(summary.ok) << summary.error;
+  EXPECT_EQ(summary.daysAdded, 3);
+  EXPECT_EQ(ReadFile(InData("20261201.DIA")), "Weekly review");
+  EXPECT_FALSE(std::filesystem::exists(InData("20261208.DIA")));
+  EXPECT_EQ(ReadFile(InData("20261209.DIA")), "Review a day late");
+  EXPECT_FALSE(std::filesystem::exists(InData("20261215.DIA")));
+  EXPECT_EQ(ReadFile(InData("20261222.DIA")), "Weekly review");
+  EXPECT_FALSE(std::filesystem::exists(InData("EVENTS.ICS")));
+}
 
 // Imported texts keep every script, and the files take the encoding that holds them.
 TEST_F(ExchangeTest, ImportedTextsChooseTheirFilesEncoding) {
@@ -346,30 +673,35 @@ TEST_F(ExchangeTest, ImportedTextsChooseTheirFilesEncoding) {
             "\xEF\xBB\xBF\xE6\x9D\xB1\xE4\xBA\xAC\r\n\r\nTokyo");
 }
 
-// A file that gives the same event twice (one UID, one rule) files it once;
-// the copy is counted as the file repeating itself, and nothing it did not
-// add is counted as cut.
+// A file that gives the same event twice (one UID) files it once; the copy
+// is counted as the file repeating itself, and nothing it did not add is
+// counted as cut.
 TEST_F(ExchangeTest, AnEventGivenTwiceInTheFileIsTakenOnceAndCountedAsSuch) {
   const std::string longSummary = "A summary far longer than the note can hold";
   const std::string twice =
+      Event("once", ":20260105T100000", longSummary) + Event("once", ":20260105T100000", longSummary) +
       Event("same", ":20260105T100000", longSummary, "RRULE:FREQ=MONTHLY;COUNT=6\r\n") +
       Event("same", ":20260105T100000", longSummary, "RRULE:FREQ=MONTHLY;COUNT=6\r\n");
   const ImportSummary summary = Import(twice);
   ASSERT_TRUE(summary.ok) << summary.error;
-  EXPECT_EQ(summary.notesAdded, 6);
-  EXPECT_EQ(summary.cut, 6);
-  EXPECT_EQ(summary.repeatedInFile, 6);
+  EXPECT_EQ(summary.notesAdded, 1);
+  EXPECT_EQ(summary.cut, 1);
+  EXPECT_EQ(summary.repeatsAdded, 1);
+  EXPECT_EQ(summary.repeatedInFile, 2);
   EXPECT_EQ(summary.alreadyThere, 0);
   const std::string text = exchange::ImportSummaryText(summary);
-  EXPECT_NE(text.find("6 events or entries given twice in the file, taken once"), std::string::npos)
+  EXPECT_NE(text.find("2 events or entries given twice in the file, taken once"), std::string::npos)
       << text;
   EXPECT_EQ(text.find("imported before"), std::string::npos) << text;
+  // The repeating note keeps its whole summary: the events file holds it.
+  EXPECT_EQ(Listed({2026, 1, 5}, {2026, 1, 5}),
+            (std::vector<std::string>{"2026-01-05 10:00 AM " + longSummary}));
 
   // Imported again, every one is known: nothing is added, so nothing is cut.
   const ImportSummary again = Import(twice);
   EXPECT_EQ(again.notesAdded, 0);
   EXPECT_EQ(again.cut, 0);
-  EXPECT_EQ(again.alreadyThere, 6);
+  EXPECT_EQ(again.alreadyThere, 2);
 }
 
 // A note already at its time is not filed again, and so not counted as cut.

@@ -47,6 +47,34 @@ TEST_F(EventsTest, SavedFileIsPrivateAndReadsBack) {
   EXPECT_EQ(SummariesOf(again.calendar.get()), (std::map<std::string, std::string>{{"a@x", "Birthday"}}));
 }
 
+// One entry more than a load takes: the save refuses, rather than leave a
+// file it would call damaged on the next start; one entry fewer is written.
+TEST_F(EventsTest, ASaveOfMoreEntriesThanALoadTakesIsRefused) {
+  for (const int events : {kMaxEventsComponents - 1, kMaxEventsComponents}) {
+    SCOPED_TRACE(events);
+    std::filesystem::remove_all(data_);
+    EventsStore store;
+    ASSERT_TRUE(LoadEvents(store, data_).ok);
+    for (int i = 0; i < events; ++i) {  // with the calendar itself, events + 1 components
+      icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+      icalcomponent_set_uid(event, ("e" + std::to_string(i)).c_str());
+      icalcomponent_add_component(store.calendar.get(), event);
+    }
+    store.MarkChanged();
+    const EventsResult save = SaveEvents(store, data_);
+    const bool fits = events < kMaxEventsComponents;
+    EXPECT_EQ(save.ok, fits) << save.error;
+    EXPECT_EQ(std::filesystem::exists(EventsPath()), fits);
+    EXPECT_EQ(store.changed, !fits);
+    if (!fits) {
+      EXPECT_NE(save.error.find(EventsPath()), std::string::npos) << save.error;
+    } else {
+      EventsStore again;
+      EXPECT_TRUE(LoadEvents(again, data_).ok);
+    }
+  }
+}
+
 TEST_F(EventsTest, ByteOrderMarkAndSeveralCalendarsAreTaken) {
   WriteAsOtherProgram("\xEF\xBB\xBF" + CalendarText({{"a", "One"}}) + CalendarText({{"b", "Two"}}));
   EventsStore store;

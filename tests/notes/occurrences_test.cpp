@@ -183,6 +183,11 @@ TEST_F(OccurrencesTest, ExceptionsAreHonouredAsMoments) {
       {"a RECURRENCE-ID in UTC replaces the zone's occurrence",
        Event("b", berlin) + Event("b", "RECURRENCE-ID:20240112T090000Z\nDTSTART:20240113T120000Z\n"),
        {2024, 1, 12}, {2024, 1, 13}, {{{2024, 1, 13}, 12, true}}},
+      // 04:00 in New York is 09:00 UTC, not 04:00 in the start's Berlin.
+      {"an RDATE in a zone of its own",
+       Event("c", "DTSTART;TZID=Europe/Berlin:20240105T100000\n"
+                  "RDATE;TZID=America/New_York:20240110T040000\n"),
+       {2024, 1, 10}, {2024, 1, 10}, {{{2024, 1, 10}, 9, false}}},
   };
   for (const ExceptionCase& c : cases) {
     SCOPED_TRACE(c.name);

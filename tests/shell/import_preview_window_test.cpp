@@ -123,13 +123,13 @@ TEST_F(ImportPreviewWindowTest, ThePreviewCountsAndCancelWritesNothing) {
   ASSERT_EQ(previews_, 1);
   EXPECT_EQ(shown_.counts,
             "Would add:\n"
-            "  2 notes\n"
-            "    of which 1 is an all-day event, at the first free time of the day\n"
+            "  1 note\n"
+            "  1 all-day note\n"
             "  1 diary day (1 of them added to the day's text)\n"
             "1 note would go to a later free time of the same hour: its own time is taken");
   EXPECT_EQ(shown_.rows, (std::vector<std::string>{"2026-12-17 | 9:35 AM (moved) | Dentist",
                                                     "2026-12-18 | Diary | Snow",
-                                                    "2026-12-24 | 0:00 AM (all day) | Christmas Eve"}));
+                                                    "2026-12-24 | All day | Christmas Eve"}));
   EXPECT_TRUE(shown_.unnamed.empty()) << shown_.unnamed.front();
   EXPECT_EQ(FilesUnder("VESPRDAT"), before);
   EXPECT_TRUE(boxes_.empty());
@@ -143,11 +143,12 @@ TEST_F(ImportPreviewWindowTest, OkFilesWhatThePreviewCounted) {
   AnswerPreview(QDialogButtonBox::Ok);
   TriggerMenu({"&File", "&Import..."});
   ASSERT_EQ(previews_, 1);
-  EXPECT_EQ(ReadFile("VESPRDAT/MN202612.MDB"),
-            "179:30 AM Existing\n179:35 AM Dentist\n240:00 AM Christmas Eve\n");
+  EXPECT_EQ(ReadFile("VESPRDAT/MN202612.MDB"), "179:30 AM Existing\n179:35 AM Dentist\n");
+  EXPECT_NE(ReadFile("VESPRDAT/EVENTS.ICS").find("SUMMARY:Christmas Eve"), std::string::npos);
   EXPECT_EQ(ReadFile("VESPRDAT/20261218.DIA"), "Snow");
   ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_NE(boxes_[0].text.find("2 notes added"), std::string::npos) << boxes_[0].text;
+  EXPECT_NE(boxes_[0].text.find("1 note added\n1 all-day note added\n"), std::string::npos)
+      << boxes_[0].text;
   // The shown day lists the imported note at once.
   const std::vector<std::string> lines = Lines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "9:35 AM Dentist"), lines.end());
@@ -176,7 +177,8 @@ TEST_F(ImportPreviewWindowTest, AFileGivenAtTheStartIsOfferedOnceTheWindowIsUp) 
   app_->InitInstance();
   QTRY_COMPARE(previews_, 1);
   QTRY_COMPARE(boxes_.size(), 1u);
-  EXPECT_EQ(ReadFile("VESPRDAT/MN202612.MDB"), "179:30 AM Dentist\n240:00 AM Christmas Eve\n");
+  EXPECT_EQ(ReadFile("VESPRDAT/MN202612.MDB"), "179:30 AM Dentist\n");
+  EXPECT_NE(ReadFile("VESPRDAT/EVENTS.ICS").find("SUMMARY:Christmas Eve"), std::string::npos);
 }
 
 TEST_F(ImportPreviewWindowTest, AnOfferedPathThatIsNoFileIsToldAndWritesNothing) {
@@ -202,7 +204,8 @@ TEST_F(ImportPreviewWindowTest, ADroppedFileIsOfferedAndFiledOnOk) {
   ASSERT_TRUE(Drop(data));
   QTRY_COMPARE(previews_, 1);
   EXPECT_EQ(shown_.rows.size(), 3u);
-  EXPECT_EQ(ReadFile("VESPRDAT/MN202612.MDB"), "179:30 AM Dentist\n240:00 AM Christmas Eve\n");
+  EXPECT_EQ(ReadFile("VESPRDAT/MN202612.MDB"), "179:30 AM Dentist\n");
+  EXPECT_NE(ReadFile("VESPRDAT/EVENTS.ICS").find("SUMMARY:Christmas Eve"), std::string::npos);
 }
 
 TEST_F(ImportPreviewWindowTest, DroppedCalendarTextIsOfferedAndCancelWritesNothing) {

@@ -1,0 +1,127 @@
+#include "exchange/import_events.h"
+
+#include <QCryptographicHash>
+#include <set>
+
+#include "notes/events_limits.h"
+#include "notes/events_series.h"
+#include "notes/events_text.h"
+#include "notes/note_time.h"
+
+namespace exchange {
+
+namespace {
+
+// A short, stable name of one version of a series.
+std::string Fingerprint(const std::string& seriesText) {
+  const QByteArray digest =
+      QCryptographicHash::hash(QByteArray::fromStdString(seriesText), QCryptographicHash::Sha256);
+  return digest.toHex().left(16).toStdString();
+}
+
+// The components as the events file will hold them: copies, with the UID
+// given when the file gave none.
+std::vector<notes::IcalComponent> CopiesOf(const PlannedSeries& series, const std::string& uid) {
+  std::vector<notes::IcalComponent> copies;
+  for (icalcomponent* component : series.components) {
+    copies.emplace_back(icalcomponent_new_clone(component));
+    if (series.uid.empty()) icalcomponent_set_uid(copies.back().get(), uid.c_str());
+  }
+  return copies;
+}
+
+PreviewEntry PreviewOf(const PlannedSeries& series, bool updated) {
+  PreviewEntry entry;
+  entry.date = series.first;
+  entry.allDay = series.allDay;
+  entry.eventsFile = true;
+  entry.repeat = series.repeats;
+  entry.updated = updated;
+  entry.text = series.summary;
+  if (!series.allDay) {
+    entry.minuteOfDay = series.hour * 60 + series.minute;
+    entry.time = notes::TimeText(series.hour, series.minute);
+  }
+  return entry;
+}
+
+std::string Refusal(const std::string& why) {
+  return why + "\nThe file to import holds repeating or all-day events, which go into that file, "
+               "so nothing was imported.";
+}
+
+}  // namespace
+
+bool FileSeries(const std::string& dataDirectory, const std::vector<PlannedSeries>& series,
+                ImportedUids& uids, ImportSummary& summary, ImportPreview* dryRun) {
+  if (series.empty()) return true;
+  notes::EventsStore store;
+  if (const notes::EventsResult read = notes::LoadEvents(store, dataDirectory); !read.ok) {
+    summary.Refuse(Refusal(read.error));
+    return false;
+  }
+
+  ImportSummary counts;
+  std::vector<std::string> keys;
+  const std::string path = notes::EventsFileName(dataDirectory);
+  notes::SeriesPut put(store);
+  for (const PlannedSeries& planned : series) {
+    const std::string fingerprint = Fingerprint(notes::SeriesText(planned.components));
+    // A file that gives none gets one of its version: the same file again is known.
+    const std::string uid =
+        planned.uid.empty() ? "import-" + fingerprint + "@vespria" : planned.uid;
+    // The version as imported: what was made of it here since (edited,
+    // deleted) stays until the file brings another version.
+    const std::string key = KeyText(uid) + " series-" + fingerprint;
+    if (uids.Contains(key)) {
+      ++counts.alreadyThere;
+      continue;
+    }
+    std::vector<notes::IcalComponent> copies = CopiesOf(planned, uid);
+    std::vector<icalcomponent*> incoming;
+    for (const notes::IcalComponent& copy : copies) incoming.push_back(copy.get());
+    const std::vector<icalcomponent*>& there = put.Components(uid);
+    keys.push_back(key);
+    if (!there.empty() && notes::SeriesText(there) == notes::SeriesText(incoming)) {
+      ++counts.alreadyThere;
+      continue;
+    }
+    const bool updated = !there.empty();
+    put.Put(uid, std::move(copies), planned.zones);
+    // Stopped at once: a hostile file of many events costs no more than this.
+    if (put.ComponentCount() > notes::kMaxEventsComponents) {
+      summary.Refuse("The repeating and all-day notes would pass the " +
+                     std::to_string(notes::kMaxEventsComponents) + " entries that " + path +
+                     " holds. Import a shorter period (--from, --to). Nothing was imported.");
+      return false;
+    }
+    ++(planned.repeats ? (updated ? counts.repeatsUpdated : counts.repeatsAdded)
+                       : (updated ? counts.allDayUpdated : counts.allDayAdded));
+    if (dryRun) dryRun->EventNote(PreviewOf(planned, updated));
+  }
+
+  if (store.changed) {
+    if (static_cast<std::int64_t>(notes::EventsText(store.calendar.get()).size()) >
+        notes::kMaxEventsFileBytes) {
+      summary.Refuse("The repeating and all-day notes would pass the 10 MB that " + path +
+                     " holds. Import a shorter period (--from, --to). Nothing was imported.");
+      return false;
+    }
+    if (!dryRun) {
+      if (const notes::EventsResult saved = notes::SaveEvents(store, dataDirectory); !saved.ok) {
+        summary.Refuse(saved.error + "\n\nThe import stopped there; nothing was saved. Import the "
+                                     "file again once the cause is gone.");
+        return false;
+      }
+    }
+  }
+  summary.repeatsAdded += counts.repeatsAdded;
+  summary.repeatsUpdated += counts.repeatsUpdated;
+  summary.allDayAdded += counts.allDayAdded;
+  summary.allDayUpdated += counts.allDayUpdated;
+  summary.alreadyThere += counts.alreadyThere;
+  for (const std::string& key : keys) uids.Add(key);
+  return true;
+}
+
+}  // namespace exchange
