@@ -8,6 +8,7 @@
 #include "storage/atomic_write.h"
 #include "storage/data_directory.h"
 #include "storage/whole_file.h"
+#include "sync/rules/record_lines.h"
 
 namespace calsync {
 namespace {
@@ -15,67 +16,11 @@ namespace {
 constexpr std::string_view kHeader = "VESPRIA SYNC PLACES 1";
 constexpr std::string_view kFolder = "SYNC";
 
-std::uint64_t Fnv1a64(std::string_view bytes) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
-  }
-  return hash;
-}
+using lines::SplitBlanks;
 
-std::string Hex16(std::uint64_t value) {
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-  return text;
-}
-
-bool Escaped(unsigned char c) { return c <= 0x20 || c == 0x7F || c == '%'; }
-
-std::string EncodeUid(std::string_view uid) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  for (const char c : uid) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (Escaped(byte)) {
-      out += '%';
-      out += kDigits[byte >> 4];
-      out += kDigits[byte & 0xF];
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// Only what EncodeUid writes is taken back, so a changed byte shows.
+// A UID is never empty.
 bool DecodeUid(std::string_view field, std::string& out) {
-  out.clear();
-  if (field.empty()) return false;
-  for (std::size_t i = 0; i < field.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(field[i]);
-    if (byte == '%') {
-      if (i + 2 >= field.size()) return false;
-      const int high = HexValue(field[i + 1]);
-      const int low = HexValue(field[i + 2]);
-      if (high < 0 || low < 0) return false;
-      const auto decoded = static_cast<unsigned char>(high * 16 + low);
-      if (!Escaped(decoded)) return false;
-      out += static_cast<char>(decoded);
-      i += 2;
-    } else if (Escaped(byte)) {
-      return false;
-    } else {
-      out += field[i];
-    }
-  }
-  return true;
+  return lines::DecodeField(field, out) && !out.empty();
 }
 
 std::string TimeField(int hour, int minute) {
@@ -101,21 +46,8 @@ std::optional<calendar::Date> ReadDate(std::string_view field) {
   return date;
 }
 
-std::vector<std::string_view> SplitBlanks(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t blank = line.find(' ', start);
-    fields.push_back(line.substr(start, blank == std::string_view::npos ? blank : blank - start));
-    if (blank == std::string_view::npos) break;
-    start = blank + 1;
-  }
-  return fields;
-}
-
 bool Fail(std::string& problem, std::size_t lineNumber, const std::string& why) {
-  problem = "line " + std::to_string(lineNumber) + ": " + why;
-  return false;
+  return lines::Fault(problem, lineNumber, why);
 }
 
 }  // namespace
@@ -125,15 +57,14 @@ std::string FormatPlaces(const Places& places) {
   text += kHeader;
   text += '\n';
   for (const auto& [uid, place] : places.notes) {
-    text += "note " + EncodeUid(uid) + ' ' + calendar::IsoText(place.date) + ' ' +
+    text += "note " + lines::EncodeField(uid) + ' ' + calendar::IsoText(place.date) + ' ' +
             TimeField(place.hour, place.minute) + ' ' +
             TimeField(place.wantedHour, place.wantedMinute) + '\n';
   }
   for (const auto& [uid, date] : places.days) {
-    text += "day " + EncodeUid(uid) + ' ' + calendar::IsoText(date) + '\n';
+    text += "day " + lines::EncodeField(uid) + ' ' + calendar::IsoText(date) + '\n';
   }
-  text += "end " + std::to_string(places.notes.size() + places.days.size()) + ' ' +
-          Hex16(Fnv1a64(text)) + '\n';
+  text += lines::EndLine(places.notes.size() + places.days.size(), text);
   return text;
 }
 
@@ -183,7 +114,7 @@ bool ParsePlaces(std::string_view text, Places& places, std::string& problem) {
       if (fields.size() != 3 || fields[1] != std::to_string(count)) {
         return Fail(problem, lineNumber, "the count of places does not match");
       }
-      if (fields[2] != Hex16(Fnv1a64(text.substr(0, lineStart)))) {
+      if (fields[2] != lines::CheckSum(text.substr(0, lineStart))) {
         return Fail(problem, lineNumber, "the check sum does not match");
       }
       if (position != text.size()) return Fail(problem, lineNumber + 1, "text after the end");
@@ -219,13 +150,7 @@ LoadedPlaces LoadPlaces(const std::string& path) {
 }
 
 storage::Status SavePlaces(const std::string& path, const Places& places) {
-  const std::string folder = storage::DirectoryOf(path);
-  for (const std::string& directory : {storage::DirectoryOf(folder), folder}) {
-    const storage::Status made = storage::EnsureDirectory(directory);
-    if (!made.ok()) return made;
-  }
-  const storage::FileWrite written = storage::WriteFileAtomically(path, FormatPlaces(places));
-  return storage::Status{written.failure};
+  return lines::SaveInItsFolder(path, FormatPlaces(places));
 }
 
 }  // namespace calsync

@@ -7,6 +7,7 @@
 #include "storage/atomic_write.h"
 #include "storage/data_directory.h"
 #include "storage/whole_file.h"
+#include "sync/rules/record_lines.h"
 
 namespace calsync {
 namespace {
@@ -14,88 +15,12 @@ namespace {
 constexpr std::string_view kHeader = "VESPRIA SYNC STATE 1";
 constexpr std::string_view kStateDirectory = "SYNC";
 
-std::uint64_t Fnv1a64(std::string_view bytes) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
-  }
-  return hash;
-}
-
-std::string Hex16(std::uint64_t value) {
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-  return text;
-}
-
-bool Escaped(unsigned char c) { return c <= 0x20 || c == 0x7F || c == '%'; }
-
-std::string EncodeField(std::string_view field) {
-  if (field.empty()) return "-";
-  if (field == "-") return "%2D";
-  std::string out;
-  out.reserve(field.size());
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  for (const char c : field) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (Escaped(byte)) {
-      out += '%';
-      out += kDigits[byte >> 4];
-      out += kDigits[byte & 0xF];
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// Only what EncodeField writes is taken back, so a changed byte shows.
-bool DecodeField(std::string_view field, std::string& out) {
-  out.clear();
-  if (field == "-") return true;
-  if (field.empty()) return false;
-  for (std::size_t i = 0; i < field.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(field[i]);
-    if (byte == '%') {
-      if (i + 2 >= field.size()) return false;
-      const int high = HexValue(field[i + 1]);
-      const int low = HexValue(field[i + 2]);
-      if (high < 0 || low < 0) return false;
-      const auto decoded = static_cast<unsigned char>(high * 16 + low);
-      if (!Escaped(decoded) && !(decoded == '-' && field.size() == 3)) return false;
-      out += static_cast<char>(decoded);
-      i += 2;
-    } else if (Escaped(byte)) {
-      return false;
-    } else {
-      out += field[i];
-    }
-  }
-  return true;
-}
-
-std::vector<std::string_view> SplitBlanks(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t blank = line.find(' ', start);
-    fields.push_back(line.substr(start, blank == std::string_view::npos ? blank : blank - start));
-    if (blank == std::string_view::npos) break;
-    start = blank + 1;
-  }
-  return fields;
-}
+using lines::DecodeField;
+using lines::EncodeField;
+using lines::SplitBlanks;
 
 bool Fail(std::string& problem, std::size_t lineNumber, const std::string& why) {
-  problem = "line " + std::to_string(lineNumber) + ": " + why;
-  return false;
+  return lines::Fault(problem, lineNumber, why);
 }
 
 }  // namespace
@@ -110,7 +35,7 @@ std::string FormatSyncState(const SyncState& state) {
             EncodeField(record.etag) + ' ' + EncodeField(record.localHash) + ' ' +
             EncodeField(record.serverHash) + (record.createdSinceToken ? " new" : " old") + '\n';
   }
-  text += "end " + std::to_string(state.byUid.size()) + ' ' + Hex16(Fnv1a64(text)) + '\n';
+  text += lines::EndLine(state.byUid.size(), text);
   return text;
 }
 
@@ -158,7 +83,7 @@ bool ParseSyncState(std::string_view text, SyncState& state, std::string& proble
       if (fields[1] != std::to_string(state.byUid.size())) {
         return Fail(problem, lineNumber, "the count of items does not match");
       }
-      if (fields[2] != Hex16(Fnv1a64(text.substr(0, lineStart)))) {
+      if (fields[2] != lines::CheckSum(text.substr(0, lineStart))) {
         return Fail(problem, lineNumber, "the check sum does not match");
       }
       if (position != text.size()) return Fail(problem, lineNumber + 1, "text after the end");
@@ -197,14 +122,7 @@ LoadedState LoadSyncState(const std::string& path) {
 }
 
 storage::Status SaveSyncState(const std::string& path, const SyncState& state) {
-  // The data directory, then its SYNC folder.
-  const std::string folder = storage::DirectoryOf(path);
-  for (const std::string& directory : {storage::DirectoryOf(folder), folder}) {
-    const storage::Status made = storage::EnsureDirectory(directory);
-    if (!made.ok()) return made;
-  }
-  const storage::FileWrite written = storage::WriteFileAtomically(path, FormatSyncState(state));
-  return storage::Status{written.failure};
+  return lines::SaveInItsFolder(path, FormatSyncState(state));
 }
 
 }  // namespace calsync

@@ -30,14 +30,16 @@ std::string RandomBytes(std::size_t size, bool withZeros) {
 
 struct RefusedCase {
   const char* name;
-  std::string text;
+  // Made when the case runs: each test of the program runs in a process of
+  // its own, which would otherwise build every large file first.
+  std::string (*text)();
   const char* why;  // a part of the message
 };
 
 class RefusedTest : public BadInputTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedTest, TheFileIsRefusedWithAReasonAndNothingIsWritten) {
-  const ImportSummary summary = exchange::ImportCalendarText(Data(), GetParam().text, {});
+  const ImportSummary summary = exchange::ImportCalendarText(Data(), GetParam().text(), {});
   EXPECT_FALSE(summary.ok);
   EXPECT_NE(summary.error.find(GetParam().why), std::string::npos) << summary.error;
   EXPECT_EQ(summary.notesAdded, 0);
@@ -95,16 +97,19 @@ std::string TooManySteps() {
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedTest,
     ::testing::Values(
-        RefusedCase{"empty", "", "no iCalendar file"},
-        RefusedCase{"binary_with_zero_bytes", RandomBytes(4096, true), "binary data"},
-        RefusedCase{"binary_without_zero_bytes", RandomBytes(4096, false), "no iCalendar file"},
-        RefusedCase{"text_of_another_kind", "Dear diary,\r\ntoday nothing.\r\n", "no iCalendar file"},
-        RefusedCase{"truncated", Truncated(), "cut short"},
-        RefusedCase{"a_million_events", MillionEvents(), "more than 100000 entries"},
-        RefusedCase{"too_many_occurrences", TooManyOccurrences(), "more than 100000 events"},
-        RefusedCase{"too_many_for_the_events_file", TooManyForTheEventsFile(),
+        RefusedCase{"empty", [] { return std::string(); }, "no iCalendar file"},
+        RefusedCase{"binary_with_zero_bytes", [] { return RandomBytes(4096, true); }, "binary data"},
+        RefusedCase{"binary_without_zero_bytes", [] { return RandomBytes(4096, false); },
+                    "no iCalendar file"},
+        RefusedCase{"text_of_another_kind",
+                    [] { return std::string("Dear diary,\r\ntoday nothing.\r\n"); },
+                    "no iCalendar file"},
+        RefusedCase{"truncated", Truncated, "cut short"},
+        RefusedCase{"a_million_events", MillionEvents, "more than 100000 entries"},
+        RefusedCase{"too_many_occurrences", TooManyOccurrences, "more than 100000 events"},
+        RefusedCase{"too_many_for_the_events_file", TooManyForTheEventsFile,
                     "would pass the 20000 entries"},
-        RefusedCase{"too_many_rule_steps", TooManySteps(), "steps to expand"}),
+        RefusedCase{"too_many_rule_steps", TooManySteps, "steps to expand"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BadInputTest, AFileOver100MBIsRefusedBeforeItIsRead) {
