@@ -12,6 +12,7 @@
 #include "exchange/entry_uid.h"
 #include "exchange/export_events.h"
 #include "exchange/ical_handles.h"
+#include "exchange/ical_times.h"
 #include "exchange/import_summary.h"
 #include "exchange/utf8_text.h"
 #include "notes/clipboard_rules.h"
@@ -30,24 +31,6 @@ constexpr const char* kProductId = "-//Vespria//Vespria calendar//EN";
 // A day other calendars have too: theirs lack the leap days of 1900, 2100, ...
 bool OthersHave(const calendar::Date& date) {
   return QDate(date.year, date.month, date.day).isValid();
-}
-
-icaltimetype FloatingTime(const calendar::Date& date, int hour, int minute) {
-  icaltimetype time = icaltime_null_time();
-  time.year = date.year;
-  time.month = date.month;
-  time.day = date.day;
-  time.hour = hour;
-  time.minute = minute;
-  return time;
-}
-
-icaltimetype DateValue(const calendar::Date& date) {
-  icaltimetype time = icaltime_null_date();
-  time.year = date.year;
-  time.month = date.month;
-  time.day = date.day;
-  return time;
 }
 
 struct Writer {

@@ -8,6 +8,24 @@ bool IsWholeTime(const icaltimetype& time) {
          time.second >= 0 && time.second <= 60;
 }
 
+icaltimetype FloatingTime(const calendar::Date& date, int hour, int minute) {
+  icaltimetype time = icaltime_null_time();
+  time.year = date.year;
+  time.month = date.month;
+  time.day = date.day;
+  time.hour = hour;
+  time.minute = minute;
+  return time;
+}
+
+icaltimetype DateValue(const calendar::Date& date) {
+  icaltimetype time = icaltime_null_date();
+  time.year = date.year;
+  time.month = date.month;
+  time.day = date.day;
+  return time;
+}
+
 calendar::Date DateOf(const icaltimetype& time) {
   return calendar::Date{time.year, time.month, time.day};
 }

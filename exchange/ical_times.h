@@ -12,6 +12,10 @@ namespace exchange {
 // come ("T 93000" as hour 93).
 bool IsWholeTime(const icaltimetype& time);
 
+// A floating time (no zone) of the day and clock, and a date value of the day.
+icaltimetype FloatingTime(const calendar::Date& date, int hour, int minute);
+icaltimetype DateValue(const calendar::Date& date);
+
 // The time's year, month and day, as it is written (no zone applied).
 calendar::Date DateOf(const icaltimetype& time);
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "exchange/ical_times.h"
+#include "exchange/ical_text.h"
 #include "exchange/import_limits.h"
 #include "exchange/import_series.h"
 #include "exchange/imported_uids.h"
@@ -15,31 +16,6 @@
 namespace exchange {
 
 namespace {
-
-std::string OneLine(const char* text) {
-  std::string line = ValidUtf8(text ? text : "");
-  for (char& c : line) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-  }
-  const std::size_t first = line.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return line.substr(first, line.find_last_not_of(' ') - first + 1);
-}
-
-// All DESCRIPTIONs of a journal entry, a blank line between them, or its
-// SUMMARY when it has none.
-std::string JournalText(icalcomponent* journal) {
-  std::string text;
-  for (icalproperty* p = icalcomponent_get_first_property(journal, ICAL_DESCRIPTION_PROPERTY); p;
-       p = icalcomponent_get_next_property(journal, ICAL_DESCRIPTION_PROPERTY)) {
-    const char* description = icalproperty_get_description(p);
-    if (description == nullptr || *description == '\0') continue;
-    if (!text.empty()) text += "\n\n";
-    text += description;
-  }
-  if (text.empty()) text = OneLine(icalcomponent_get_summary(journal));
-  return ToCrLf(ValidUtf8(text));
-}
 
 bool HasRecurrenceId(icalcomponent* component) {
   return icalcomponent_get_first_property(component, ICAL_RECURRENCEID_PROPERTY) != nullptr;

@@ -4,6 +4,8 @@
 #include <set>
 #include <vector>
 
+#include "exchange/ical_text.h"
+#include "exchange/ical_times.h"
 #include "exchange/ics_file.h"
 #include "exchange/utf8_text.h"
 #include "notes/clipboard_rules.h"
@@ -33,56 +35,14 @@ std::string TextOf(icalcomponent* calendar) {
   return text ? text.get() : "";
 }
 
-icaltimetype FloatingTime(const calendar::Date& date, int hour, int minute) {
-  icaltimetype time = icaltime_null_time();
-  time.year = date.year;
-  time.month = date.month;
-  time.day = date.day;
-  time.hour = hour;
-  time.minute = minute;
-  return time;
-}
-
-icaltimetype DateValue(const calendar::Date& date) {
-  icaltimetype time = icaltime_null_date();
-  time.year = date.year;
-  time.month = date.month;
-  time.day = date.day;
-  return time;
-}
+using exchange::DateValue;
+using exchange::FloatingTime;
+using exchange::JournalText;
+using exchange::OneLine;
 
 // libical takes some garbled times as they come ("T 93000" as hour 93).
 bool IsWholeTime(const icaltimetype& time) {
-  return !icaltime_is_null_time(time) && icaltime_is_valid_time(time) && time.month >= 1 &&
-         time.month <= 12 && time.day >= 1 && time.day <= 31 && time.hour >= 0 &&
-         time.hour <= 23 && time.minute >= 0 && time.minute <= 59;
-}
-
-std::string OneLine(const char* text) {
-  std::string line = exchange::ValidUtf8(text ? text : "");
-  for (char& c : line) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-  }
-  return line;
-}
-
-// All DESCRIPTIONs of a journal entry, a blank line between them, or its
-// SUMMARY when it has none; CR LF line ends, as the diary keeps them.
-std::string JournalText(icalcomponent* journal) {
-  std::string text;
-  for (icalproperty* p = icalcomponent_get_first_property(journal, ICAL_DESCRIPTION_PROPERTY); p;
-       p = icalcomponent_get_next_property(journal, ICAL_DESCRIPTION_PROPERTY)) {
-    const char* description = icalproperty_get_description(p);
-    if (description == nullptr || *description == '\0') continue;
-    if (!text.empty()) text += "\n\n";
-    text += description;
-  }
-  if (text.empty()) {
-    text = OneLine(icalcomponent_get_summary(journal));
-    const std::size_t first = text.find_first_not_of(' ');
-    text = first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
-  }
-  return exchange::ToCrLf(exchange::ValidUtf8(text));
+  return !icaltime_is_null_time(time) && icaltime_is_valid_time(time) && exchange::IsWholeTime(time);
 }
 
 bool Repeats(icalcomponent* c) {
