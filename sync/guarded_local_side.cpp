@@ -18,10 +18,26 @@ bool Same(const std::string* a, const std::string* b) {
 GuardedLocalSide::GuardedLocalSide(LocalSide& inner, std::function<std::string()> stamp)
     : inner_(inner), stamp_(std::move(stamp)) {}
 
+void GuardedLocalSide::useReading(bool ok, std::map<std::string, std::string> items,
+                                  std::string error, std::string stampBefore) {
+  reading_ = Reading{ok, std::move(items), std::move(error), std::move(stampBefore)};
+}
+
 bool GuardedLocalSide::items(std::map<std::string, std::string>& items, std::string& error) {
-  // Taken before the reading: a write during it shows as a change after.
-  seen_ = stamp_();
-  if (!inner_.items(items, error)) return false;
+  if (reading_) {
+    Reading reading = std::move(*reading_);
+    reading_.reset();
+    seen_ = reading.stamp;
+    if (!reading.ok) {
+      error = reading.error;
+      return false;
+    }
+    items = std::move(reading.items);
+  } else {
+    // Taken before the reading: a write during it shows as a change after.
+    seen_ = stamp_();
+    if (!inner_.items(items, error)) return false;
+  }
   decidedFrom_ = items;
   now_.clear();
   readAgain_ = false;

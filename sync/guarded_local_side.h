@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "sync/local_side.h"
@@ -23,6 +24,12 @@ class GuardedLocalSide : public LocalSide {
   // modification time).
   GuardedLocalSide(LocalSide& inner, std::function<std::string()> stamp);
 
+  // The items as read beforehand (on a thread of their own, say), with the
+  // stamp taken before that reading: the next items() gives them instead of
+  // reading again. ok false: the reading failed with error.
+  void useReading(bool ok, std::map<std::string, std::string> items, std::string error,
+                  std::string stampBefore);
+
   bool items(std::map<std::string, std::string>& items, std::string& error) override;
   LocalPut put(const std::string& uid, const std::string& serverText) override;
   std::string remove(const std::string& uid) override;
@@ -44,6 +51,13 @@ class GuardedLocalSide : public LocalSide {
   std::map<std::string, std::string> now_;          // read again after someone else wrote
   bool readAgain_ = false;
   bool refused_ = false;
+  struct Reading {
+    bool ok = false;
+    std::map<std::string, std::string> items;
+    std::string error;
+    std::string stamp;
+  };
+  std::optional<Reading> reading_;
 };
 
 }  // namespace calsync

@@ -144,3 +144,39 @@ TEST_F(TempDirTest, TheSyncStopsAndTheNextAsksAboutAnItemTypedDuringIt) {
 
 }  // namespace
 }  // namespace calsync_test
+
+namespace calsync_test {
+namespace {
+
+// Read beforehand (on the window's reading thread), with the stamp taken
+// before: a write between that stamp and the sync's first write counts.
+TEST(GuardedLocalSide, AReadingMadeBeforehandCountsWritesSinceItsStamp) {
+  MemoryLocalSide inner;
+  inner.held = {{"a", "A"}};
+  OtherWriter other{inner};
+  GuardedLocalSide guarded(inner, other.Stamp());
+  const std::string before = other.Stamp()();
+  const std::map<std::string, std::string> read = inner.held;
+  other.Write("a", "typed while it was read");
+  guarded.useReading(true, read, "", before);
+  std::map<std::string, std::string> items;
+  std::string error;
+  ASSERT_TRUE(guarded.items(items, error));
+  EXPECT_EQ(items, read);
+  EXPECT_NE(guarded.put("a", "from the server").error, "");
+  EXPECT_EQ(inner.held["a"], "typed while it was read");
+}
+
+TEST(GuardedLocalSide, AFailedReadingBeforehandFailsTheItems) {
+  MemoryLocalSide inner;
+  OtherWriter other{inner};
+  GuardedLocalSide guarded(inner, other.Stamp());
+  guarded.useReading(false, {}, "the notes cannot be read", other.Stamp()());
+  std::map<std::string, std::string> items;
+  std::string error;
+  EXPECT_FALSE(guarded.items(items, error));
+  EXPECT_EQ(error, "the notes cannot be read");
+}
+
+}  // namespace
+}  // namespace calsync_test
