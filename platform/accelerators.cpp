@@ -37,6 +37,8 @@ bool KeyMatches(const Accelerator& accelerator, int key) {
       return key == Qt::Key_F1;
     case Key::F4:
       return key == Qt::Key_F4;
+    case Key::F5:
+      return key == Qt::Key_F5;
     case Key::Letter:
       return key ==
              Qt::Key_A + (std::toupper(static_cast<unsigned char>(accelerator.letter)) - 'A');

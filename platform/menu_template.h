@@ -16,7 +16,7 @@ struct MenuItem {
 
 using MenuTemplate = std::span<const MenuItem>;  // the items of the menu bar
 
-enum class Key { PageUp, PageDown, Tab, Insert, Delete, F1, F4, Letter };
+enum class Key { PageUp, PageDown, Tab, Insert, Delete, F1, F4, F5, Letter };
 
 inline constexpr unsigned kShift = 1u << 0;
 inline constexpr unsigned kCtrl = 1u << 1;

@@ -16,6 +16,7 @@ constexpr platform::HelpTopic kTopics[] = {
     {id::help::kReminders, "qrc:/help/reminders.html"},
     {id::help::kGoToDate, "qrc:/help/go_to_date.html"},
     {id::help::kPrint, "qrc:/help/print.html"},
+    {id::help::kSync, "qrc:/help/sync.html"},
 };
 }  // namespace
 

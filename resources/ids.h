@@ -18,6 +18,7 @@ inline constexpr int kFirstCell = 100;  // + cell [1, 37]
 inline constexpr int kGridFrame = 103;  // shares its number with cell 3, after it in the template
 inline constexpr int kDayList = 150;
 inline constexpr int kDayHeading = 151;
+inline constexpr int kSyncStatus = 152;  // "Syncing…" and what the last sync did
 constexpr int Cell(int cell) {
   return kFirstCell + cell;
 }
@@ -99,6 +100,8 @@ inline constexpr int kImport = 1156;
 inline constexpr int kExport = 1157;
 inline constexpr int kReminders = 1158;
 inline constexpr int kPrint = 1159;
+inline constexpr int kSync = 1160;     // the account dialog
+inline constexpr int kSyncNow = 1161;  // one sync, now
 inline constexpr int kCut = 1201;
 inline constexpr int kCopy = 1202;
 inline constexpr int kPaste = 1203;
@@ -139,6 +142,7 @@ inline constexpr int kStartup = 999;     // the calendar window's first tick
 inline constexpr int kRedraw = 998;      // the calendar window's moon marks
 inline constexpr int kSearch = 998;      // the diary window's search start
 inline constexpr int kWatchMonth = 997;  // the calendar window's look at the shown month's file
+inline constexpr int kSync = 996;        // the calendar window's next automatic sync
 }  // namespace timer
 
 // Topics of the help book.
@@ -154,6 +158,7 @@ inline constexpr unsigned long kImportPreview = 81;  // what an import would do,
 inline constexpr unsigned long kReminders = 70;
 inline constexpr unsigned long kGoToDate = 90;
 inline constexpr unsigned long kPrint = 100;
+inline constexpr unsigned long kSync = 110;  // the account dialog and syncing in the window
 // Not a topic of the book: the help window's own instructions.
 inline constexpr unsigned long kUsingHelp = platform::kHelpOnHelp;
 }  // namespace help

@@ -84,6 +84,8 @@ constexpr MenuItem kFile[] = {
     {"&Times", 0, 0, kTimes},
     {"&Import...", cmd::kImport, 0, {}},
     {"&Export...", cmd::kExport, 0, {}},
+    {"&Sync...", cmd::kSync, 0, {}},
+    {"Sync &Now\tF5", cmd::kSyncNow, 0, {}},
     {"&Reminders...", cmd::kReminders, 0, {}},
     {"&Print...", cmd::kPrint, 0, {}},
     {"", 0, kMenuSeparator, {}},
@@ -127,6 +129,7 @@ constexpr MenuItem kMenuBar[] = {
 // In this order: the first entry that matches a key wins.
 constexpr Accelerator kAccelerators[] = {
     {Key::F4, 0, kAlt, cmd::kExit},        {Key::F1, 0, 0, cmd::kHelp},
+    {Key::F5, 0, 0, cmd::kSyncNow},
     {Key::Letter, 'N', kCtrl, cmd::kNotes}, {Key::Letter, 'D', kCtrl, cmd::kDiary},
     {Key::Letter, 'P', kCtrl, cmd::kPeople}, {Key::Letter, 'T', kCtrl, cmd::kToday},
     {Key::Letter, 'G', kCtrl, cmd::kGoToDate},

@@ -21,7 +21,7 @@ constexpr ControlTemplate DayCell(int cell) {
 // The frame shares id 103 with a day cell and comes after the cells, so a
 // lookup of 103 always finds the cell.
 constexpr auto kCalControls = [] {
-  std::array<ControlTemplate, kCellControls + 4> controls{};
+  std::array<ControlTemplate, kCellControls + 5> controls{};
   for (int cell = 1; cell <= kCellControls; ++cell) controls[cell - 1] = DayCell(cell);
   const ControlTemplate rest[] = {
       {id::cal::kDayList, ControlKind::ListBox, "", 91, 18, 144, 58, kBorder | kTabStop,
@@ -30,8 +30,10 @@ constexpr auto kCalControls = [] {
        10, kGroup},
       {id::cal::kGridFrame, ControlKind::ShadeBox, "", 7, 8, 233, 72, 0},
       {id::cal::kDayHeading, ControlKind::StaticCentre, "", 92, 9, 144, 8, kGroup},
+      // Below the frame, empty until a sync account is set.
+      {id::cal::kSyncStatus, ControlKind::StaticLeft, "", 9, 84, 231, 9, 0, "Sync status"},
   };
-  for (int i = 0; i < 4; ++i) controls[kCellControls + i] = rest[i];
+  for (int i = 0; i < 5; ++i) controls[kCellControls + i] = rest[i];
   return controls;
 }();
 

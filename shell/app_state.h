@@ -46,4 +46,7 @@ struct AppState {
   // run with --reminders. Set by main; empty in tests, where no agent starts.
   std::string program;
   DiaryState diary;
+  // Counts the window's writes of data files, so that a sync running
+  // meanwhile knows to look again before it writes an item here.
+  unsigned long dataWrites = 0;
 };

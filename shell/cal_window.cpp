@@ -53,6 +53,7 @@ void TCalWindow::BuildResponseTable() {
   OnCommand(kDiary, [this] { CMDiary(); });
   BuildHelpCommands();
   BuildExchangeCommands();
+  BuildSyncCommands();
   OnNotify(id::cal::kDayList, [this](int code) { DayListNotify(code); });
 }
 
@@ -75,6 +76,11 @@ void TCalWindow::WMTimer(int timerId) {
     ShowMonthChangedOnDisk();
     SaveNotesQuietly();
     ShowEventsChangedOnDisk();
+    TellSyncLater();
+    return;
+  }
+  if (timerId == id::timer::kSync) {
+    SyncTick();
     return;
   }
   if (KillTimer(id::timer::kStartup)) {
@@ -82,6 +88,10 @@ void TCalWindow::WMTimer(int timerId) {
     DrawMoonMarks();
     TellEventsFile();
     started_ = true;
+    // Once at start, when an account is set; after an import offered at
+    // start, should one be up.
+    const calsync::AccountSettings account = calsync::LoadAccountSettings();
+    if (account.hasAccount() && !account.calendar.isEmpty()) SetTimer(id::timer::kSync, 1);
     OfferPendingImports();
   } else if (isActiveWindow() && KillTimer(id::timer::kRedraw)) {
     DrawMoonMarks();
@@ -109,6 +119,11 @@ void TCalWindow::DrawMoonMarks() {
 }
 
 bool TCalWindow::CanClose() {
+  // A sync cut short is picked up by the next one; what it did is kept.
+  if (sync_.Running()) {
+    sync_.Abort();
+    ShowSyncStatus("Sync stopped");
+  }
   const notes::FileResult notesSaved = WriteChangedNotes();
   if (!notesSaved.ok && !AskQuitWithout("The notes could not be saved to " + notesSaved.fileName +
                                         ":\n" + notesSaved.error)) {

@@ -10,6 +10,8 @@
 #include "platform/list_box.h"
 #include "resources/ids.h"
 #include "shell/app_state.h"
+#include "shell/sync_telling.h"
+#include "shell/window_sync.h"
 
 // The main window: the month grid with its moon marks, the heading of the
 // selected day and the day's schedule. Handlers keep the names of the
@@ -160,6 +162,30 @@ class TCalWindow : public platform::Dialog {
   void OfferPendingImports();
   void SetRedrawTimer();
 
+  // Sync with the account's calendar (cal_window_sync.cpp).
+  void BuildSyncCommands();
+  void CMSync();
+  void CMSyncNow();
+  // Starts a sync unless one runs (or its start is under way). One the window
+  // starts by itself waits while a dialog is up, and while a refused
+  // password or the like waits for File, Sync...
+  void StartSync(SyncTrigger trigger);
+  // Timer kSync: the sync at start and on the interval.
+  void SyncTick();
+  void SetSyncTimer();
+  void SyncEnded(const WindowSync::Ended& ended, SyncTrigger trigger);
+  void SettleEnded(const std::vector<std::string>& problems);
+  // Boxes and questions of a sync that ended while a dialog was up wait for it.
+  void TellSyncLater();
+  void AskSyncConflicts(std::vector<calsync::ConflictItem> conflicts);
+  void ShowSyncStatus(const std::string& text);
+  // The password of the account, from the secret store the first time; empty
+  // with why on failure (missing: the store holds none).
+  bool SyncPassword(const calsync::AccountSettings& account, QString& password, std::string& why,
+                    bool& missing);
+  std::string SyncStamp() const;
+  static constexpr int kSyncRetryMs = 10000;  // a sync of the window's own waits for a dialog
+
   // Help, About and the address book.
   void BuildHelpCommands();
   void CMHelp();
@@ -182,4 +208,15 @@ class TCalWindow : public platform::Dialog {
   std::vector<notes::DayRow> dayRows_;
   std::vector<std::string> eventsToTell_;
   bool toldEventsDamage_ = false;
+
+  // Syncing.
+  WindowSync sync_;
+  SyncTeller syncTeller_;
+  bool syncStarting_ = false;  // reading the password or saving first
+  bool syncPaused_ = false;    // the window's own syncs wait for File, Sync...
+  int syncFollowUps_ = 0;      // syncs run at once after the last one, in a row
+  QString syncPassword_;       // as read from the secret store ...
+  QString syncPasswordOf_;     // ... for this account's name there
+  std::vector<std::string> syncBoxes_;  // waiting for no dialog to be up
+  std::vector<calsync::ConflictItem> syncConflicts_;  // waiting to be asked
 };

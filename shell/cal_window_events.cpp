@@ -81,6 +81,7 @@ notes::EventsResult TCalWindow::WriteChangedEvents() {
                : notes::EventKeep::Theirs;
   };
   platform::WaitCursor wait;
+  ++state_.dataWrites;
   return notes::SaveEvents(state_.events, state_.dataDirectory, ask);
 }
 

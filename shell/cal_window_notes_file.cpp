@@ -50,6 +50,7 @@ void TCalWindow::SaveNotesQuietly() {
                              state_.dataDirectory)) {
     return;
   }
+  ++state_.dataWrites;
   const notes::FileResult result = notes::SaveMonthNotes(state_.notes, state_.dataDirectory);
   // On failure the notes stay marked as changed; the save the next move
   // makes tells why.
@@ -90,6 +91,7 @@ notes::FileResult TCalWindow::WriteChangedNotes() {
                : notes::Keep::Theirs;
   };
   platform::WaitCursor wait;
+  ++state_.dataWrites;
   return notes::SaveMonthNotes(state_.notes, state_.dataDirectory, ask);
 }
 

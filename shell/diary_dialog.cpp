@@ -216,6 +216,7 @@ void TDiaryDialog::Ok() {
   diary::DiarySave saved;
   {
     platform::WaitCursor wait;
+    ++state_.dataWrites;  // a sync running meanwhile looks again before it writes
     saved = diary::SaveDiaryText(diary_.shown.file, text);
   }
   if (!saved.ok) {

@@ -14,6 +14,11 @@ struct ConflictItem {
   Side server = Side::None;
   std::string localText;
   std::string serverText;
+  // Where the server holds it (a decoded path) and its ETag there, as this
+  // sync saw them; the ETag is empty where the server gave none or deleted
+  // it. What settling the item with the server's version in mind needs.
+  std::string href;
+  std::string etag;
 };
 
 // The result of taking the server's version of an item.

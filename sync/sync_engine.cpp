@@ -481,6 +481,12 @@ struct SyncEngine::Round {
         conflict.server = task.facts.server;
         if (here != localItems.end()) conflict.localText = here->second;
         if (item != server.end() && item->second.text) conflict.serverText = *item->second.text;
+        if (item != server.end() && item->second.present) {
+          conflict.href = item->second.path.toStdString();
+          conflict.etag = item->second.etag;
+        } else if (record != loaded.byUid.end()) {
+          conflict.href = record->second.href;
+        }
         local.conflict(conflict);
         report.conflicts.push_back(uid);
         settled = false;

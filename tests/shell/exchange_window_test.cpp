@@ -54,8 +54,8 @@ TEST_F(ExchangeWindowTest, TheFileMenuHasImportAndExportAfterTimes) {
   ASSERT_NE(file, nullptr);
   QStringList texts;
   for (const QAction* action : file->actions()) texts << action->text();
-  EXPECT_EQ(texts, (QStringList{"&Times", "&Import...", "&Export...", "&Reminders...", "&Print...", "",
-                             "&Exit\tAlt+F4"}));
+  EXPECT_EQ(texts, (QStringList{"&Times", "&Import...", "&Export...", "&Sync...", "Sync &Now\tF5",
+                             "&Reminders...", "&Print...", "", "&Exit\tAlt+F4"}));
 }
 
 TEST_F(ExchangeWindowTest, ImportSavesTheTypedNotesFirstThenPreviewsThenShowsTheImportedOnesAndTheSummary) {

@@ -1,0 +1,93 @@
+#include "shell/sync_telling.h"
+
+namespace {
+
+using calsync::ErrorKind;
+
+std::string Text(const QString& text) { return text.toStdString(); }
+
+// What a person can do about a failure; empty where nothing but waiting helps.
+std::string Advice(ErrorKind kind) {
+  switch (kind) {
+    case ErrorKind::WrongPassword:
+      return "Until the user name and password are given again in File, Sync..., Vespria does "
+             "not sync on its own.";
+    case ErrorKind::Certificate:
+      return "If it is your server's own certificate, trust it in File, Sync... with Find "
+             "calendars, which shows its fingerprint. Until then Vespria does not sync on its own.";
+    case ErrorKind::Insecure:
+      return "Until an https:// address is given in File, Sync..., Vespria does not sync on its "
+             "own.";
+    case ErrorKind::CalendarGone:
+      return "Until another calendar is chosen (or a new one made) in File, Sync..., Vespria "
+             "does not sync on its own.";
+    case ErrorKind::Quota:
+      return "Make room on the server, then sync again. Nothing more was written there.";
+    case ErrorKind::Unreachable:
+      return "Nothing was changed. Vespria tries again at the next sync.";
+    case ErrorKind::LocalFailed:
+      return "Nothing more was written. The next sync picks up where this one stopped.";
+    default:
+      return "The next sync picks up where this one stopped.";
+  }
+}
+
+bool Actionable(ErrorKind kind) {
+  switch (kind) {
+    case ErrorKind::WrongPassword:
+    case ErrorKind::Certificate:
+    case ErrorKind::Insecure:
+    case ErrorKind::CalendarGone:
+    case ErrorKind::Quota:
+    case ErrorKind::Unreachable:
+    case ErrorKind::LocalFailed:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Pauses(ErrorKind kind) {
+  return kind == ErrorKind::WrongPassword || kind == ErrorKind::Certificate ||
+         kind == ErrorKind::Insecure || kind == ErrorKind::CalendarGone;
+}
+
+}  // namespace
+
+SyncTelling SyncTeller::Failure(const std::string& cause, const std::string& status,
+                                const std::string& box, bool actionable, SyncTrigger trigger,
+                                bool pause) {
+  SyncTelling telling;
+  telling.status = status;
+  telling.pause = pause;
+  const bool boxed = trigger == SyncTrigger::Asked || (actionable && cause != told_);
+  if (boxed) {
+    telling.box = box;
+    told_ = cause;
+  }
+  return telling;
+}
+
+SyncTelling SyncTeller::Tell(const calsync::SyncReport& report, SyncTrigger trigger,
+                             const std::string& calendar, const std::string& time) {
+  if (report.ok()) {
+    told_.clear();
+    return SyncTelling{"Synced at " + time + ": " + report.summary(), {}, false};
+  }
+  const calsync::SyncError& error = report.error;
+  const std::string text = Text(error.text);
+  std::string box = "The sync with " + calendar + " stopped: " + text + ".";
+  if (error.kind == ErrorKind::Certificate && !error.certificateFingerprint.isEmpty()) {
+    box += "\n\nThe certificate's SHA-256 fingerprint is\n" + Text(error.certificateFingerprint) + ".";
+  }
+  box += "\n\n" + Advice(error.kind);
+  const std::string cause = std::to_string(static_cast<int>(error.kind)) + "|" + text;
+  return Failure(cause, "Sync failed at " + time + ": " + text, box, Actionable(error.kind), trigger,
+                 Pauses(error.kind));
+}
+
+SyncTelling SyncTeller::TellNotStarted(const std::string& why, SyncTrigger trigger,
+                                       const std::string& time, bool pause) {
+  return Failure("not started|" + why, "Not synced at " + time + ": " + why,
+                 "Vespria did not sync: " + why + ".", true, trigger, pause);
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+#include "sync/sync_engine.h"
+
+// Who started a sync: the user (Sync now) or the window (at start, on the
+// interval, again after conflicts were settled).
+enum class SyncTrigger { Asked, Automatic };
+
+// What the window tells of a sync's end.
+struct SyncTelling {
+  std::string status;  // the status line, always
+  std::string box;     // a message box's text; empty for none
+  // Automatic syncs wait until the account is set again in File, Sync...:
+  // trying again alone would fail the same way (and a server may lock an
+  // account after many refused passwords).
+  bool pause = false;
+};
+
+// The window's rule for telling a sync's end: the status line always; a box
+// for a failure a person can act on, and for any failure of a sync the
+// user asked for. A failure is boxed once while it lasts: the automatic
+// interval meeting the same one again only updates the status line, never
+// a loop of boxes. A sync that succeeds ends the failure.
+class SyncTeller {
+ public:
+  // calendar: the calendar's address as shown; time: "9:30 AM".
+  SyncTelling Tell(const calsync::SyncReport& report, SyncTrigger trigger, const std::string& calendar,
+                   const std::string& time);
+  // A sync that could not start (no password, the notes not saved, ...),
+  // told by the same rule; pause as for a refused password.
+  SyncTelling TellNotStarted(const std::string& why, SyncTrigger trigger, const std::string& time,
+                             bool pause);
+  // Forgets what was told: the account was set again.
+  void Reset() { told_.clear(); }
+
+ private:
+  SyncTelling Failure(const std::string& cause, const std::string& status, const std::string& box,
+                      bool actionable, SyncTrigger trigger, bool pause);
+  std::string told_;  // the failure boxed last, while it lasts
+};
+
+inline constexpr const char* kSyncCaption = "Sync";
+inline constexpr const char* kSyncingStatus = "Syncing\u2026";
