@@ -225,6 +225,8 @@ CommandOutcome RunSync(const std::string& dataDirectory, const SyncArguments& ar
   if (!prepared.error.empty()) return Fail(kExitFailed, "nothing was synced: " + prepared.error + ".");
   if (!prepared.notice.empty()) notices += "Note: " + prepared.notice + ".\n";
 
+  // A state that was there and could not be used is told; a first sync is not.
+  const bool hadState = LoadSyncState(statePath).status != StateLoad::Missing;
   FilesLocalSide side(dataDirectory, placesPath, minuteStep);
   SyncOptions options;
   options.collection = chosen.calendar;
@@ -235,7 +237,7 @@ CommandOutcome RunSync(const std::string& dataDirectory, const SyncArguments& ar
   CommandOutcome outcome;
   outcome.output = notices + "Sync with " + Text(WithoutUserInfo(chosen.calendar).toDisplayString()) + ": " +
                    report.summary() + ".\n";
-  if (report.rebuilt && report.ok()) {
+  if (report.rebuilt && hadState && report.ok()) {
     outcome.output += "Both sides were matched by UID (" + report.rebuildReason + ").\n";
   }
   if (!side.conflicts().empty()) {

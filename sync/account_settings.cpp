@@ -33,7 +33,11 @@ bool SaveAccountSettings(const AccountSettings& account) {
   settings.setValue(kCalendarKey, WithoutUserInfo(account.calendar).toString());
   settings.setValue(kJournalsKey, account.calendarTakesJournals);
   settings.setValue(kIntervalKey, account.intervalMinutes);
-  settings.setValue(kTrustedKey, account.trustedFingerprints);
+  if (account.trustedFingerprints.isEmpty()) {
+    settings.remove(kTrustedKey);
+  } else {
+    settings.setValue(kTrustedKey, account.trustedFingerprints);
+  }
   settings.endGroup();
   settings.sync();
   return settings.status() == QSettings::NoError;

@@ -57,7 +57,8 @@ bool HoldsZone(icalcomponent* calendar, const char* name) {
   return false;
 }
 
-std::string EventsUids(icalcomponent* calendar, std::set<std::string>& uids) {
+// The UIDs of the events file's entries; one without a UID cannot be synced.
+void EventsUids(icalcomponent* calendar, std::set<std::string>& uids) {
   for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
        c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
     const icalcomponent_kind kind = icalcomponent_isa(c);
@@ -68,7 +69,6 @@ std::string EventsUids(icalcomponent* calendar, std::set<std::string>& uids) {
     const char* uid = icalcomponent_get_uid(c);
     if (uid != nullptr && *uid != '\0') uids.insert(uid);
   }
-  return {};
 }
 
 LocalPut Failed(std::string error) { return LocalPut{std::move(error), {}}; }

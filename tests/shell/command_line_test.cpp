@@ -42,8 +42,28 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"a_file_beside_import", {"--import", "a.ics", "b.ics"}, CommandLine::Mode::Bad,
                  "a.ics"},
         LineCase{"a_file_beside_reminders", {"--reminders", "a.ics"}, CommandLine::Mode::Bad, ""},
-        LineCase{"import", {"--import", "a.ics"}, CommandLine::Mode::Import, "a.ics"}),
+        LineCase{"import", {"--import", "a.ics"}, CommandLine::Mode::Import, "a.ics"},
+        LineCase{"sync", {"--sync"}, CommandLine::Mode::Sync, ""},
+        LineCase{"sync_set_up",
+                 {"--sync", "--server", "https://dav.example/", "--user", "ann", "--password-stdin"},
+                 CommandLine::Mode::Sync, ""},
+        LineCase{"an_account_without_sync", {"--server", "https://dav.example/"},
+                 CommandLine::Mode::Bad, ""},
+        LineCase{"sync_beside_import", {"--sync", "--import", "a.ics"}, CommandLine::Mode::Bad, ""},
+        LineCase{"a_password_as_an_argument", {"--sync", "--password", "s3cret"}, CommandLine::Mode::Bad, ""},
+        LineCase{"a_file_beside_sync", {"--sync", "a.ics"}, CommandLine::Mode::Bad, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineSync, ReadsTheAccountAsGiven) {
+  const CommandLine line = ParseCommandLine({"--sync", "--server", "https://dav.example/", "--user", "ann",
+                                             "--calendar", "/ann/work/", "--password-stdin"});
+  ASSERT_EQ(line.mode, CommandLine::Mode::Sync) << line.message.toStdString();
+  EXPECT_EQ(line.server, "https://dav.example/");
+  EXPECT_EQ(line.user, "ann");
+  EXPECT_EQ(line.calendar, "/ann/work/");
+  EXPECT_TRUE(line.passwordStdin);
+  EXPECT_FALSE(ParseCommandLine({"--sync"}).passwordStdin);
+}
 
 TEST(CommandLineUsage, NamesTheFile) {
   EXPECT_TRUE(UsageText().contains("[FILE]")) << UsageText().toStdString();
