@@ -1,0 +1,109 @@
+// What the window tells of a sync's end: the status line always, a box for
+// a failure a person can act on once while it lasts (never a loop of boxes
+// on the interval), every failure of a sync the user asked for.
+#include <gtest/gtest.h>
+
+#include "shell/sync_telling.h"
+
+namespace {
+
+using calsync::ErrorKind;
+
+calsync::SyncReport Failed(ErrorKind kind, const char* text) {
+  calsync::SyncReport report;
+  report.error.kind = kind;
+  report.error.text = text;
+  return report;
+}
+
+calsync::SyncReport Done(int uploaded) {
+  calsync::SyncReport report;
+  report.uploadedNew = uploaded;
+  return report;
+}
+
+struct Step {
+  calsync::SyncReport report;
+  SyncTrigger trigger;
+  bool boxed;
+  bool pause;
+};
+
+struct TellingCase {
+  const char* name;
+  std::vector<Step> steps;
+};
+
+class SyncTellingTable : public testing::TestWithParam<TellingCase> {};
+
+TEST_P(SyncTellingTable, BoxesOnlyWhatIsNewOrAskedFor) {
+  SyncTeller teller;
+  int index = 0;
+  for (const Step& step : GetParam().steps) {
+    const SyncTelling told = teller.Tell(step.report, step.trigger, "https://dav.example/cal/", "9:30 AM");
+    EXPECT_EQ(!told.box.empty(), step.boxed) << "step " << index;
+    EXPECT_EQ(told.pause, step.pause) << "step " << index;
+    EXPECT_FALSE(told.status.empty()) << "step " << index;
+    ++index;
+  }
+}
+
+const auto kRefused = Failed(ErrorKind::WrongPassword, "the server refused the user name or password");
+const auto kDown = Failed(ErrorKind::Unreachable, "cannot reach the server; tried https://dav.example/ (Connection refused)");
+const auto kSlow = Failed(ErrorKind::Timeout, "https://dav.example/cal/ did not answer within 30 seconds");
+constexpr SyncTrigger kAuto = SyncTrigger::Automatic;
+constexpr SyncTrigger kAsked = SyncTrigger::Asked;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SyncTellingTable,
+    testing::Values(
+        TellingCase{"ARefusedPasswordOnceThenPaused",
+                    {{kRefused, kAuto, true, true}, {kRefused, kAuto, false, true}, {kRefused, kAuto, false, true}}},
+        TellingCase{"AskedForIsAlwaysTold", {{kRefused, kAuto, true, true}, {kRefused, kAsked, true, true}}},
+        TellingCase{"UnreachableOnceWhileItLasts",
+                    {{kDown, kAuto, true, false}, {kDown, kAuto, false, false}, {Done(1), kAuto, false, false},
+                     {kDown, kAuto, true, false}}},
+        TellingCase{"ATimeoutOnTheIntervalOnlyInTheLine", {{kSlow, kAuto, false, false}, {kSlow, kAsked, true, false}}},
+        TellingCase{"AnotherFailureIsNew", {{kDown, kAuto, true, false}, {kRefused, kAuto, true, true}}},
+        TellingCase{"SuccessIsNeverBoxed", {{Done(0), kAsked, false, false}, {Done(2), kAuto, false, false}}}),
+    [](const testing::TestParamInfo<TellingCase>& info) { return info.param.name; });
+
+TEST(SyncTelling, TheLineSaysWhenAndWhat) {
+  SyncTeller teller;
+  EXPECT_EQ(teller.Tell(Done(2), kAuto, "https://dav.example/cal/", "9:30 AM").status,
+            "Synced at 9:30 AM: 2 sent to the server");
+  const SyncTelling refused = teller.Tell(kRefused, kAuto, "https://dav.example/cal/", "9:45 AM");
+  EXPECT_EQ(refused.status, "Sync failed at 9:45 AM: the server refused the user name or password");
+  EXPECT_EQ(refused.box.rfind("The sync with https://dav.example/cal/ stopped: the server refused the user "
+                              "name or password.\n\n",
+                              0),
+            0u)
+      << refused.box;
+  EXPECT_NE(refused.box.find("File, Sync..."), std::string::npos);
+}
+
+TEST(SyncTelling, ACertificateIsToldWithItsFingerprint) {
+  calsync::SyncReport report = Failed(ErrorKind::Certificate,
+                                      "the certificate of dav.example is not trusted: The certificate is self-signed");
+  report.error.certificateHost = "dav.example";
+  report.error.certificateFingerprint = "AB:CD:EF";
+  SyncTeller teller;
+  const SyncTelling told = teller.Tell(report, kAuto, "https://dav.example/cal/", "9:30 AM");
+  EXPECT_NE(told.box.find("dav.example is not trusted: The certificate is self-signed"), std::string::npos);
+  EXPECT_NE(told.box.find("SHA-256 fingerprint is\nAB:CD:EF"), std::string::npos) << told.box;
+  EXPECT_TRUE(told.pause);
+}
+
+TEST(SyncTelling, ASyncThatCouldNotStartIsToldOnce) {
+  SyncTeller teller;
+  const std::string why = "the desktop's secret store holds no password for ann at https://dav.example/";
+  const SyncTelling first = teller.TellNotStarted(why, kAuto, "9:30 AM", true);
+  EXPECT_NE(first.box.find(why), std::string::npos);
+  EXPECT_TRUE(first.pause);
+  EXPECT_EQ(first.status, "Not synced at 9:30 AM: " + why);
+  EXPECT_TRUE(teller.TellNotStarted(why, kAuto, "9:35 AM", true).box.empty());
+  teller.Reset();
+  EXPECT_FALSE(teller.TellNotStarted(why, kAuto, "9:40 AM", true).box.empty());
+}
+
+}  // namespace
