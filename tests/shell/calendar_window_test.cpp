@@ -253,6 +253,7 @@ TEST_F(CalWindowTest, RedrawTimerDrawsTheMarksAgain) {
   Start({1995, 1, 10}, calendar::Weekday::Tuesday);
   window().SetDrawing({});
   window().SetTimer(id::timer::kRedraw, 1);
-  QTest::qWait(20);
+  // A loaded machine may run the timer late; it must run all the same.
+  for (int waited = 0; waited < 5000 && window().Drawing().empty(); waited += 10) QTest::qWait(10);
   EXPECT_FALSE(window().Drawing().empty());
 }
