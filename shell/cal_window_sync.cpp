@@ -5,6 +5,7 @@
 // line; a failure a person can act on is told in a box once, and an item
 // changed on both sides is asked about.
 #include <QApplication>
+#include <QLabel>
 #include <QScopeGuard>
 
 #include "calendar/clock.h"
@@ -63,7 +64,13 @@ void TCalWindow::CMSyncNow() {
 }
 
 void TCalWindow::ShowSyncStatus(const std::string& text) {
-  SetControlText(id::cal::kSyncStatus, text);
+  auto* line = qobject_cast<QLabel*>(Control(id::cal::kSyncStatus));
+  if (line == nullptr) return;
+  // A long failure (the addresses tried) ends in "..." on its one line; its
+  // box, and a screen reader, have all of it.
+  const QString full = platform::FromUtf8(text);
+  line->setText(line->fontMetrics().elidedText(full, Qt::ElideRight, line->contentsRect().width()));
+  line->setAccessibleDescription(full);
 }
 
 std::string TCalWindow::SyncStamp() const {

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -184,6 +185,24 @@ class SyncWindowTest : public CalWindowTest {
     notes::MarkNotesChanged(state().notes, state().calendar.cursor.ShownMonth());
   }
 
+  // A new key and self-signed certificate for 127.0.0.1 for the server; its
+  // SHA-256 fingerprint as openssl gives it ("AB:CD:...").
+  QString MakeCertificate(const QString& name) {
+    const QString directory = QString::fromStdString(tempDir_.string());
+    cert_ = directory + "/" + name + ".pem";
+    key_ = directory + "/" + name + ".key";
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                              "-nodes", "-keyout", key_, "-out", cert_, "-days", "2", "-subj", "/CN=127.0.0.1",
+                              "-addext", "subjectAltName=IP:127.0.0.1"});
+    EXPECT_TRUE(openssl.waitForFinished(60000) && openssl.exitCode() == 0);
+    QProcess fingerprint;
+    fingerprint.start("openssl", {"x509", "-noout", "-fingerprint", "-sha256", "-in", cert_});
+    EXPECT_TRUE(fingerprint.waitForFinished(60000));
+    const QString line = QString::fromLatin1(fingerprint.readAllStandardOutput()).trimmed();
+    return line.mid(line.indexOf('=') + 1).toUpper();
+  }
+
   std::string Status() { return Text(id::cal::kSyncStatus); }
   // True once the status line tells a sync's end.
   bool SyncEnded() {
@@ -206,6 +225,8 @@ class SyncWindowTest : public CalWindowTest {
   std::unique_ptr<CalDavServer> server_;
   QUrl calendar_;
   std::unique_ptr<QTimer> watcher_;
+  QString cert_;
+  QString key_;
 };
 
 TEST_F(SyncWindowTest, TheDialogHasItsControlsAndEveryOneANameAndHelp) {
@@ -405,6 +426,50 @@ TEST_F(SyncWindowTest, AnUnreachableServerIsToldOnceWhileTheIntervalGoesOn) {
     EXPECT_NE(Status().find("cannot reach"), std::string::npos) << Status();
   }
   EXPECT_EQ(BoxesWith("cannot reach"), 1);
+}
+
+TEST_F(SyncWindowTest, AnUntrustedCertificateIsShownWithItsFingerprintAndTrustedAsItIsOnly) {
+  MakeCalendar("Home", "home");
+  const QString first = MakeCertificate("first");
+  const QString started = server_->start(cert_, key_);
+  ASSERT_TRUE(started.isEmpty()) << started.toStdString();
+  ASSERT_EQ(server_->base().scheme(), "https");
+  Start({2026, 12, 17}, calendar::Weekday::Thursday);
+  platform::SetNextAnswer(platform::MessageAnswer::Yes);
+  OnDialog([&](QWidget* dialog) {
+    Type(dialog, TSyncDialog::kServerField, server_->base().toString());
+    Type(dialog, TSyncDialog::kUserField, server_->user());
+    Type(dialog, TSyncDialog::kPasswordField, server_->password());
+    Press(dialog, TSyncDialog::kFindButton);
+    QListWidget* list = Child<QListWidget>(dialog, TSyncDialog::kCalendarList);
+    ASSERT_TRUE(WaitFor([list] { return list->count() == 1; })) << StatusOf(dialog).toStdString();
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  TriggerMenu({"&File", "&Sync..."});
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_.front().buttons, platform::MessageButtons::YesNo);
+  EXPECT_NE(boxes_.front().text.find("the certificate of 127.0.0.1 is not trusted: "), std::string::npos)
+      << boxes_.front().text;
+  EXPECT_NE(boxes_.front().text.find("SHA-256 fingerprint is\n" + first.toStdString()), std::string::npos)
+      << boxes_.front().text;
+  EXPECT_EQ(calsync::LoadAccountSettings().trustedFingerprints, QStringList{first});
+
+  window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  Key(Qt::Key_F5);
+  ASSERT_TRUE(SyncEnded()) << Status();
+  EXPECT_EQ(Status(), "Synced at 10:00 AM: nothing to do");
+
+  // The server's certificate changes: refused again, with the new fingerprint.
+  const QString second = MakeCertificate("second");
+  ASSERT_TRUE(server_->start(cert_, key_).isEmpty());
+  boxes_.clear();
+  Key(Qt::Key_F5);
+  ASSERT_TRUE(SyncEnded()) << Status();
+  EXPECT_EQ(Status().rfind("Sync failed at 10:00 AM: the certificate of 127.0.0.1 is not trusted", 0), 0u)
+      << Status();
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_.front().text.find(second.toStdString()), std::string::npos) << boxes_.front().text;
 }
 
 class SyncConflictWindowTest : public SyncWindowTest, public testing::WithParamInterface<bool> {};
