@@ -149,15 +149,20 @@ mark=$(lines "$vlog")
 touch "$root/before-second"
 sleep 0.01
 v_second=$(timed "$vespria" --sync)
-v_local_writes=$(find "$data/VESPRDAT" -newer "$root/before-second" | wc -l)
+# Files here the no-change sync wrote (its own state included), by name.
+v_local_writes=$(cd "$data" && find VESPRDAT -type f -newer "$root/before-second" | tr '\n' ' ')
 v_second_out=$(cat "$out")
 v_second_requests=$(requests_since "$vlog" "$mark")
 v_second_writes=$(tail -n +"$((mark + 1))" "$vlog" | grep ' request for ' |
   grep -c -E '(PUT|DELETE|MKCALENDAR|PROPPATCH|MOVE) request' || true)
 # More runs of the no-change sync, for a median on this shared machine.
+touch "$root/before-later"
+sleep 0.01
 v_second=$( (echo "$v_second"; for _ in $(seq 2 "$runs"); do timed "$vespria" --sync; done) | median)
+v_later_writes=$(cd "$data" && find VESPRDAT -type f -newer "$root/before-later" | tr '\n' ' ')
 echo "vespria, first sync: $v_first s, $v_first_requests requests: $v_first_out"
-echo "vespria, no-change sync: $v_second s (median of $runs), $v_second_requests requests ($v_second_writes writing), $v_local_writes files here written: $v_second_out"
+echo "vespria, no-change sync: $v_second s (median of $runs), $v_second_requests requests ($v_second_writes writing), files here written: ${v_local_writes:-none}; $v_second_out"
+echo "vespria, the later no-change syncs wrote here: ${v_later_writes:-nothing}"
 
 # --- vdirsyncer over the same items, one .ics per item ---
 "$vespria" --export "$root/all.ics" >/dev/null
