@@ -428,6 +428,32 @@ TEST_F(SyncWindowTest, AnUnreachableServerIsToldOnceWhileTheIntervalGoesOn) {
   EXPECT_EQ(BoxesWith("cannot reach"), 1);
 }
 
+TEST_F(SyncWindowTest, ACalendarRemovedOnTheServerIsToldOnceAndNothingHereGoes) {
+  SetAccount(server_->password(), 5);
+  Start({2026, 12, 17}, calendar::Weekday::Thursday);
+  ASSERT_TRUE(SyncEnded()) << Status();
+  TypeNote("9:30 AM", "Dentist");
+  Key(Qt::Key_F5);
+  ASSERT_TRUE(SyncEnded()) << Status();
+  CalDavClient client(ServerAccount());
+  const calsync::DavAnswer removed = Await<calsync::DavAnswer>([&](auto done) {
+    client.transport().send(calsync::DavRequest{"DELETE", calendar_, {}, {}, {}, {}}, done);
+  });
+  ASSERT_TRUE(removed.status == 200 || removed.status == 204) << removed.status;
+
+  boxes_.clear();
+  Key(Qt::Key_F5);
+  ASSERT_TRUE(SyncEnded()) << Status();
+  EXPECT_NE(Status().find("is no longer on the server"), std::string::npos) << Status();
+  ASSERT_EQ(BoxesWith("is no longer on the server"), 1);
+  window().SetTimer(id::timer::kSync, 1);
+  QTest::qWait(300);
+  EXPECT_EQ(boxes_.size(), 1u) << "the window waits for File, Sync...";
+  Key(Qt::Key_PageDown);
+  Key(Qt::Key_PageUp);
+  EXPECT_TRUE(Listed("9:30 AM Dentist")) << testing::PrintToString(Lines());
+}
+
 TEST_F(SyncWindowTest, AnUntrustedCertificateIsShownWithItsFingerprintAndTrustedAsItIsOnly) {
   MakeCalendar("Home", "home");
   const QString first = MakeCertificate("first");
