@@ -95,7 +95,17 @@ SyncTelling SyncTeller::Tell(const calsync::SyncReport& report, SyncTrigger trig
                              const std::string& calendar, const std::string& time) {
   if (report.ok()) {
     told_.clear();
-    return SyncTelling{"Synced at " + time + ": " + report.summary(), {}, false};
+    SyncTelling telling{"Synced at " + time + ": " + report.summary(), {}, false};
+    std::string problems;
+    for (const std::string& problem : report.problems) problems += "\n" + problem;
+    if (!problems.empty()) {
+      telling.status += "; " + std::to_string(report.problems.size()) + " left alone";
+      if (trigger == SyncTrigger::Asked || problems != toldProblems_) {
+        telling.box = "Left alone this time (the next sync tries again):\n" + problems;
+      }
+    }
+    toldProblems_ = problems;
+    return telling;
   }
   const calsync::SyncError& error = report.error;
   const std::string text = Text(error.text);

@@ -96,6 +96,19 @@ TEST(SyncTelling, TheLineHasTheFailureInAFewWordsAndTheBoxAllOfIt) {
   EXPECT_NE(gone.box.find("the calendar https://dav.example/cal/ is no longer on the server"), std::string::npos);
 }
 
+TEST(SyncTelling, ItemsLeftAloneAreBoxedOnceWhileTheyStayTheSame) {
+  calsync::SyncReport report = Done(1);
+  report.problems = {"the note \"Dentist\" of 2026-12-17 at 9:30 AM cannot be filed: every time of its hour holds a note"};
+  SyncTeller teller;
+  const SyncTelling first = teller.Tell(report, kAuto, "https://dav.example/cal/", "9:30 AM");
+  EXPECT_EQ(first.status, "Synced at 9:30 AM: 1 sent to the server; 1 left alone");
+  EXPECT_NE(first.box.find("every time of its hour holds a note"), std::string::npos);
+  EXPECT_TRUE(teller.Tell(report, kAuto, "https://dav.example/cal/", "9:45 AM").box.empty());
+  EXPECT_FALSE(teller.Tell(report, kAsked, "https://dav.example/cal/", "9:50 AM").box.empty());
+  report.problems.push_back("another");
+  EXPECT_FALSE(teller.Tell(report, kAuto, "https://dav.example/cal/", "10:00 AM").box.empty());
+}
+
 TEST(SyncTelling, ACertificateIsToldWithItsFingerprint) {
   calsync::SyncReport report = Failed(ErrorKind::Certificate,
                                       "the certificate of dav.example is not trusted: The certificate is self-signed");
