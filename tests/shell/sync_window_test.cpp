@@ -308,8 +308,12 @@ TEST_F(SyncWindowTest, FindCalendarsListsThemAndOkKeepsThePasswordInTheKeyringOn
     QLineEdit* password = Child<QLineEdit>(dialog, TSyncDialog::kPasswordField);
     EXPECT_EQ(password->text(), server_->password());
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(Child<QListWidget>(dialog, TSyncDialog::kCalendarList)->currentItem()->data(Qt::UserRole).toUrl(),
-              home);
+    QListWidget* list = Child<QListWidget>(dialog, TSyncDialog::kCalendarList);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->data(Qt::UserRole).toUrl(), home);
+    // Another user has calendars of their own: found anew.
+    Type(dialog, TSyncDialog::kUserField, "bob");
+    EXPECT_EQ(list->count(), 0);
     Press(dialog, QDialogButtonBox::Cancel);
   });
   TriggerMenu({"&File", "&Sync..."});
