@@ -104,6 +104,21 @@ kill -CONT "$radicale_pid"
 sleep 3
 xdotool key Prior
 
+# The server killed in the middle of a sync, then started again: the next
+# sync picks up, nothing doubled.
+kill -STOP "$radicale_pid"
+xdotool key F5
+sleep 1
+kill -KILL "$radicale_pid"
+sleep 2
+xdotool key Return  # the box that tells of it
+HOME=$work/radicale radicale -C "$work/radicale/radicale.conf" >>"$work/radicale.log" 2>&1 &
+radicale_pid=$!
+for _ in $(seq 100); do /usr/bin/python3 -c "import socket; socket.create_connection(('127.0.0.1', $port))" 2>/dev/null && break; sleep 0.1; done
+xdotool key F5
+sleep 3
+CALDAV_USER=ann CALDAV_PASSWORD=$password /usr/bin/python3 "$other_device" "${server}ann/home/" list
+
 # The other device changes the dentist; here it is changed too.
 CALDAV_USER=ann CALDAV_PASSWORD=$password /usr/bin/python3 "$other_device" "${server}ann/home/" change \
   20261217T093000-note@vespria "Dentist at noon"

@@ -49,8 +49,10 @@ void TCalWindow::CMSync() {
   // A new account, or the same one given again: its failures are told anew.
   syncTeller_.Reset();
   syncPaused_ = false;
+  const AccountSettings account = calsync::LoadAccountSettings();
   syncPassword_ = end.password;
-  syncPasswordOf_ = calsync::SecretNameOf(calsync::LoadAccountSettings());
+  syncPasswordOf_ = calsync::SecretNameOf(account);
+  if (!Complete(account) && !sync_.Running()) ShowSyncStatus("");
   SetSyncTimer();
   if (end.syncNow) StartSync(SyncTrigger::Asked);
 }
@@ -149,15 +151,10 @@ void TCalWindow::SyncEnded(const WindowSync::Ended& ended, SyncTrigger trigger) 
   if (report.error.kind == calsync::ErrorKind::WrongPassword) syncPasswordOf_.clear();
   const AccountSettings account = calsync::LoadAccountSettings();
   const std::string calendar = calsync::WithoutUserInfo(account.calendar).toDisplayString().toStdString();
-  SyncTelling telling = syncTeller_.Tell(report, trigger, calendar, ClockTime());
-  syncPaused_ = syncPaused_ || telling.pause;
-  if (!report.problems.empty()) {
-    telling.status += "; " + std::to_string(report.problems.size()) + " left alone";
-    std::string list;
-    for (const std::string& problem : report.problems) list += "\n" + problem;
-    const std::string box = "Left alone this time (the next sync tries again):\n" + list;
-    if (trigger == SyncTrigger::Asked) syncBoxes_.push_back(box);
-  }
+  const SyncTelling telling = syncTeller_.Tell(report, trigger, calendar, ClockTime());
+  // A sync that went through (Sync Now after the password was changed on
+  // the server, say) lets the window sync on its own again.
+  syncPaused_ = report.ok() ? false : syncPaused_ || telling.pause;
   ShowSyncStatus(telling.status);
   if (!telling.box.empty()) syncBoxes_.push_back(telling.box);
   syncConflicts_.insert(syncConflicts_.end(), ended.conflicts.begin(), ended.conflicts.end());

@@ -122,6 +122,14 @@ TSyncDialog::TSyncDialog(const AccountSettings& settings, const QString& passwor
   connect(buttons, &QDialogButtonBox::helpRequested, this, help);
   platform::HelpOnF1(this, help);
   connect(find_, &QPushButton::clicked, this, &TSyncDialog::FindCalendars);
+  // The calendars listed are the account's: another server or user has its own.
+  for (QLineEdit* field : {server_, user_}) {
+    connect(field, &QLineEdit::textEdited, this, [this] {
+      calendars_->clear();
+      home_ = QUrl();
+      make_->setEnabled(false);
+    });
+  }
   connect(make_, &QPushButton::clicked, this, &TSyncDialog::MakeCalendar);
 
   auto* layout = new QVBoxLayout(this);

@@ -32,6 +32,29 @@ std::string Advice(ErrorKind kind) {
   }
 }
 
+// The failure in a few words for the status line, which has room for one
+// line; the box and the help say the rest (the addresses tried, ...).
+std::string Short(const calsync::SyncError& error) {
+  switch (error.kind) {
+    case ErrorKind::Unreachable:
+      return "cannot reach the server";
+    case ErrorKind::CalendarGone:
+      return "the calendar is no longer on the server";
+    case ErrorKind::Quota:
+      return "the server has no room left for the calendar";
+    case ErrorKind::Timeout:
+      return "the server did not answer in time";
+    case ErrorKind::Certificate:
+      if (!error.certificateHost.isEmpty()) {
+        return "the certificate of " + Text(error.certificateHost) + " is not trusted";
+      }
+      break;
+    default:
+      break;
+  }
+  return Text(error.text);
+}
+
 bool Actionable(ErrorKind kind) {
   switch (kind) {
     case ErrorKind::WrongPassword:
@@ -72,7 +95,17 @@ SyncTelling SyncTeller::Tell(const calsync::SyncReport& report, SyncTrigger trig
                              const std::string& calendar, const std::string& time) {
   if (report.ok()) {
     told_.clear();
-    return SyncTelling{"Synced at " + time + ": " + report.summary(), {}, false};
+    SyncTelling telling{"Synced at " + time + ": " + report.summary(), {}, false};
+    std::string problems;
+    for (const std::string& problem : report.problems) problems += "\n" + problem;
+    if (!problems.empty()) {
+      telling.status += "; " + std::to_string(report.problems.size()) + " left alone";
+      if (trigger == SyncTrigger::Asked || problems != toldProblems_) {
+        telling.box = "Left alone this time (the next sync tries again):\n" + problems;
+      }
+    }
+    toldProblems_ = problems;
+    return telling;
   }
   const calsync::SyncError& error = report.error;
   const std::string text = Text(error.text);
@@ -82,7 +115,7 @@ SyncTelling SyncTeller::Tell(const calsync::SyncReport& report, SyncTrigger trig
   }
   box += "\n\n" + Advice(error.kind);
   const std::string cause = std::to_string(static_cast<int>(error.kind)) + "|" + text;
-  return Failure(cause, "Sync failed at " + time + ": " + text, box, Actionable(error.kind), trigger,
+  return Failure(cause, "Sync failed at " + time + ": " + Short(error), box, Actionable(error.kind), trigger,
                  Pauses(error.kind));
 }
 

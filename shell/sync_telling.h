@@ -21,7 +21,8 @@ struct SyncTelling {
 // for a failure a person can act on, and for any failure of a sync the
 // user asked for. A failure is boxed once while it lasts: the automatic
 // interval meeting the same one again only updates the status line, never
-// a loop of boxes. A sync that succeeds ends the failure.
+// a loop of boxes. A sync that succeeds ends the failure. Items a sync left
+// alone (with why) are boxed by the same rule.
 class SyncTeller {
  public:
   // calendar: the calendar's address as shown; time: "9:30 AM".
@@ -32,12 +33,16 @@ class SyncTeller {
   SyncTelling TellNotStarted(const std::string& why, SyncTrigger trigger, const std::string& time,
                              bool pause);
   // Forgets what was told: the account was set again.
-  void Reset() { told_.clear(); }
+  void Reset() {
+    told_.clear();
+    toldProblems_.clear();
+  }
 
  private:
   SyncTelling Failure(const std::string& cause, const std::string& status, const std::string& box,
                       bool actionable, SyncTrigger trigger, bool pause);
-  std::string told_;  // the failure boxed last, while it lasts
+  std::string told_;          // the failure boxed last, while it lasts
+  std::string toldProblems_;  // the items left alone, boxed last
 };
 
 inline constexpr const char* kSyncCaption = "Sync";

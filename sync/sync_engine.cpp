@@ -1,6 +1,8 @@
 #include "sync/sync_engine.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
 #include <deque>
 #include <map>
@@ -93,7 +95,13 @@ struct SyncEngine::Round {
   bool settled = true;
   bool running = false;
 
-  Round(CalDavClient& c, LocalSide& l, SyncOptions o) : client(c), local(l), options(std::move(o)) {}
+  QObject* owner;         // the engine: a turn given to the event loop ends with it
+  bool stepping = false;  // within NextTask's loop
+  bool goOn = false;      // a task ended at once within that loop
+  static constexpr qint64 kTurnMs = 20;
+
+  Round(QObject* e, CalDavClient& c, LocalSide& l, SyncOptions o)
+      : client(c), local(l), options(std::move(o)), owner(e) {}
 
   void start() {
     running = true;
@@ -309,11 +317,36 @@ struct SyncEngine::Round {
     NextTask();
   }
 
+  // Takes the tasks one after another. A task that ends at once (nothing
+  // to send, a write here) calls NextTask again from within Execute: that
+  // only asks this loop to go on, so tens of thousands of items never
+  // stack up calls. The loop gives the event loop a turn every few
+  // milliseconds, so a window that runs the sync keeps answering while
+  // thousands of the server's items are filed here.
   void NextTask() {
-    if (tasks.empty()) return Finish({}, true);
-    Task task = std::move(tasks.front());
-    tasks.pop_front();
-    Execute(std::move(task));
+    if (stepping) {
+      goOn = true;
+      return;
+    }
+    stepping = true;
+    QElapsedTimer turn;
+    turn.start();
+    do {
+      goOn = false;
+      if (tasks.empty()) {
+        stepping = false;
+        return Finish({}, true);
+      }
+      if (turn.elapsed() >= kTurnMs) {
+        stepping = false;
+        QTimer::singleShot(0, owner, [this] { NextTask(); });
+        return;
+      }
+      Task task = std::move(tasks.front());
+      tasks.pop_front();
+      Execute(std::move(task));
+    } while (goOn);
+    stepping = false;
   }
 
   QUrl UrlOf(const QString& path) const { return UrlOfPath(options.collection, path); }
@@ -530,13 +563,13 @@ struct SyncEngine::Round {
 };
 
 SyncEngine::SyncEngine(CalDavClient& client, LocalSide& local, SyncOptions options, QObject* parent)
-    : QObject(parent), round_(std::make_unique<Round>(client, local, std::move(options))) {}
+    : QObject(parent), round_(std::make_unique<Round>(this, client, local, std::move(options))) {}
 
 SyncEngine::~SyncEngine() = default;
 
 void SyncEngine::run(std::function<void(const SyncReport&)> done) {
   // A fresh round each time: nothing of the last one carries over.
-  round_ = std::make_unique<Round>(round_->client, round_->local, round_->options);
+  round_ = std::make_unique<Round>(this, round_->client, round_->local, round_->options);
   round_->done = std::move(done);
   round_->start();
 }

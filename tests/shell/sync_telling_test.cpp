@@ -50,6 +50,8 @@ TEST_P(SyncTellingTable, BoxesOnlyWhatIsNewOrAskedFor) {
 
 const auto kRefused = Failed(ErrorKind::WrongPassword, "the server refused the user name or password");
 const auto kDown = Failed(ErrorKind::Unreachable, "cannot reach the server; tried https://dav.example/ (Connection refused)");
+const auto kGone = Failed(ErrorKind::CalendarGone, "the calendar https://dav.example/cal/ is no longer on the server");
+const auto kFull = Failed(ErrorKind::Quota, "the server has no room left for the calendar (HTTP 507 Insufficient Storage)");
 const auto kSlow = Failed(ErrorKind::Timeout, "https://dav.example/cal/ did not answer within 30 seconds");
 constexpr SyncTrigger kAuto = SyncTrigger::Automatic;
 constexpr SyncTrigger kAsked = SyncTrigger::Asked;
@@ -64,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {{kDown, kAuto, true, false}, {kDown, kAuto, false, false}, {Done(1), kAuto, false, false},
                      {kDown, kAuto, true, false}}},
         TellingCase{"ATimeoutOnTheIntervalOnlyInTheLine", {{kSlow, kAuto, false, false}, {kSlow, kAsked, true, false}}},
+        TellingCase{"ACalendarGoneOnceThenPaused", {{kGone, kAuto, true, true}, {kGone, kAuto, false, true}}},
+        TellingCase{"NoRoomOnceWhileTheIntervalGoesOn", {{kFull, kAuto, true, false}, {kFull, kAuto, false, false}}},
         TellingCase{"AnotherFailureIsNew", {{kDown, kAuto, true, false}, {kRefused, kAuto, true, true}}},
         TellingCase{"SuccessIsNeverBoxed", {{Done(0), kAsked, false, false}, {Done(2), kAuto, false, false}}}),
     [](const testing::TestParamInfo<TellingCase>& info) { return info.param.name; });
@@ -80,6 +84,29 @@ TEST(SyncTelling, TheLineSaysWhenAndWhat) {
             0u)
       << refused.box;
   EXPECT_NE(refused.box.find("File, Sync..."), std::string::npos);
+}
+
+TEST(SyncTelling, TheLineHasTheFailureInAFewWordsAndTheBoxAllOfIt) {
+  SyncTeller teller;
+  const SyncTelling down = teller.Tell(kDown, kAuto, "https://dav.example/cal/", "9:30 AM");
+  EXPECT_EQ(down.status, "Sync failed at 9:30 AM: cannot reach the server");
+  EXPECT_NE(down.box.find("tried https://dav.example/ (Connection refused)"), std::string::npos) << down.box;
+  const SyncTelling gone = teller.Tell(kGone, kAuto, "https://dav.example/cal/", "9:35 AM");
+  EXPECT_EQ(gone.status, "Sync failed at 9:35 AM: the calendar is no longer on the server");
+  EXPECT_NE(gone.box.find("the calendar https://dav.example/cal/ is no longer on the server"), std::string::npos);
+}
+
+TEST(SyncTelling, ItemsLeftAloneAreBoxedOnceWhileTheyStayTheSame) {
+  calsync::SyncReport report = Done(1);
+  report.problems = {"the note \"Dentist\" of 2026-12-17 at 9:30 AM cannot be filed: every time of its hour holds a note"};
+  SyncTeller teller;
+  const SyncTelling first = teller.Tell(report, kAuto, "https://dav.example/cal/", "9:30 AM");
+  EXPECT_EQ(first.status, "Synced at 9:30 AM: 1 sent to the server; 1 left alone");
+  EXPECT_NE(first.box.find("every time of its hour holds a note"), std::string::npos);
+  EXPECT_TRUE(teller.Tell(report, kAuto, "https://dav.example/cal/", "9:45 AM").box.empty());
+  EXPECT_FALSE(teller.Tell(report, kAsked, "https://dav.example/cal/", "9:50 AM").box.empty());
+  report.problems.push_back("another");
+  EXPECT_FALSE(teller.Tell(report, kAuto, "https://dav.example/cal/", "10:00 AM").box.empty());
 }
 
 TEST(SyncTelling, ACertificateIsToldWithItsFingerprint) {

@@ -308,8 +308,12 @@ TEST_F(SyncWindowTest, FindCalendarsListsThemAndOkKeepsThePasswordInTheKeyringOn
     QLineEdit* password = Child<QLineEdit>(dialog, TSyncDialog::kPasswordField);
     EXPECT_EQ(password->text(), server_->password());
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(Child<QListWidget>(dialog, TSyncDialog::kCalendarList)->currentItem()->data(Qt::UserRole).toUrl(),
-              home);
+    QListWidget* list = Child<QListWidget>(dialog, TSyncDialog::kCalendarList);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->data(Qt::UserRole).toUrl(), home);
+    // Another user has calendars of their own: found anew.
+    Type(dialog, TSyncDialog::kUserField, "bob");
+    EXPECT_EQ(list->count(), 0);
     Press(dialog, QDialogButtonBox::Cancel);
   });
   TriggerMenu({"&File", "&Sync..."});
@@ -426,6 +430,32 @@ TEST_F(SyncWindowTest, AnUnreachableServerIsToldOnceWhileTheIntervalGoesOn) {
     EXPECT_NE(Status().find("cannot reach"), std::string::npos) << Status();
   }
   EXPECT_EQ(BoxesWith("cannot reach"), 1);
+}
+
+TEST_F(SyncWindowTest, ACalendarRemovedOnTheServerIsToldOnceAndNothingHereGoes) {
+  SetAccount(server_->password(), 5);
+  Start({2026, 12, 17}, calendar::Weekday::Thursday);
+  ASSERT_TRUE(SyncEnded()) << Status();
+  TypeNote("9:30 AM", "Dentist");
+  Key(Qt::Key_F5);
+  ASSERT_TRUE(SyncEnded()) << Status();
+  CalDavClient client(ServerAccount());
+  const calsync::DavAnswer removed = Await<calsync::DavAnswer>([&](auto done) {
+    client.transport().send(calsync::DavRequest{"DELETE", calendar_, {}, {}, {}, {}}, done);
+  });
+  ASSERT_TRUE(removed.status == 200 || removed.status == 204) << removed.status;
+
+  boxes_.clear();
+  Key(Qt::Key_F5);
+  ASSERT_TRUE(SyncEnded()) << Status();
+  EXPECT_NE(Status().find("is no longer on the server"), std::string::npos) << Status();
+  ASSERT_EQ(BoxesWith("is no longer on the server"), 1);
+  window().SetTimer(id::timer::kSync, 1);
+  QTest::qWait(300);
+  EXPECT_EQ(boxes_.size(), 1u) << "the window waits for File, Sync...";
+  Key(Qt::Key_PageDown);
+  Key(Qt::Key_PageUp);
+  EXPECT_TRUE(Listed("9:30 AM Dentist")) << testing::PrintToString(Lines());
 }
 
 TEST_F(SyncWindowTest, AnUntrustedCertificateIsShownWithItsFingerprintAndTrustedAsItIsOnly) {
