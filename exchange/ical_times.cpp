@@ -30,34 +30,11 @@ calendar::Date DateOf(const icaltimetype& time) {
   return calendar::Date{time.year, time.month, time.day};
 }
 
-bool HasZone(const icaltimetype& time) {
-  return icaltime_is_utc(time) || time.zone != nullptr;
-}
-
-bool SameOccurrence(icaltimetype a, icaltimetype b) {
-  if (icaltime_is_date(a) || icaltime_is_date(b)) return icaltime_compare_date_only(a, b) == 0;
-  if (!HasZone(a) || !HasZone(b)) {
-    a.zone = b.zone = nullptr;
-    return icaltime_compare(a, b) == 0;
-  }
-  return icaltime_compare(a, b) == 0;
-}
-
 std::string MomentText(icaltimetype time) {
   if (!icaltime_is_date(time) && HasZone(time)) {
     time = icaltime_convert_to_zone(time, icaltimezone_get_utc_timezone());
   }
   return icaltime_as_ical_string(time);
-}
-
-icaltimezone* ZoneOf(icalproperty* property, icalcomponent* component) {
-  icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
-  const char* name = tzid ? icalparameter_get_tzid(tzid) : nullptr;
-  if (name == nullptr) return nullptr;
-  for (icalcomponent* c = component; c; c = icalcomponent_get_parent(c)) {
-    if (icaltimezone* zone = icalcomponent_get_timezone(c, name)) return zone;
-  }
-  return icaltimezone_get_builtin_timezone(name);
 }
 
 icaltimetype RdateTime(icalproperty* rdate, icalcomponent* component, const icaltimetype& start) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calendar/date.h"
+#include "notes/events_dates.h"
 
 // libical's times as the import reads them.
 namespace exchange {
@@ -19,21 +20,14 @@ icaltimetype DateValue(const calendar::Date& date);
 // The time's year, month and day, as it is written (no zone applied).
 calendar::Date DateOf(const icaltimetype& time);
 
-// In UTC or a zone, not floating and no date.
-bool HasZone(const icaltimetype& time);
-
-// Two ways of writing one occurrence name the same moment: a date against
-// anything by its day; a floating time against any other as wall clocks;
-// zoned times (UTC, a TZID) as moments.
-bool SameOccurrence(icaltimetype a, icaltimetype b);
+// Zones and occurrences as the events file compares them.
+using notes::HasZone;
+using notes::SameOccurrence;
+using notes::ZoneOf;
 
 // The occurrence as a moment, for telling two ways of writing it apart:
 // zoned times in UTC.
 std::string MomentText(icaltimetype time);
-
-// The zone a property's own TZID names: the file's VTIMEZONE, else one
-// libical knows by that name; null for none.
-icaltimezone* ZoneOf(icalproperty* property, icalcomponent* component);
 
 // An RDATE's time (or its period's start), in its own TZID's zone, else in
 // the zone of start; a null time when it has none.

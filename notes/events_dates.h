@@ -28,4 +28,17 @@ std::optional<calendar::Date> CalendarDateOf(const icaltimetype& time);
 // Days from a to b (negative when b is earlier), in libical's calendar.
 int DaysBetween(const icaltimetype& a, const icaltimetype& b);
 
+// In UTC or a zone: not floating, and no date.
+bool HasZone(const icaltimetype& time);
+
+// Two ways of writing one occurrence name the same moment: a date against
+// anything by its day; a floating time against any other as wall clocks;
+// zoned times (UTC, a TZID) as moments.
+bool SameOccurrence(icaltimetype a, icaltimetype b);
+
+// The zone a property's own TZID names (libical leaves an RDATE's time
+// without it): the file's VTIMEZONE, else one libical knows by that name;
+// null for none.
+icaltimezone* ZoneOf(icalproperty* property, icalcomponent* component);
+
 }  // namespace notes

@@ -13,19 +13,6 @@ namespace notes {
 
 namespace {
 
-bool HasZone(const icaltimetype& time) { return icaltime_is_utc(time) || time.zone != nullptr; }
-
-// Two ways of writing one occurrence are the same moment: a date against a
-// date; a floating time against any other as wall clocks; zoned times in UTC.
-bool SameOccurrence(icaltimetype a, icaltimetype b) {
-  if (icaltime_is_date(a) || icaltime_is_date(b)) return icaltime_compare_date_only(a, b) == 0;
-  if (!HasZone(a) || !HasZone(b)) {
-    a.zone = b.zone = nullptr;
-    return icaltime_compare(a, b) == 0;
-  }
-  return icaltime_compare(a, b) == 0;
-}
-
 // A zoned time as the local wall clock reads it; floating times and dates
 // are the program's own already.
 icaltimetype ToLocal(const icaltimetype& time) {
@@ -50,18 +37,6 @@ bool IsWholeTime(const icaltimetype& time) {
   return icaltime_is_date(time) ||
          (time.hour >= 0 && time.hour < 24 && time.minute >= 0 && time.minute < 60 &&
           time.second >= 0 && time.second <= 60);
-}
-
-// The zone a property's own TZID names (libical leaves an RDATE's time
-// without it): the file's VTIMEZONE, else one libical knows by that name.
-const icaltimezone* OwnZone(icalproperty* property, icalcomponent* component) {
-  icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
-  const char* name = tzid ? icalparameter_get_tzid(tzid) : nullptr;
-  if (name == nullptr) return nullptr;
-  for (icalcomponent* c = component; c; c = icalcomponent_get_parent(c)) {
-    if (icaltimezone* zone = icalcomponent_get_timezone(c, name)) return zone;
-  }
-  return icaltimezone_get_builtin_timezone(name);
 }
 
 icaltimetype AddDays(icaltimetype time, int days) {
@@ -251,7 +226,7 @@ void ReadSeries(OccurrenceCache& cache, icalcomponent* calendar) {
       icaltimetype time = icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time;
       if (!IsWholeTime(time)) continue;
       if (!HasZone(time) && !icaltime_is_date(time)) {
-        const icaltimezone* own = OwnZone(p, c);
+        const icaltimezone* own = ZoneOf(p, c);
         time.zone = own ? own : s.start.zone;
       }
       s.rdates.push_back(time);

@@ -58,7 +58,6 @@ std::string OrdinalOfDay(int day) {
   return std::to_string(day) + suffix;
 }
 
-bool HasZoneOf(const icaltimetype& time) { return icaltime_is_utc(time) || time.zone != nullptr; }
 
 }  // namespace
 
@@ -170,7 +169,7 @@ icaltimetype UntilOnDay(const icaltimetype& start, const icaltimetype& day) {
   end.minute = 59;
   end.second = 59;
   end.zone = start.zone;
-  if (HasZoneOf(start)) end = icaltime_convert_to_zone(end, icaltimezone_get_utc_timezone());
+  if (HasZone(start)) end = icaltime_convert_to_zone(end, icaltimezone_get_utc_timezone());
   return end;
 }
 
