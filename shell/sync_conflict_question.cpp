@@ -5,12 +5,11 @@
 #include "calendar/month_layout.h"
 #include "notes/note_time.h"
 #include "shell/opening_day.h"
-#include "sync/local_items.h"
+#include "sync/conflict_text.h"
 
 namespace {
 
-using calsync::IncomingItem;
-using calsync::ItemKind;
+using calsync::ConflictSide;
 
 // "Wednesday, the Fifteenth (March, 1995)", as the window names a day.
 std::string DayText(const calendar::Date& date) {
@@ -19,66 +18,28 @@ std::string DayText(const calendar::Date& date) {
   return calendar::DayHeading(*cursor) + " (" + calendar::MonthCaption(*cursor) + ")";
 }
 
-// A diary text or a long summary in a line: its first line, 60 bytes at most.
-std::string Quoted(std::string text) {
-  text = text.substr(0, text.find_first_of("\r\n"));
-  if (text.size() > 60) {
-    std::size_t cut = 57;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text = text.substr(0, cut) + "...";
-  }
-  return "\"" + text + "\"";
-}
-
 struct Side {
   std::string noun;  // "note", "diary day", "repeating note", ...
   std::string when;
   std::string what;
 };
 
-// The series' first entry without a RECURRENCE-ID: its day, time and summary.
-Side SeriesSide(icalcomponent* calendar) {
-  Side side{"note", "", "\"\""};
-  icalcomponent* master = nullptr;
-  for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
-       c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-    const icalcomponent_kind kind = icalcomponent_isa(c);
-    if (kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VTODO_COMPONENT && kind != ICAL_VJOURNAL_COMPONENT) {
-      continue;
-    }
-    const bool exception = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY) != nullptr;
-    if (master == nullptr || (!exception && icalcomponent_get_first_property(master, ICAL_RECURRENCEID_PROPERTY))) {
-      master = c;
-    }
-  }
-  if (master == nullptr) return side;
-  const bool repeats = icalcomponent_get_first_property(master, ICAL_RRULE_PROPERTY) != nullptr;
-  const icaltimetype start = icalcomponent_get_dtstart(master);
-  if (!icaltime_is_null_time(start)) {
-    side.when = DayText(calendar::Date{start.year, start.month, start.day});
-    side.when += icaltime_is_date(start) ? std::string(", all day") : ", " + notes::TimeText(start.hour, start.minute);
-    if (repeats) side.when += ", and after";
-  }
-  side.noun = repeats ? "repeating note" : icaltime_is_date(start) ? "all-day note" : "note";
-  const char* summary = icalcomponent_get_summary(master);
-  side.what = Quoted(summary ? summary : "");
-  return side;
-}
-
 std::optional<Side> SideOf(const std::string& text, const exchange::LocalZone& zone) {
-  if (text.empty()) return std::nullopt;
-  const IncomingItem item = calsync::ReadIncomingItem(text, zone);
-  if (!item.ok()) return Side{"note", "", "(unreadable: " + item.error + ")"};
-  switch (item.kind) {
-    case ItemKind::Note:
-      return Side{"note", DayText(item.date) + ", " + notes::TimeText(item.hour, item.minute),
-                  "\"" + item.note + "\""};
-    case ItemKind::Day:
-      return Side{"diary day", DayText(item.date), Quoted(item.dayText)};
-    case ItemKind::Series:
-      return SeriesSide(item.calendar.get());
+  const std::optional<ConflictSide> side = calsync::DescribeConflictSide(text, zone);
+  if (!side) return std::nullopt;
+  Side told{"note", "", side->what};
+  if (side->kind == ConflictSide::Kind::Day) told.noun = "diary day";
+  if (side->kind == ConflictSide::Kind::Series) {
+    told.noun = side->repeats ? "repeating note" : side->allDay ? "all-day note" : "note";
   }
-  return std::nullopt;
+  if (side->date) {
+    told.when = DayText(*side->date);
+    if (side->kind != ConflictSide::Kind::Day) {
+      told.when += side->allDay ? std::string(", all day") : ", " + notes::TimeText(side->hour, side->minute);
+    }
+    if (side->repeats) told.when += ", and after";
+  }
+  return told;
 }
 
 }  // namespace

@@ -6,13 +6,63 @@
 namespace calsync {
 namespace {
 
-struct Told {
-  std::string when;  // "2026-12-17 9:30 AM"
-  std::string what;  // "\"Dentist\""
-};
+// The series' entry without a RECURRENCE-ID (else its first entry).
+icalcomponent* MasterOf(icalcomponent* calendar) {
+  icalcomponent* master = nullptr;
+  for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
+       c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
+    const icalcomponent_kind kind = icalcomponent_isa(c);
+    if (kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VTODO_COMPONENT && kind != ICAL_VJOURNAL_COMPONENT) {
+      continue;
+    }
+    const bool exception = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY) != nullptr;
+    if (master == nullptr || (!exception && icalcomponent_get_first_property(master, ICAL_RECURRENCEID_PROPERTY))) {
+      master = c;
+    }
+  }
+  return master;
+}
 
-// A diary text or a long summary in a line: its first line, 60 bytes at most.
-std::string Short(std::string text) {
+ConflictSide SeriesSide(icalcomponent* calendar, const exchange::LocalZone& zone) {
+  ConflictSide side;
+  side.kind = ConflictSide::Kind::Series;
+  side.what = "\"\"";
+  icalcomponent* master = MasterOf(calendar);
+  if (master == nullptr) return side;
+  side.repeats = icalcomponent_get_first_property(master, ICAL_RRULE_PROPERTY) != nullptr;
+  const icaltimetype start = icalcomponent_get_dtstart(master);
+  if (!icaltime_is_null_time(start)) {
+    side.allDay = icaltime_is_date(start) != 0;
+    const icaltimetype local = side.allDay ? start : zone.ToLocal(start);
+    side.date = calendar::Date{local.year, local.month, local.day};
+    side.hour = side.allDay ? 0 : local.hour;
+    side.minute = side.allDay ? 0 : local.minute;
+  }
+  const char* summary = icalcomponent_get_summary(master);
+  side.what = QuotedLine(summary ? summary : "");
+  return side;
+}
+
+// "2026-12-17 9:30 AM", "2026-12-17 (all day) (repeats)", "2026-12-17 (diary)".
+std::string WhenText(const ConflictSide& side) {
+  std::string when;
+  if (side.date) {
+    when = calendar::IsoText(*side.date);
+    if (side.kind == ConflictSide::Kind::Day) {
+      when += " (diary)";
+    } else if (side.allDay) {
+      when += " (all day)";
+    } else {
+      when += " " + notes::TimeText(side.hour, side.minute);
+    }
+  }
+  if (side.repeats) when += when.empty() ? "(repeats)" : " (repeats)";
+  return when;
+}
+
+}  // namespace
+
+std::string QuotedLine(std::string text) {
   text = text.substr(0, text.find_first_of("\r\n"));
   if (text.size() > 60) {
     std::size_t cut = 57;
@@ -22,70 +72,47 @@ std::string Short(std::string text) {
   return "\"" + text + "\"";
 }
 
-std::string DateText(const icaltimetype& time) {
-  return calendar::IsoText(calendar::Date{time.year, time.month, time.day});
-}
-
-Told TellSeries(icalcomponent* calendar, const exchange::LocalZone& zone) {
-  Told told{"", "\"\""};
-  icalcomponent* first = nullptr;
-  for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
-       c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-    const icalcomponent_kind kind = icalcomponent_isa(c);
-    if (kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VTODO_COMPONENT && kind != ICAL_VJOURNAL_COMPONENT) {
-      continue;
-    }
-    if (first == nullptr || icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY) == nullptr) {
-      if (first == nullptr || icalcomponent_get_first_property(first, ICAL_RECURRENCEID_PROPERTY)) first = c;
-    }
-  }
-  if (first == nullptr) return told;
-  const icaltimetype start = icalcomponent_get_dtstart(first);
-  if (!icaltime_is_null_time(start)) {
-    if (icaltime_is_date(start)) {
-      told.when = DateText(start) + " (all day)";
-    } else {
-      const icaltimetype local = zone.ToLocal(start);
-      told.when = DateText(local) + " " + notes::TimeText(local.hour, local.minute);
-    }
-  }
-  if (icalcomponent_get_first_property(first, ICAL_RRULE_PROPERTY) != nullptr) {
-    told.when += told.when.empty() ? "(repeats)" : " (repeats)";
-  }
-  const char* summary = icalcomponent_get_summary(first);
-  told.what = Short(summary ? summary : "");
-  return told;
-}
-
-Told Tell(const std::string& text, const exchange::LocalZone& zone) {
+std::optional<ConflictSide> DescribeConflictSide(const std::string& text,
+                                                 const exchange::LocalZone& zone) {
+  if (text.empty()) return std::nullopt;
   const IncomingItem item = ReadIncomingItem(text, zone);
-  if (!item.ok()) return Told{"", "(unreadable: " + item.error + ")"};
+  ConflictSide side;
+  if (!item.ok()) {
+    side.kind = ConflictSide::Kind::Unreadable;
+    side.what = "(unreadable: " + item.error + ")";
+    return side;
+  }
   switch (item.kind) {
     case ItemKind::Note:
-      return Told{calendar::IsoText(item.date) + " " + notes::TimeText(item.hour, item.minute),
-                  "\"" + item.note + "\""};
+      side.kind = ConflictSide::Kind::Note;
+      side.date = item.date;
+      side.hour = item.hour;
+      side.minute = item.minute;
+      side.what = "\"" + item.note + "\"";
+      return side;
     case ItemKind::Day:
-      return Told{calendar::IsoText(item.date) + " (diary)", Short(item.dayText)};
+      side.kind = ConflictSide::Kind::Day;
+      side.date = item.date;
+      side.what = QuotedLine(item.dayText);
+      return side;
     case ItemKind::Series:
-      return TellSeries(item.calendar.get(), zone);
+      return SeriesSide(item.calendar.get(), zone);
   }
-  return {};
+  return side;
 }
 
-}  // namespace
-
 std::string ConflictLine(const ConflictItem& item, const exchange::LocalZone& zone) {
-  const bool here = !item.localText.empty();
-  const bool there = !item.serverText.empty();
-  const Told mine = here ? Tell(item.localText, zone) : Told{};
-  const Told theirs = there ? Tell(item.serverText, zone) : Told{};
-  const std::string hereText = here ? "here " + mine.what : "deleted here";
-  const std::string thereText = there ? "on the server " + theirs.what : "deleted on the server";
-  if (!here || !there || mine.when == theirs.when) {
-    const std::string when = here ? mine.when : theirs.when;
+  const std::optional<ConflictSide> mine = DescribeConflictSide(item.localText, zone);
+  const std::optional<ConflictSide> theirs = DescribeConflictSide(item.serverText, zone);
+  const std::string mineWhen = mine ? WhenText(*mine) : "";
+  const std::string theirWhen = theirs ? WhenText(*theirs) : "";
+  const std::string hereText = mine ? "here " + mine->what : "deleted here";
+  const std::string thereText = theirs ? "on the server " + theirs->what : "deleted on the server";
+  if (!mine || !theirs || mineWhen == theirWhen) {
+    const std::string when = mine ? mineWhen : theirWhen;
     return (when.empty() ? item.uid : when) + ": " + hereText + ", " + thereText;
   }
-  return "here " + mine.when + " " + mine.what + "; on the server " + theirs.when + " " + theirs.what;
+  return "here " + mineWhen + " " + mine->what + "; on the server " + theirWhen + " " + theirs->what;
 }
 
 }  // namespace calsync
