@@ -8,6 +8,7 @@
 #include "exchange/local_time.h"
 #include "storage/data_directory_lock.h"
 #include "sync/account_settings.h"
+#include "sync/await.h"
 #include "sync/caldav_client.h"
 #include "sync/conflict_text.h"
 #include "sync/files_local_side.h"
@@ -68,18 +69,7 @@ std::optional<QString> ReadPassword(std::istream& input) {
   return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
 }
 
-// Waits in a local event loop for a client's answer.
-template <typename Result, typename Start>
-Result Await(Start start) {
-  std::optional<Result> result;
-  QEventLoop loop;
-  start([&](const Result& r) {
-    result = r;
-    loop.quit();
-  });
-  if (!result) loop.exec();
-  return *result;
-}
+using calsync::Await;
 
 std::string Failure(const SyncError& error) {
   std::string text = Text(error.text);

@@ -25,6 +25,7 @@
 #include "resources/ids.h"
 #include "shell/sync_dialog.h"
 #include "shell/sync_telling.h"
+#include "sync/await.h"
 #include "sync/account.h"
 #include "sync/account_settings.h"
 #include "sync/caldav_client.h"
@@ -39,17 +40,7 @@ using calsync::CalDavClient;
 using calsync_test::CalDavServer;
 using calsync_test::ServerKind;
 
-template <typename Result, typename Start>
-Result Await(Start start) {
-  std::optional<Result> result;
-  QEventLoop loop;
-  start([&](const Result& r) {
-    result = r;
-    loop.quit();
-  });
-  if (!result) loop.exec();
-  return *result;
-}
+using calsync::Await;
 
 template <typename T>
 T* Child(QWidget* dialog, const char* name) {

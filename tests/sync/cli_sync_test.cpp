@@ -9,6 +9,7 @@
 #include <QProcessEnvironment>
 #include <filesystem>
 
+#include "sync/await.h"
 #include "sync/account.h"
 #include "sync/caldav_client.h"
 #include "sync/dav_xml.h"
@@ -31,19 +32,7 @@ struct Ran {
   std::string err;
 };
 
-template <typename Result, typename Start>
-Result Wait(Start start) {
-  Result result;
-  bool finished = false;
-  QEventLoop loop;
-  start([&](const Result& r) {
-    result = r;
-    finished = true;
-    loop.quit();
-  });
-  if (!finished) loop.exec();
-  return result;
-}
+using calsync::Await;
 
 const std::string kRepeat =
     "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Vespria//Vespria//EN\r\nBEGIN:VEVENT\r\n"
@@ -139,7 +128,7 @@ class CommandLineSync : public DataFilesTest, public ::testing::WithParamInterfa
     account.calendar = QUrl(Calendar());
     calsync::CalDavClient client(account);
     const calsync::Listing listing =
-        Wait<calsync::Listing>([&](auto done) { client.listEtags(account.calendar, done); });
+        Await<calsync::Listing>([&](auto done) { client.listEtags(account.calendar, done); });
     std::map<QString, QString> etags;
     if (listing.error.kind == calsync::ErrorKind::CalendarGone) return etags;  // none made
     EXPECT_TRUE(listing.error.ok()) << listing.error.text.toStdString();
@@ -282,7 +271,7 @@ TEST_P(CommandLineSync, SeveralCalendarsAreListedToChooseFrom) {
   calsync::DavTransport transport(account);
   for (const char* name : {"Work", "Home"}) {
     const QUrl url = server_->home().resolved(QUrl(QString(name).toLower() + "/"));
-    const calsync::DavAnswer made = Wait<calsync::DavAnswer>([&](auto done) {
+    const calsync::DavAnswer made = Await<calsync::DavAnswer>([&](auto done) {
       transport.send({"MKCALENDAR", url, calsync::MakeCalendarBody(name), "application/xml", {}, {}}, done);
     });
     ASSERT_EQ(made.status, 201) << made.error.text.toStdString();

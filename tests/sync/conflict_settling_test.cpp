@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <optional>
 
+#include "sync/await.h"
 #include "sync/account.h"
 #include "sync/conflict_settling.h"
 #include "sync/rules/sync_state.h"
@@ -64,14 +65,9 @@ class ConflictSettling : public TempDirTest, public testing::WithParamInterface<
 
   SyncError Settle(const ConflictItem& conflict, Keep keep) {
     calsync::CalDavClient client(MakeAccount());
-    std::optional<SyncError> result;
-    QEventLoop loop;
-    calsync::SettleConflict(client, local_, MakeAccount().calendar, conflict, keep, [&](const SyncError& e) {
-      result = e;
-      loop.quit();
+    return calsync::Await<SyncError>([&](auto done) {
+      calsync::SettleConflict(client, local_, MakeAccount().calendar, conflict, keep, done);
     });
-    if (!result) loop.exec();
-    return *result;
   }
 
   // Both sides changed since a sync that left them the same.

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include "sync/await.h"
 #include "sync/account.h"
 #include "sync/resource_text.h"
 #include "sync/rules/sync_state.h"
@@ -18,19 +19,7 @@ using calsync::CalDavClient;
 using calsync::ErrorKind;
 using calsync::SyncReport;
 
-template <typename Result, typename Start>
-Result Wait(Start start) {
-  Result result;
-  bool finished = false;
-  QEventLoop loop;
-  start([&](const Result& r) {
-    result = r;
-    finished = true;
-    loop.quit();
-  });
-  if (!finished) loop.exec();
-  return result;
-}
+using calsync::Await;
 
 class RealServerSync : public TempDirTest, public ::testing::WithParamInterface<ServerKind> {
  protected:
@@ -43,7 +32,7 @@ class RealServerSync : public TempDirTest, public ::testing::WithParamInterface<
     account_.user = server_->user();
     account_.password = server_->password();
     CalDavClient client(account_);
-    const calsync::Made made = Wait<calsync::Made>(
+    const calsync::Made made = Await<calsync::Made>(
         [&](auto done) { client.makeCalendar(server_->home(), "Vespria", done); });
     ASSERT_TRUE(made.error.ok()) << made.error.text.toStdString();
     account_.calendar = made.url;
@@ -93,7 +82,7 @@ class RealServerSync : public TempDirTest, public ::testing::WithParamInterface<
   std::size_t ServerCount() {
     CalDavClient client(account_);
     const calsync::Listing listing =
-        Wait<calsync::Listing>([&](auto done) { client.listEtags(account_.calendar, done); });
+        Await<calsync::Listing>([&](auto done) { client.listEtags(account_.calendar, done); });
     EXPECT_TRUE(listing.error.ok()) << listing.error.text.toStdString();
     return listing.resources.size();
   }
@@ -128,7 +117,7 @@ TEST_P(RealServerSync, DiscoveryFindsTheCalendarItMade) {
   Account account = account_;
   account.calendar = QUrl();
   CalDavClient client(account);
-  const calsync::Discovery found = Wait<calsync::Discovery>([&](auto done) { client.discover(done); });
+  const calsync::Discovery found = Await<calsync::Discovery>([&](auto done) { client.discover(done); });
   ASSERT_TRUE(found.error.ok()) << found.error.text.toStdString();
   bool seen = false;
   for (const calsync::CalendarInfo& calendar : found.calendars) {
@@ -145,7 +134,7 @@ TEST_P(RealServerSync, DiscoveryFindsTheCalendarItMade) {
 TEST_P(RealServerSync, ASecondVespriaCalendarTakesTheNextName) {
   // The fixture made "vespria/" already; servers answer that with 405 or 409.
   CalDavClient client(account_);
-  const calsync::Made made = Wait<calsync::Made>(
+  const calsync::Made made = Await<calsync::Made>(
       [&](auto done) { client.makeCalendar(server_->home(), "Vespria", done); });
   ASSERT_TRUE(made.error.ok()) << made.error.text.toStdString();
   EXPECT_NE(made.url.path(), account_.calendar.path());

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QProcess>
 
+#include "sync/await.h"
 #include "sync/account.h"
 #include "tests/sync/caldav_server.h"
 #include "tests/sync/sync_test_support.h"
@@ -38,16 +39,7 @@ class TlsTest : public TempDirTest {
 
   calsync::Discovery Discover(const Account& account) {
     CalDavClient client(account);
-    calsync::Discovery found;
-    bool finished = false;
-    QEventLoop loop;
-    client.discover([&](const calsync::Discovery& d) {
-      found = d;
-      finished = true;
-      loop.quit();
-    });
-    if (!finished) loop.exec();
-    return found;
+    return calsync::Await<calsync::Discovery>([&](auto done) { client.discover(done); });
   }
 
   QString cert_;

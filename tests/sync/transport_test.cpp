@@ -2,6 +2,7 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include "sync/await.h"
 #include "sync/account.h"
 #include "sync/caldav_client.h"
 #include "tests/sync/fake_dav_server.h"
@@ -14,19 +15,7 @@ using calsync::Account;
 using calsync::CalDavClient;
 using calsync::ErrorKind;
 
-template <typename Result, typename Start>
-Result Wait(Start start) {
-  Result result;
-  bool finished = false;
-  QEventLoop loop;
-  start([&](const Result& r) {
-    result = r;
-    finished = true;
-    loop.quit();
-  });
-  if (!finished) loop.exec();
-  return result;
-}
+using calsync::Await;
 
 TEST(UrlPolicyTest, PlainHttpOnlyToThisMachine) {
   struct Case {
@@ -75,7 +64,7 @@ TEST(TransportTest, AnHttpServerElsewhereIsRefusedBeforeAnythingIsSent) {
   account.password = "pw";
   CalDavClient client(account);
   const calsync::Discovery found =
-      Wait<calsync::Discovery>([&](auto done) { client.discover(done); });
+      Await<calsync::Discovery>([&](auto done) { client.discover(done); });
   EXPECT_EQ(found.error.kind, ErrorKind::Insecure);
   EXPECT_EQ(client.transport().requestsSent(), 0);
 }
@@ -91,7 +80,7 @@ TEST(TransportTest, AUserPartInTheAddressIsStripped) {
   account.user = "ann";
   account.password = "in-the-header-88";
   CalDavClient client(account);
-  const calsync::Discovery found = Wait<calsync::Discovery>([&](auto done) { client.discover(done); });
+  const calsync::Discovery found = Await<calsync::Discovery>([&](auto done) { client.discover(done); });
   EXPECT_EQ(found.error.kind, ErrorKind::WrongPassword);
   EXPECT_EQ(found.error.text, "the server refused the user name or password");
   ASSERT_FALSE(server.requests.isEmpty());
@@ -115,7 +104,7 @@ TEST(TransportTest, AnUnreachableServerSaysWhatWasTried) {
   account.user = "ann";
   account.password = "secret-99";
   CalDavClient client(account);
-  const calsync::Discovery found = Wait<calsync::Discovery>([&](auto done) { client.discover(done); });
+  const calsync::Discovery found = Await<calsync::Discovery>([&](auto done) { client.discover(done); });
   EXPECT_EQ(found.error.kind, ErrorKind::Unreachable);
   const QString expected = "http://127.0.0.1:" + QString::number(port) + "/.well-known/caldav";
   EXPECT_NE(found.error.text.indexOf(expected), -1) << found.error.text.toStdString();
@@ -130,7 +119,7 @@ TEST(TransportTest, AnAnswerOverTheLimitIsRefused) {
   account.server = QUrl(QString::fromLatin1(server.base()) + "/");
   CalDavClient client(account);
   client.transport().setMaxAnswerBytes(1000);
-  const calsync::Listing listing = Wait<calsync::Listing>(
+  const calsync::Listing listing = Await<calsync::Listing>(
       [&](auto done) { client.listEtags(QUrl(QString::fromLatin1(server.base()) + "/cal/"), done); });
   EXPECT_EQ(listing.error.kind, ErrorKind::Unreadable);
   EXPECT_NE(listing.error.text.indexOf("larger than"), -1) << listing.error.text.toStdString();
@@ -152,7 +141,7 @@ TEST(TransportTest, RedirectsAreFollowedWithTheSameChecks) {
   Account account;
   account.server = QUrl(QString::fromLatin1(base) + "/");
   CalDavClient client(account);
-  calsync::DavAnswer answer = Wait<calsync::DavAnswer>([&](auto done) {
+  calsync::DavAnswer answer = Await<calsync::DavAnswer>([&](auto done) {
     client.transport().send({"PROPFIND", QUrl(base + "/.well-known/caldav"), {}, {}, "0", {}}, done);
   });
   EXPECT_TRUE(answer.error.ok());
@@ -160,7 +149,7 @@ TEST(TransportTest, RedirectsAreFollowedWithTheSameChecks) {
   EXPECT_EQ(answer.url.path(), "/dav/");
   EXPECT_EQ(server.requests.last().method, "PROPFIND");
   // To plain http on another host: refused, and nothing goes there.
-  answer = Wait<calsync::DavAnswer>([&](auto done) {
+  answer = Await<calsync::DavAnswer>([&](auto done) {
     client.transport().send({"PROPFIND", QUrl(base + "/elsewhere"), {}, {}, "0", {}}, done);
   });
   EXPECT_EQ(answer.error.kind, ErrorKind::Insecure);
