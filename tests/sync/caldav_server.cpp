@@ -42,9 +42,21 @@ QUrl CalDavServer::home() const {
 }
 
 QString CalDavServer::start(const QString& certificate, const QString& key) {
+  if (port_ != 0) return startOnce(certificate, key);  // a restart keeps its address
+  // A free port may be taken by another test between our probe and the
+  // server's bind: the server then stops at once, and another port is tried.
+  QString why;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    port_ = FreePort();
+    why = startOnce(certificate, key);
+    if (why.isEmpty() || (process_ && process_->state() == QProcess::Running)) return why;
+  }
+  return why;
+}
+
+QString CalDavServer::startOnce(const QString& certificate, const QString& key) {
   stop();
   QDir().mkpath(directory_);
-  if (port_ == 0) port_ = FreePort();  // a restart keeps its address
   tls_ = !certificate.isEmpty();
   process_ = std::make_unique<QProcess>();
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -93,7 +105,8 @@ QString CalDavServer::start(const QString& certificate, const QString& key) {
     }
     QTcpSocket probe;
     probe.connectToHost(QHostAddress::LocalHost, port_);
-    if (probe.waitForConnected(500)) return {};
+    // Taken only while our server runs: not another program on the port.
+    if (probe.waitForConnected(500) && process_->state() == QProcess::Running) return {};
     QThread::msleep(100);
   }
   return QStringLiteral("%1 did not take connections in time").arg(ServerName(kind_));

@@ -33,6 +33,8 @@ class CalDavServer {
   bool checksPasswords() const { return kind_ == ServerKind::Radicale; }
 
  private:
+  QString startOnce(const QString& certificate, const QString& key);
+
   ServerKind kind_;
   QString directory_;
   quint16 port_ = 0;
