@@ -63,21 +63,28 @@ def write_units(build, exclude, out):
         if programs and filters:
             unit = gtest.setdefault(programs[0], {"env": props.get("ENVIRONMENT", []),
                                                   "cwd": props.get("WORKING_DIRECTORY", build),
-                                                  "skip": []})
+                                                  "skip": [], "only": []})
             if excluded and excluded.search(name):
                 unit["skip"].append(filters[0].split("=", 1)[1])
+            else:
+                unit["only"].append(filters[0].split("=", 1)[1])
             continue
         if excluded and excluded.search(name):
             continue
         programs = programs_in(command, build)
         if programs:  # a test of no program of the build cannot see a mutant
             scripts.append((name, programs))
+    # A program that ctest also runs inside a wrapper (a private bus, a
+    # keyring) needs it for those cases: on its own it runs only the cases
+    # ctest runs it bare for, and the wrapped ones go through ctest.
+    wrapped = {program for _, programs in scripts for program in programs}
     for program, unit in gtest.items():
         uid = os.path.basename(program)
         command = [os.path.join(os.path.realpath(build), program), "--gtest_brief=1",
                    "--gtest_fail_fast"]
-        if unit["skip"]:
-            command.append("--gtest_filter=-" + ":".join(unit["skip"]))
+        only = ":".join(unit["only"]) if program in wrapped else ""
+        if only or unit["skip"]:
+            command.append("--gtest_filter=" + only + ("-" + ":".join(unit["skip"]) if unit["skip"] else ""))
         with open(os.path.join(out, uid + ".targets"), "w") as f:
             f.write(program + "\n")
         with open(os.path.join(out, uid + ".sh"), "w") as f:
