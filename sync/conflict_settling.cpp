@@ -56,7 +56,11 @@ void SettleConflict(CalDavClient& client, LocalSide& local, const QUrl& collecti
                            ? AsDirectory(collection.path(QUrl::FullyDecoded)) + NewResourceName(conflict.uid)
                            : QString::fromStdString(conflict.href);
   const QUrl url = UrlOfPath(collection, path);
-  const QByteArray mine = QByteArray::fromStdString(conflict.localText);
+  // Over the server's version, what it holds that the item here cannot keep stays.
+  const QByteArray mine = QByteArray::fromStdString(
+      conflict.localText.empty() || conflict.serverText.empty()
+          ? conflict.localText
+          : local.textForServer(conflict.localText, conflict.serverText));
   auto written = [finish](const Written& w) {
     // Deleting what is gone already leaves what was wanted.
     (*finish)(w.error.kind == ErrorKind::NotFound ? SyncError{} : w.error);

@@ -18,6 +18,7 @@
 #include "storage/atomic_write.h"
 #include "storage/text_encoding.h"
 #include "storage/whole_file.h"
+#include "sync/server_fields.h"
 
 namespace calsync {
 namespace {
@@ -71,7 +72,9 @@ void EventsUids(icalcomponent* calendar, std::set<std::string>& uids) {
   }
 }
 
-LocalPut Failed(std::string error) { return LocalPut{std::move(error), {}}; }
+LocalPut Failed(std::string error) { return LocalPut{std::move(error), {}, false}; }
+// Nothing was written for this item; the others can still be filed.
+LocalPut NoRoom(std::string error) { return LocalPut{std::move(error), {}, true}; }
 
 }  // namespace
 
@@ -306,11 +309,11 @@ LocalPut FilesLocalSide::putNote(const std::string& uid, const IncomingItem& ite
     const notes::StoreResult stored =
         notes::FileNote(*store_, item.date, notes::TimeText(now.hour, now.minute), item.note);
     if (stored != notes::StoreResult::Stored) {
-      return Failed(NoteName(item.date, item.hour, item.minute, item.note) +
+      return NoRoom(NoteName(item.date, item.hour, item.minute, item.note) +
                     " cannot be filed: the month holds as many notes as it can; nothing was written");
     }
   } else {
-    return Failed(NoteName(item.date, item.hour, item.minute, item.note) +
+    return NoRoom(NoteName(item.date, item.hour, item.minute, item.note) +
                   " cannot be filed: every time of its hour holds a note. Free one and sync "
                   "again; nothing was written for it");
   }
@@ -529,21 +532,43 @@ bool FilesLocalSide::sameAsLocal(const std::string& localText, const std::string
   if (!here.ok() || !there.ok()) return LocalSide::sameAsLocal(localText, serverText);
   if (here.kind != there.kind) return false;
   switch (here.kind) {
-    case ItemKind::Note: {
-      if (here.date != there.date || here.note != there.note) return false;
-      if (here.hour == there.hour && here.minute == there.minute) return true;
-      // Filed in the next free slot of the server's hour: still the server's time.
-      const auto place = places_.notes.find(here.uid);
-      return place != places_.notes.end() && place->second.date == here.date &&
-             place->second.hour == here.hour && place->second.minute == here.minute &&
-             place->second.wantedHour == there.hour && place->second.wantedMinute == there.minute;
-    }
+    case ItemKind::Note:
+      return here.note == there.note && sameNoteTime(here, there);
     case ItemKind::Day:
       return here.date == there.date && here.dayText == there.dayText;
     case ItemKind::Series:
       return ComparableSeries(here.calendar.get()) == ComparableSeries(there.calendar.get());
   }
   return false;
+}
+
+bool FilesLocalSide::sameNoteTime(const IncomingItem& here, const IncomingItem& there) const {
+  if (here.date != there.date) return false;
+  if (here.hour == there.hour && here.minute == there.minute) return true;
+  // Filed in the next free slot of the server's hour: still the server's time.
+  const auto place = places_.notes.find(here.uid);
+  return place != places_.notes.end() && place->second.date == here.date &&
+         place->second.hour == here.hour && place->second.minute == here.minute &&
+         place->second.wantedHour == there.hour && place->second.wantedMinute == there.minute;
+}
+
+std::string FilesLocalSide::textForServer(const std::string& localText, const std::string& serverText) const {
+  const IncomingItem here = ReadIncomingItem(localText, zone_);
+  const IncomingItem there = ReadIncomingItem(serverText, zone_);
+  if (!here.ok() || !there.ok() || here.kind != there.kind || here.kind == ItemKind::Series) {
+    return localText;  // a series here holds the server's whole entries
+  }
+  ChangedHere changed;
+  if (here.kind == ItemKind::Note) {
+    changed.start = !sameNoteTime(here, there);
+    changed.summary = here.note != there.note;
+  } else {
+    changed.start = here.date != there.date;
+    changed.description = here.dayText != there.dayText;
+  }
+  if (!changed.start && !changed.summary && !changed.description) return serverText;
+  std::string merged = ServerItemWithLocalFields(serverText, localText, changed);
+  return merged.empty() ? localText : merged;
 }
 
 PreparedSync PrepareFilesSync(const std::string& statePath, const std::string& placesPath) {

@@ -44,6 +44,10 @@ class FilesLocalSide : public LocalSide {
   // same when the server's would leave those as they are (or where the
   // server's time was taken and the note sits in the next free slot).
   bool sameAsLocal(const std::string& localText, const std::string& serverText) const override;
+  // A note or diary day changed here goes up as the server's item with the
+  // time, words or text changed here put in: what a note cannot keep (a
+  // place, alarms, a longer summary) stays on the server.
+  std::string textForServer(const std::string& localText, const std::string& serverText) const override;
 
   // The items changed on both sides, for the caller to list or ask about.
   const std::vector<ConflictItem>& conflicts() const { return conflicts_; }
@@ -70,6 +74,9 @@ class FilesLocalSide : public LocalSide {
   }
   using SlotKey = std::tuple<calendar::Date, int, int>;  // day, hour, slot
 
+  // Whether a note here stands at the server's time: the same, or the next
+  // free slot it was filed in for that time.
+  bool sameNoteTime(const IncomingItem& here, const IncomingItem& there) const;
   bool index(std::map<std::string, std::string>* items, std::string& error);
   void forget(const std::string& uid);
   LocalPut putNote(const std::string& uid, const IncomingItem& item);

@@ -92,4 +92,8 @@ bool GuardedLocalSide::sameAsLocal(const std::string& localText, const std::stri
   return inner_.sameAsLocal(localText, serverText);
 }
 
+std::string GuardedLocalSide::textForServer(const std::string& localText, const std::string& serverText) const {
+  return inner_.textForServer(localText, serverText);
+}
+
 }  // namespace calsync

@@ -35,6 +35,7 @@ class GuardedLocalSide : public LocalSide {
   std::string remove(const std::string& uid) override;
   void conflict(const ConflictItem& item) override;
   bool sameAsLocal(const std::string& localText, const std::string& serverText) const override;
+  std::string textForServer(const std::string& localText, const std::string& serverText) const override;
 
   // A write was refused because its item changed here during the sync.
   bool refused() const { return refused_; }

@@ -8,4 +8,8 @@ bool LocalSide::sameAsLocal(const std::string& localText, const std::string& ser
   return ComparableText(localText) == ComparableText(serverText);
 }
 
+std::string LocalSide::textForServer(const std::string& localText, const std::string&) const {
+  return localText;
+}
+
 }  // namespace calsync

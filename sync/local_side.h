@@ -27,6 +27,9 @@ struct LocalPut {
   // The item's text as it now stands here, as items() would give it: its
   // hash is what the next sync compares with.
   std::string text;
+  // The failure is this item's alone (no room for it here): the sync goes
+  // on without it and the next sync tries it again.
+  bool itemOnly = false;
 };
 
 // The local side of a sync: the program's own notes, repeats and diary days,
@@ -55,6 +58,11 @@ class LocalSide {
   // keeps less than a full event (a note's time and words) may compare what
   // it would keep.
   virtual bool sameAsLocal(const std::string& localText, const std::string& serverText) const;
+
+  // What goes to the server for an item changed here, given the server's
+  // unchanged text of it. By default the item's own text; a side that keeps
+  // less than a full event puts what changed here into the server's text.
+  virtual std::string textForServer(const std::string& localText, const std::string& serverText) const;
 };
 
 }  // namespace calsync

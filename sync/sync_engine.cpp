@@ -91,6 +91,8 @@ struct SyncEngine::Round {
   std::set<std::string> unknown;               // UIDs whose server side is unknown
   std::deque<Task> tasks;
   std::set<std::string> createdNow;  // made on the server by this sync
+  std::set<std::string> deletedNow;  // paths this sync deleted on the server
+  std::optional<QString> caughtUp;   // a token from after this sync's own writes
   std::set<std::string> keptLocal;   // diary days the calendar does not take: never decided
   bool settled = true;
   bool running = false;
@@ -220,6 +222,9 @@ struct SyncEngine::Round {
     const bool present = item != server.end() && item->second.present;
     if (record == loaded.byUid.end()) return present ? Side::Added : Side::None;
     if (!present) return Side::Deleted;
+    // The ETag last seen: unchanged, even where the server writes our text
+    // its own way.
+    if (!item->second.etag.empty() && item->second.etag == record->second.etag) return Side::Unchanged;
     if (item->second.text && ServerHash(*item->second.text) != record->second.serverHash) return Side::Changed;
     return Side::Unchanged;
   }
@@ -335,7 +340,7 @@ struct SyncEngine::Round {
       goOn = false;
       if (tasks.empty()) {
         stepping = false;
-        return Finish({}, true);
+        return CatchUp();
       }
       if (turn.elapsed() >= kTurnMs) {
         stepping = false;
@@ -446,13 +451,24 @@ struct SyncEngine::Round {
         return;
       }
       case Action::UploadUpdate: {
+        // What goes up is made from the server's text too (a note keeps
+        // less than an event): fetched first when this sync has not.
+        if (!item->second.text && !task.refetched) return Refetch(task);
         const QString path = item->second.path;
-        const std::string text = here->second;
+        const std::string localText = here->second;
+        const std::string text =
+            item->second.text ? local.textForServer(localText, *item->second.text) : localText;
+        // Nothing the server's item says changed here (the note's length
+        // in the schedule, say): recorded, not written.
+        if (item->second.text && text == *item->second.text) {
+          Record(uid, path, item->second.etag, localText, ServerHash(text));
+          ++report.matched;
+          return NextTask();
+        }
         const QString condition = Condition(item->second.etag);
-        if (condition.isEmpty() && !task.refetched) return Refetch(task);
-        auto written = [this, task, path, text](const Written& w) {
+        auto written = [this, task, path, localText, text](const Written& w) {
           if (!w.error.ok()) return Failed(task, w.error);
-          Record(task.uid, path, w.etag.toStdString(), text, ServerHash(text));
+          Record(task.uid, path, w.etag.toStdString(), localText, ServerHash(text));
           ++report.uploadedChanged;
           NextTask();
         };
@@ -468,9 +484,10 @@ struct SyncEngine::Round {
         const QString path = item->second.path;
         const QString condition = Condition(item->second.etag);
         if (condition.isEmpty() && !task.refetched) return Refetch(task);
-        client.remove(UrlOf(path), condition, [this, task](const Written& w) {
+        client.remove(UrlOf(path), condition, [this, task, path](const Written& w) {
           if (!w.error.ok() && w.error.kind != ErrorKind::NotFound) return Failed(task, w.error);
           next.byUid.erase(task.uid);
+          deletedNow.insert(path.toStdString());
           if (w.error.ok()) ++report.deletedOnServer;
           NextTask();
         });
@@ -485,6 +502,10 @@ struct SyncEngine::Round {
           return Refetch(task);
         }
         const LocalPut put = local.put(uid, *item->second.text);
+        if (!put.error.empty() && put.itemOnly) {
+          Problem(uid, QString::fromStdString(put.error));
+          return NextTask();
+        }
         if (!put.error.empty()) {
           SyncError error;
           error.kind = ErrorKind::LocalFailed;
@@ -528,6 +549,36 @@ struct SyncEngine::Round {
     }
   }
 
+  // The token listed is from before this sync's own writes, so the next
+  // sync would list them back and save the state again for nothing. When
+  // the changes since that token are ours alone, the newer token is kept:
+  // the next sync with nothing changed writes nothing. Anything else (a
+  // change from elsewhere, a failure) keeps the older token, always safe.
+  void CatchUp() {
+    const bool wrote = report.uploadedNew + report.uploadedChanged + report.deletedOnServer > 0;
+    if (!wrote || !settled || !listing.token || !options.syncCollection) return Finish({}, true);
+    client.listSince(options.collection, *listing.token, [this](const Listing& l) {
+      if (l.error.ok() && !l.tokenRefused && !l.reportUnsupported && l.token && OnlyOurs(l)) caughtUp = l.token;
+      Finish({}, true);
+    });
+  }
+
+  bool OnlyOurs(const Listing& l) const {
+    std::map<std::string, const ResourceRecord*> byHref;
+    for (const auto& [uid, record] : next.byUid) byHref[record.href] = &record;
+    for (const ListedResource& resource : l.resources) {
+      const std::string path = resource.path.toStdString();
+      const auto known = byHref.find(path);
+      if (resource.removed) {
+        if (known != byHref.end() || !deletedNow.count(path)) return false;
+      } else if (known == byHref.end() || !resource.etag || known->second->etag.empty() ||
+                 resource.etag->toStdString() != known->second->etag) {
+        return false;
+      }
+    }
+    return true;
+  }
+
   // acted: the listing and the texts were read whole, so what was done (all
   // of it, or up to a failure) is kept in the state.
   void Finish(const SyncError& error, bool acted) {
@@ -537,9 +588,12 @@ struct SyncEngine::Round {
     if (acted) {
       const bool advance = error.ok() && settled && listing.token.has_value();
       if (advance) {
-        // The new token was taken before this sync's own writes.
-        next.syncToken = listing.token->toStdString();
-        for (auto& [uid, record] : next.byUid) record.createdSinceToken = createdNow.count(uid) > 0;
+        // The token listed was taken before this sync's own writes; one
+        // caught up after them has them all behind it.
+        next.syncToken = (caughtUp ? *caughtUp : *listing.token).toStdString();
+        for (auto& [uid, record] : next.byUid) {
+          record.createdSinceToken = !caughtUp && createdNow.count(uid) > 0;
+        }
       } else if (!listing.token || !trusted) {
         // Listed by ETags, or the state was rebuilt: the next sync lists everything.
         next.syncToken.clear();

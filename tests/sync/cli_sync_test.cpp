@@ -208,6 +208,29 @@ TEST_P(CommandLineSync, AnEventOnATakenTimeMovesOnceAndStays) {
   EXPECT_NE(Other({"list"}).indexOf("lunch@phone\tLunch with Ben"), -1);
 }
 
+// The phone's lunch has a place a note cannot keep: changing its words here
+// sends them up and leaves the place and the rest of the summary as they were.
+TEST_P(CommandLineSync, AnEditHereKeepsThePlaceTheOtherDeviceGaveIt) {
+  ASSERT_EQ(SetUpAccount().status, 0);
+  Other({"add", "lunch@phone", "Lunch with Ben and the whole team", "20261217T123000", "Café Mimi"});
+  ASSERT_EQ(Vespria({"--sync"}).status, 0);
+  WriteNote(kDay, "12:30 PM", "Lunch at Mimi's");
+  const Ran edited = Vespria({"--sync"});
+  ASSERT_EQ(edited.status, 0) << edited.out << edited.err;
+  EXPECT_NE(edited.out.find("1 changed on the server"), std::string::npos) << edited.out;
+  const QString shown = Other({"show", "lunch@phone"});
+  for (const char* line : {"LOCATION:Café Mimi", "SUMMARY:Lunch at Mimi's", "DTSTART:20261217T123000"}) {
+    EXPECT_NE(shown.indexOf(QString::fromUtf8(line)), -1) << line << " in " << shown.toStdString();
+  }
+  const auto files = Snapshot();
+  const auto etags = Etags();
+  const Ran again = Vespria({"--sync"});
+  ASSERT_EQ(again.status, 0) << again.out << again.err;
+  EXPECT_NE(again.out.find("nothing to do"), std::string::npos) << again.out;
+  EXPECT_EQ(Snapshot(), files);
+  EXPECT_EQ(Etags(), etags);
+}
+
 TEST_P(CommandLineSync, AChangeOnBothSidesExitsThreeAndWritesNothingForIt) {
   ASSERT_EQ(SetUpAccount().status, 0);
   WriteNote(kDay, "9:30 AM", "Dentist, bring X-rays");

@@ -74,6 +74,37 @@ QByteArray BareCalendar::EtagOf(const QByteArray& text) {
   return '"' + QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().left(12) + '"';
 }
 
+HttpResponse BareCalendar::changesSince(const HttpRequest& request) {
+  static const QRegularExpression tokenElement("<[a-zA-Z]*:?sync-token>([^<]*)<");
+  const QRegularExpressionMatch match = tokenElement.match(QString::fromUtf8(request.body));
+  const QString token = match.hasMatch() ? match.captured(1) : QString();
+  bool known = false;
+  const std::size_t from = token.startsWith("fake-token-") ? token.mid(11).toULongLong(&known) : 0;
+  const QMap<QByteArray, QByteArray> before = known && from < given_.size() ? given_[from] : QMap<QByteArray, QByteArray>();
+  auto href = [](const QByteArray& path) {
+    return "<d:href>" + QUrl::toPercentEncoding(QString::fromUtf8(path), "/") + "</d:href>";
+  };
+  QByteArray responses;
+  for (auto it = resources.cbegin(); it != resources.cend(); ++it) {
+    if (before.value(it.key()) == it.value() && before.contains(it.key())) continue;
+    responses += "<d:response>" + href(it.key()) + "<d:propstat><d:prop>" +
+                 (etags ? "<d:getetag>" + EtagOf(it.value()) + "</d:getetag>" : QByteArray()) +
+                 "</d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>";
+  }
+  for (auto it = before.cbegin(); it != before.cend(); ++it) {
+    if (!resources.contains(it.key())) {
+      responses += "<d:response>" + href(it.key()) + "<d:status>HTTP/1.1 404 Not Found</d:status></d:response>";
+    }
+  }
+  // Nothing changed since the last token: that one again, as servers do.
+  if (given_.empty() || given_.back() != resources) given_.push_back(resources);
+  HttpResponse response;
+  response.status = 207;
+  response.reason = "Multi-Status";
+  response.body = Multistatus(responses, "fake-token-" + QByteArray::number(qulonglong(given_.size() - 1)));
+  return response;
+}
+
 HttpResponse BareCalendar::handle(const HttpRequest& request) {
   const QByteArray path = Decoded(request.path);
   HttpResponse response;
@@ -99,6 +130,7 @@ HttpResponse BareCalendar::handle(const HttpRequest& request) {
   }
   if (request.method == "REPORT") {
     if (request.body.contains("sync-collection")) {
+      if (syncTokens) return changesSince(request);
       response.status = 501;
       response.reason = "Not Implemented";
       return response;

@@ -5,6 +5,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <functional>
+#include <vector>
 
 namespace calsync_test {
 
@@ -57,7 +58,14 @@ class BareCalendar {
   // With ETags (a hash of the text) in listings, GET and PUT answers, and
   // If-Match checked: still no sync-collection.
   bool etags = false;
+  // With sync-collection: a token names the resources as they stood when
+  // it was given, so changes made straight to resources show too.
+  bool syncTokens = false;
   static QByteArray EtagOf(const QByteArray& text);
+
+ private:
+  HttpResponse changesSince(const HttpRequest& request);
+  std::vector<QMap<QByteArray, QByteArray>> given_;  // by token
 };
 
 // A multistatus body around response elements.

@@ -286,6 +286,40 @@ TEST_F(FakeServerSync, WithEtagsTheSecondSyncFetchesNothing) {
   EXPECT_EQ(server_->requests[1].method, "PROPFIND");
 }
 
+// A sync that wrote takes a token from after its own writes, so the next
+// with nothing changed is one request and saves nothing; but a change from
+// elsewhere in between keeps the older token, and the next sync takes it.
+TEST_F(FakeServerSync, ATokenFromAfterOurWritesNeverHidesAnotherDevicesChange) {
+  calendar_.etags = true;
+  calendar_.syncTokens = true;
+  ASSERT_TRUE(Sync().ok());
+  const std::string state = StateBytes();
+  server_->requests.clear();
+  int writes = -1;
+  const SyncReport quiet = Sync(&writes);
+  ASSERT_TRUE(quiet.ok()) << quiet.error.text.toStdString();
+  EXPECT_EQ(quiet.summary(), "nothing to do");
+  EXPECT_EQ(writes, 0);
+  EXPECT_EQ(server_->requests.size(), 1) << "the changes since the token, none";
+  EXPECT_EQ(StateBytes(), state);
+
+  local_.held["a@vespria"] = EventText("a@vespria", "Dentist, moved");
+  const QByteArray lunch = QByteArray::fromStdString(EventText("lunch@phone", "Lunch"));
+  server_->setHandler([&](const HttpRequest& r) {
+    // The phone adds its lunch while our change goes up.
+    if (r.method == "PUT") calendar_.resources["/cal/lunch.ics"] = lunch;
+    return calendar_.handle(r);
+  });
+  const SyncReport changed = Sync();
+  ASSERT_TRUE(changed.ok()) << changed.error.text.toStdString();
+  EXPECT_EQ(changed.uploadedChanged, 1);
+  EXPECT_EQ(changed.takenFromServer, 0);
+  const SyncReport next = Sync();
+  ASSERT_TRUE(next.ok()) << next.error.text.toStdString();
+  EXPECT_EQ(next.summary(), "1 taken from the server");
+  EXPECT_EQ(calsync::ComparableText(local_.held["lunch@phone"]), calsync::ComparableText(lunch.toStdString()));
+}
+
 TEST_F(FakeServerSync, AFullServerIsAQuotaError) {
   server_->setHandler([this](const HttpRequest& r) {
     if (r.method == "PUT") return HttpResponse{507, "Insufficient Storage", {}, {}, -1, false};

@@ -1,10 +1,14 @@
 // Whole syncs of a data directory with a calendar behind a small server of
 // our own: what travels, what comes back, and what is never written.
 #include <QUrl>
+#include <algorithm>
 #include <filesystem>
 
 #include "exchange/entry_uid.h"
+#include "notes/note_time.h"
 #include "sync/account.h"
+#include "sync/await.h"
+#include "sync/conflict_settling.h"
 #include "sync/conflict_text.h"
 #include "sync/files_local_side.h"
 #include "sync/places_file.h"
@@ -56,7 +60,7 @@ class FilesSync : public DataFilesTest {
     const calsync::PreparedSync prepared = calsync::PrepareFilesSync(StatePath(), PlacesFile());
     EXPECT_EQ(prepared.error, "");
     calsync::CalDavClient client(account_);
-    FilesLocalSide side(data_, PlacesFile(), 20);
+    FilesLocalSide side(data_, PlacesFile(), minuteStep_);
     calsync::SyncOptions options;
     options.collection = account_.calendar;
     options.statePath = StatePath();
@@ -89,6 +93,7 @@ class FilesSync : public DataFilesTest {
   BareCalendar calendar_;
   std::unique_ptr<FakeDavServer> server_;
   calsync::Account account_;
+  int minuteStep_ = 20;
 };
 
 TEST_F(FilesSync, TheFirstSyncUploadsEverythingAndTheNextWritesNothing) {
@@ -230,6 +235,115 @@ TEST_F(FilesSync, ChangedRepeatsAndDaysComeBackOnce) {
   EXPECT_EQ(report.takenFromServer, 2);
   EXPECT_NE(Events().find("COUNT=3"), std::string::npos);
   EXPECT_EQ(Day(kDay), "Snow.\r\nAnd more snow.");
+  ExpectIdempotent();
+}
+
+// A note keeps a time and 24 characters, a diary day its text: editing
+// them here sends the server's item back with just that changed, so the
+// place, the alarm and the rest of the summary stay on every device.
+TEST_F(FilesSync, AnEditHereKeepsWhatOnlyTheServersItemHolds) {
+  const std::string alarm =
+      "LOCATION:Café Mimi\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\nDESCRIPTION:Lunch\r\n"
+      "END:VALARM\r\n";
+  calendar_.resources["/cal/lunch.ics"] = QByteArray::fromStdString(
+      PhoneEvent("lunch@phone", "20261217T123000", "Lunch with Anna and the whole project team", alarm));
+  calendar_.resources["/cal/trip.ics"] = QByteArray::fromStdString(
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\nBEGIN:VJOURNAL\r\nUID:trip@phone\r\n"
+      "DTSTAMP:20261218T000000Z\r\nDTSTART;VALUE=DATE:20261217\r\nSUMMARY:Trip\r\nCATEGORIES:Travel\r\n"
+      "DESCRIPTION:Snow.\r\nEND:VJOURNAL\r\nEND:VCALENDAR\r\n");
+  ASSERT_TRUE(Sync().ok());
+  ASSERT_EQ(Notes(kDay.Month()), std::vector<std::string>{"17 12:30 PM Lunch with Anna and the"});
+  WriteNote(kDay, "12:30 PM", "Lunch at Mimi's");
+  WriteDay(kDay, "Snow.\nSledging!");
+  const SyncReport report = Sync();
+  ASSERT_TRUE(report.ok()) << report.error.text.toStdString();
+  EXPECT_EQ(report.uploadedChanged, 2);
+  EXPECT_EQ(report.conflicts.size(), 0u);
+
+  const std::string lunch = calendar_.resources["/cal/lunch.ics"].toStdString();
+  for (const char* kept : {"UID:lunch@phone", "LOCATION:Café Mimi", "BEGIN:VALARM", "TRIGGER:-PT15M",
+                           "DTSTART:20261217T123000", "DURATION:PT1H", "SUMMARY:Lunch at Mimi's"}) {
+    EXPECT_NE(lunch.find(kept), std::string::npos) << kept << " in\n" << lunch;
+  }
+  EXPECT_EQ(lunch.find("project team"), std::string::npos) << lunch;
+  EXPECT_EQ(lunch.find("DTSTAMP:20261201T120000Z"), std::string::npos) << "the stamp says it changed";
+  const std::string trip = calendar_.resources["/cal/trip.ics"].toStdString();
+  for (const char* kept : {"UID:trip@phone", "SUMMARY:Trip", "CATEGORIES:Travel", "DTSTART;VALUE=DATE:20261217",
+                           "DESCRIPTION:Snow.\\nSledging!"}) {
+    EXPECT_NE(trip.find(kept), std::string::npos) << kept << " in\n" << trip;
+  }
+  ExpectIdempotent();
+
+  // Another step in the schedule changes every note's length here, which
+  // the server's items do not take from a note: nothing is written.
+  minuteStep_ = 30;
+  int serverWrites = -1;
+  const SyncReport step = Sync(&serverWrites);
+  ASSERT_TRUE(step.ok()) << step.error.text.toStdString();
+  EXPECT_EQ(serverWrites, 0);
+  EXPECT_EQ(calendar_.resources["/cal/lunch.ics"].toStdString(), lunch);
+  ExpectIdempotent();
+}
+
+// Both sides changed the phone's lunch and the user keeps the words typed
+// here: the server's item keeps its place, and the next sync finds both
+// sides the same.
+TEST_F(FilesSync, KeepingTheWordsHereInAConflictKeepsTheServersPlace) {
+  calendar_.resources["/cal/lunch.ics"] =
+      QByteArray::fromStdString(PhoneEvent("lunch@phone", "20261217T123000", "Lunch", "LOCATION:Café Mimi\r\n"));
+  ASSERT_TRUE(Sync().ok());
+  WriteNote(kDay, "12:30 PM", "Lunch, table for 4");
+  calendar_.resources["/cal/lunch.ics"] = QByteArray::fromStdString(
+      PhoneEvent("lunch@phone", "20261217T123000", "Lunch with Ben", "LOCATION:Café Mimi\r\n"));
+  std::vector<calsync::ConflictItem> conflicts;
+  ASSERT_TRUE(Sync(nullptr, nullptr, &conflicts).ok());
+  ASSERT_EQ(conflicts.size(), 1u);
+
+  calsync::CalDavClient client(account_);
+  FilesLocalSide side(data_, PlacesFile(), minuteStep_);
+  const calsync::SyncError settled = calsync::Await<calsync::SyncError>([&](auto done) {
+    calsync::SettleConflict(client, side, account_.calendar, conflicts[0], calsync::Keep::Here, done);
+  });
+  ASSERT_TRUE(settled.ok()) << settled.text.toStdString();
+  const std::string lunch = calendar_.resources["/cal/lunch.ics"].toStdString();
+  EXPECT_NE(lunch.find("SUMMARY:Lunch\\, table for 4"), std::string::npos) << lunch;
+  EXPECT_NE(lunch.find("LOCATION:Café Mimi"), std::string::npos) << lunch;
+  const SyncReport after = Sync();
+  ASSERT_TRUE(after.ok()) << after.error.text.toStdString();
+  EXPECT_EQ(after.conflicts.size(), 0u);
+  EXPECT_EQ(after.summary(), "1 found the same on both sides");
+  ExpectIdempotent();
+}
+
+// The phone's event finds every time of its hour taken here: it is left
+// alone and told, the rest of the sync goes on, and once a time is free
+// the next sync files it.
+TEST_F(FilesSync, AnEventWithNoRoomInItsHourIsLeftForTheNextSync) {
+  for (int minute = 0; minute < 60; minute += 5) {
+    WriteNote(kDay, notes::TimeText(9, minute), "Busy " + std::to_string(minute));
+  }
+  ASSERT_TRUE(Sync().ok());
+  calendar_.resources["/cal/lunch.ics"] = QByteArray::fromStdString(PhoneEvent("lunch@phone", "20261217T093000", "Lunch"));
+  calendar_.resources["/cal/bakery.ics"] = QByteArray::fromStdString(PhoneEvent("bakery@phone", "20261217T140000", "Bakery"));
+  const SyncReport full = Sync();
+  ASSERT_TRUE(full.ok()) << full.error.text.toStdString();
+  EXPECT_EQ(full.takenFromServer, 1);
+  ASSERT_EQ(full.problems.size(), 1u);
+  EXPECT_NE(full.problems[0].find("every time of its hour holds a note"), std::string::npos) << full.problems[0];
+  EXPECT_FALSE(full.tokenAdvanced);
+  EXPECT_EQ(Notes(kDay.Month()).back(), "17 2:00 PM Bakery");
+
+  ASSERT_TRUE(notes::LoadMonthNotes(*store_, data_, kDay.Month()).ok);
+  notes::ClearSlot(*store_, kDay.day, 9, 11);
+  notes::MarkNotesChanged(*store_, kDay.Month());
+  ASSERT_TRUE(notes::SaveMonthNotes(*store_, data_).ok);
+  const SyncReport freed = Sync();
+  ASSERT_TRUE(freed.ok()) << freed.error.text.toStdString();
+  EXPECT_EQ(freed.problems.size(), 0u);
+  EXPECT_EQ(freed.takenFromServer, 1);
+  EXPECT_EQ(freed.deletedOnServer, 1);  // the note freed here
+  const std::vector<std::string> notes = Notes(kDay.Month());
+  EXPECT_NE(std::find(notes.begin(), notes.end(), "17 9:55 AM Lunch"), notes.end());
   ExpectIdempotent();
 }
 

@@ -2,10 +2,11 @@
 """The other device of the sync tests: an independent CalDAV client
 (python3-caldav) that adds, changes, deletes and lists events on the server.
 
-  other_device.py CALENDAR_URL add UID SUMMARY [DTSTART]
+  other_device.py CALENDAR_URL add UID SUMMARY [DTSTART [LOCATION]]
   other_device.py CALENDAR_URL change UID SUMMARY
   other_device.py CALENDAR_URL delete UID
   other_device.py CALENDAR_URL list            (UID<TAB>SUMMARY per resource, sorted)
+  other_device.py CALENDAR_URL show UID        (the event's text as the server gives it)
 
 The user name and password come from CALDAV_USER and CALDAV_PASSWORD (none:
 no authentication), never from the command line.
@@ -16,11 +17,12 @@ import sys
 import caldav
 
 
-def calendar_text(uid, summary, start):
+def calendar_text(uid, summary, start, location=None):
+    place = "LOCATION:%s\r\n" % location if location else ""
     return (
         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other device//EN\r\n"
         "BEGIN:VEVENT\r\nUID:%s\r\nDTSTAMP:20261201T120000Z\r\nDTSTART:%s\r\n"
-        "DURATION:PT1H\r\nSUMMARY:%s\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n" % (uid, start, summary)
+        "DURATION:PT1H\r\nSUMMARY:%s\r\n%sEND:VEVENT\r\nEND:VCALENDAR\r\n" % (uid, start, summary, place)
     )
 
 
@@ -49,7 +51,8 @@ def main():
     calendar = caldav.Calendar(client=client, url=url)
     if command == "add":
         start = args[2] if len(args) > 2 else "20261218T100000"
-        calendar.save_event(calendar_text(args[0], args[1], start))
+        location = args[3] if len(args) > 3 else None
+        calendar.save_event(calendar_text(args[0], args[1], start, location))
     elif command == "change":
         event = find(calendar, args[0])
         event.data = calendar_text(args[0], args[1], "20261218T100000")
@@ -60,6 +63,8 @@ def main():
         rows = sorted(uid_and_summary(event.data) for event in calendar.events())
         for uid, summary in rows:
             print("%s\t%s" % (uid, summary))
+    elif command == "show":
+        print(find(calendar, args[0]).data)
     else:
         sys.exit("unknown command %s" % command)
 
