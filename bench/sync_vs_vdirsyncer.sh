@@ -9,6 +9,10 @@
 #
 #   bench/sync_vs_vdirsyncer.sh [BUILD_DIR=build]      YEARS=20 by default
 #
+# Both servers are Radicale with its file storage, minus the scans of the
+# whole calendar it makes on each upload (bench/radicale_bench_storage.py),
+# which at 20 years cost either client hours; RADICALE_SCANS=1 keeps them.
+#
 # Not run in CI. Needs the `vespria` target built in BUILD_DIR, radicale,
 # htpasswd, dbus-run-session and gnome-keyring (scripts/install-deps.sh
 # installs them) and vdirsyncer, which is only for this comparison: it is
@@ -41,6 +45,10 @@ years=${YEARS:-20}
 user=ann
 password=bench-Pa55word
 runs=${RUNS:-5}
+# Radicale's file storage scans the whole calendar on every upload (see
+# radicale_bench_storage.py): left out unless RADICALE_SCANS=1.
+storage_type="type = radicale_bench_storage"
+[ "${RADICALE_SCANS:-0}" = 1 ] && storage_type=""
 # On a memory file system when there is one, so neither side waits on a disk.
 base=/dev/shm
 [ -d "$base" ] || base=${TMPDIR:-/tmp}
@@ -78,13 +86,14 @@ delay = 0
 type = owner_only
 [storage]
 filesystem_folder = $dir/collections
+$storage_type
 [web]
 type = none
 [logging]
 level = info
 mask_passwords = True
 EOF
-  HOME=$dir radicale -C "$dir/radicale.conf" >"$dir/server.log" 2>&1 &
+  HOME=$dir PYTHONPATH=$here radicale -C "$dir/radicale.conf" >"$dir/server.log" 2>&1 &
   servers="$servers $!"
   for _ in $(seq 300); do
     python3 -c "import socket; socket.create_connection(('127.0.0.1', $port), 1)" 2>/dev/null && return

@@ -251,14 +251,19 @@ TEST_F(FilesSync, AnEditHereKeepsWhatOnlyTheServersItemHolds) {
       "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\nBEGIN:VJOURNAL\r\nUID:trip@phone\r\n"
       "DTSTAMP:20261218T000000Z\r\nDTSTART;VALUE=DATE:20261217\r\nSUMMARY:Trip\r\nCATEGORIES:Travel\r\n"
       "DESCRIPTION:Snow.\r\nEND:VJOURNAL\r\nEND:VCALENDAR\r\n");
+  const QByteArray planning = QByteArray::fromStdString(
+      PhoneEvent("planning@phone", "20261217T150000", "Planning with the whole project team"));
+  calendar_.resources["/cal/planning.ics"] = planning;
   ASSERT_TRUE(Sync().ok());
-  ASSERT_EQ(Notes(kDay.Month()), std::vector<std::string>{"17 12:30 PM Lunch with Anna and the"});
+  ASSERT_EQ(Notes(kDay.Month()), (std::vector<std::string>{"17 12:30 PM Lunch with Anna and the",
+                                                           "17 3:00 PM Planning with the whole"}));
   WriteNote(kDay, "12:30 PM", "Lunch at Mimi's");
   WriteDay(kDay, "Snow.\nSledging!");
   const SyncReport report = Sync();
   ASSERT_TRUE(report.ok()) << report.error.text.toStdString();
   EXPECT_EQ(report.uploadedChanged, 2);
   EXPECT_EQ(report.conflicts.size(), 0u);
+  EXPECT_EQ(calendar_.resources["/cal/planning.ics"], planning);
 
   const std::string lunch = calendar_.resources["/cal/lunch.ics"].toStdString();
   for (const char* kept : {"UID:lunch@phone", "LOCATION:Café Mimi", "BEGIN:VALARM", "TRIGGER:-PT15M",
@@ -282,6 +287,7 @@ TEST_F(FilesSync, AnEditHereKeepsWhatOnlyTheServersItemHolds) {
   ASSERT_TRUE(step.ok()) << step.error.text.toStdString();
   EXPECT_EQ(serverWrites, 0);
   EXPECT_EQ(calendar_.resources["/cal/lunch.ics"].toStdString(), lunch);
+  EXPECT_EQ(calendar_.resources["/cal/planning.ics"], planning);
   ExpectIdempotent();
 }
 
