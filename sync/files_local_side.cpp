@@ -566,7 +566,6 @@ std::string FilesLocalSide::textForServer(const std::string& localText, const st
     changed.start = here.date != there.date;
     changed.description = here.dayText != there.dayText;
   }
-  if (!changed.start && !changed.summary && !changed.description) return serverText;
   std::string merged = ServerItemWithLocalFields(serverText, localText, changed);
   return merged.empty() ? localText : merged;
 }

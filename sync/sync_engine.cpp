@@ -458,13 +458,6 @@ struct SyncEngine::Round {
         const std::string localText = here->second;
         const std::string text =
             item->second.text ? local.textForServer(localText, *item->second.text) : localText;
-        // Nothing the server's item says changed here (the note's length
-        // in the schedule, say): recorded, not written.
-        if (item->second.text && text == *item->second.text) {
-          Record(uid, path, item->second.etag, localText, ServerHash(text));
-          ++report.matched;
-          return NextTask();
-        }
         const QString condition = Condition(item->second.etag);
         auto written = [this, task, path, localText, text](const Written& w) {
           if (!w.error.ok()) return Failed(task, w.error);

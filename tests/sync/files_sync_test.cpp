@@ -280,7 +280,7 @@ TEST_F(FilesSync, AnEditHereKeepsWhatOnlyTheServersItemHolds) {
   ExpectIdempotent();
 
   // Another step in the schedule changes every note's length here, which
-  // the server's items do not take from a note: nothing is written.
+  // a note does not take from the server's item either: nothing is written.
   minuteStep_ = 30;
   int serverWrites = -1;
   const SyncReport step = Sync(&serverWrites);
