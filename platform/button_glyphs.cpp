@@ -1,7 +1,12 @@
 #include "platform/button_glyphs.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
 
 namespace platform {
 namespace {
@@ -51,6 +56,34 @@ void DrawButtonGlyph(QPainter& painter, ButtonGlyph glyph, const QRectF& box, bo
       break;
   }
   painter.restore();
+}
+
+QIcon ButtonGlyphIcon(ButtonGlyph glyph) {
+  QIcon icon;
+  for (const int side : {16, 32}) {
+    for (const bool enabled : {true, false}) {
+      QPixmap pixmap(side, side);
+      pixmap.fill(Qt::transparent);
+      QPainter painter(&pixmap);
+      painter.setRenderHint(QPainter::Antialiasing);
+      DrawButtonGlyph(painter, glyph, QRectF(0, 0, side, side), enabled);
+      painter.end();
+      icon.addPixmap(pixmap, enabled ? QIcon::Normal : QIcon::Disabled);
+    }
+  }
+  return icon;
+}
+
+void UseButtonGlyph(QAbstractButton* button, ButtonGlyph glyph) {
+  if (button != nullptr) button->setIcon(ButtonGlyphIcon(glyph));
+}
+
+void UseButtonGlyphs(QDialogButtonBox& buttons) {
+  UseButtonGlyph(buttons.button(QDialogButtonBox::Ok), ButtonGlyph::Check);
+  UseButtonGlyph(buttons.button(QDialogButtonBox::Yes), ButtonGlyph::Check);
+  UseButtonGlyph(buttons.button(QDialogButtonBox::Cancel), ButtonGlyph::Cross);
+  UseButtonGlyph(buttons.button(QDialogButtonBox::No), ButtonGlyph::Cross);
+  UseButtonGlyph(buttons.button(QDialogButtonBox::Help), ButtonGlyph::Question);
 }
 
 }  // namespace platform

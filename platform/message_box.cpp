@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/button_glyphs.h"
 #include "platform/text_codec.h"
 
 namespace platform {
@@ -60,6 +61,9 @@ MessageAnswer MessageBox(QWidget* owner, std::string_view text, std::string_view
   QMessageBox box(QtIcon(icon), DisplayText(caption), DisplayText(text),
                   question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
   box.setTextFormat(Qt::PlainText);
+  UseButtonGlyph(box.button(QMessageBox::Ok), ButtonGlyph::Check);
+  UseButtonGlyph(box.button(QMessageBox::Yes), ButtonGlyph::Check);
+  UseButtonGlyph(box.button(QMessageBox::No), ButtonGlyph::Cross);
   if (question) {
     // The safe answer is the one Enter and Esc give.
     box.setDefaultButton(QMessageBox::No);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "calendar/calendar_cursor.h"
+#include "platform/button_glyphs.h"
 #include "platform/help.h"
 #include "platform/help_key.h"
 #include "resources/help_book.h"
@@ -43,6 +44,7 @@ TExportPeriodDialog::TExportPeriodDialog(const calendar::Date& today, QWidget* p
   dates->addRow("&To:", to_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
                                        QDialogButtonBox::Help);
+  platform::UseButtonGlyphs(*buttons);
   buttons->button(QDialogButtonBox::Ok)->setAccessibleName("OK");
   buttons->button(QDialogButtonBox::Cancel)->setAccessibleName("Cancel");
   buttons->button(QDialogButtonBox::Help)->setAccessibleName("Help");

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "calendar/date_entry.h"
+#include "platform/button_glyphs.h"
 #include "platform/help.h"
 #include "platform/help_key.h"
 #include "platform/message_box.h"
@@ -37,6 +38,7 @@ TGoToDateDialog::TGoToDateDialog(const calendar::Date& selected, int thisYear, Q
 
   auto* buttons = new QDialogButtonBox(
       QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+  platform::UseButtonGlyphs(*buttons);
   buttons->button(QDialogButtonBox::Ok)->setAccessibleName("OK");
   buttons->button(QDialogButtonBox::Cancel)->setAccessibleName("Cancel");
   buttons->button(QDialogButtonBox::Help)->setAccessibleName("Help");

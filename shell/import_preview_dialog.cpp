@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/button_glyphs.h"
 #include "platform/help.h"
 #include "resources/help_book.h"
 #include "resources/ids.h"
@@ -78,6 +79,7 @@ TImportPreviewDialog::TImportPreviewDialog(const std::string& name,
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
                                        QDialogButtonBox::Help);
+  platform::UseButtonGlyphs(*buttons);
   buttons->button(QDialogButtonBox::Ok)->setAccessibleName("OK");
   buttons->button(QDialogButtonBox::Cancel)->setAccessibleName("Cancel");
   buttons->button(QDialogButtonBox::Help)->setAccessibleName("Help");

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "notes/note_time.h"
+#include "platform/button_glyphs.h"
 #include "platform/help.h"
 #include "platform/help_key.h"
 #include "platform/message_box.h"
@@ -73,6 +74,7 @@ TRemindersDialog::TRemindersDialog(const reminders::ReminderSettings& settings,
   auto* buttons =
       new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help,
                            this);
+  platform::UseButtonGlyphs(*buttons);
   buttons->button(QDialogButtonBox::Ok)->setAccessibleName("OK");
   buttons->button(QDialogButtonBox::Cancel)->setAccessibleName("Cancel");
   buttons->button(QDialogButtonBox::Help)->setAccessibleName("Help");

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/button_glyphs.h"
 #include "platform/help.h"
 #include "platform/help_key.h"
 #include "platform/message_box.h"
@@ -112,6 +113,7 @@ TSyncDialog::TSyncDialog(const AccountSettings& settings, const QString& passwor
   auto* buttons =
       new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
   buttons->addButton(syncNowButton_, QDialogButtonBox::ActionRole);
+  platform::UseButtonGlyphs(*buttons);
   buttons->button(QDialogButtonBox::Ok)->setAccessibleName("OK");
   buttons->button(QDialogButtonBox::Cancel)->setAccessibleName("Cancel");
   buttons->button(QDialogButtonBox::Help)->setAccessibleName("Help");

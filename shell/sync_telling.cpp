@@ -7,7 +7,8 @@ using calsync::ErrorKind;
 std::string Text(const QString& text) { return text.toStdString(); }
 
 // What a person can do about a failure; empty where nothing but waiting helps.
-std::string Advice(ErrorKind kind) {
+// didSome: the sync wrote on either side before it stopped.
+std::string Advice(ErrorKind kind, bool didSome) {
   switch (kind) {
     case ErrorKind::WrongPassword:
       return "Until the user name and password are given again in File, Sync..., Vespria does "
@@ -24,6 +25,7 @@ std::string Advice(ErrorKind kind) {
     case ErrorKind::Quota:
       return "Make room on the server, then sync again. Nothing more was written there.";
     case ErrorKind::Unreachable:
+      if (didSome) return "What this sync did before that is kept. Vespria tries again at the next sync.";
       return "Nothing was changed. Vespria tries again at the next sync.";
     case ErrorKind::LocalFailed:
       return "Nothing more was written. The next sync picks up where this one stopped.";
@@ -113,7 +115,9 @@ SyncTelling SyncTeller::Tell(const calsync::SyncReport& report, SyncTrigger trig
   if (error.kind == ErrorKind::Certificate && !error.certificateFingerprint.isEmpty()) {
     box += "\n\nThe certificate's SHA-256 fingerprint is\n" + Text(error.certificateFingerprint) + ".";
   }
-  box += "\n\n" + Advice(error.kind);
+  const bool didSome = report.uploadedNew + report.uploadedChanged + report.deletedOnServer +
+                           report.takenFromServer + report.deletedLocally > 0;
+  box += "\n\n" + Advice(error.kind, didSome);
   const std::string cause = std::to_string(static_cast<int>(error.kind)) + "|" + text;
   return Failure(cause, "Sync failed at " + time + ": " + Short(error), box, Actionable(error.kind), trigger,
                  Pauses(error.kind));

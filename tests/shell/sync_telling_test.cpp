@@ -96,6 +96,18 @@ TEST(SyncTelling, TheLineHasTheFailureInAFewWordsAndTheBoxAllOfIt) {
   EXPECT_NE(gone.box.find("the calendar https://dav.example/cal/ is no longer on the server"), std::string::npos);
 }
 
+// A server that goes away among the uploads: what went up is not "nothing".
+TEST(SyncTelling, AServerLostPartWaySaysWhatWasDoneIsKept) {
+  SyncTeller teller;
+  EXPECT_NE(teller.Tell(kDown, kAsked, "https://dav.example/cal/", "9:30 AM").box.find("Nothing was changed."),
+            std::string::npos);
+  calsync::SyncReport partWay = kDown;
+  partWay.uploadedNew = 3;
+  const std::string box = teller.Tell(partWay, kAsked, "https://dav.example/cal/", "9:35 AM").box;
+  EXPECT_EQ(box.find("Nothing was changed"), std::string::npos) << box;
+  EXPECT_NE(box.find("What this sync did before that is kept."), std::string::npos) << box;
+}
+
 TEST(SyncTelling, ItemsLeftAloneAreBoxedOnceWhileTheyStayTheSame) {
   calsync::SyncReport report = Done(1);
   report.problems = {"the note \"Dentist\" of 2026-12-17 at 9:30 AM cannot be filed: every time of its hour holds a note"};
