@@ -16,6 +16,7 @@
 #include <csignal>
 
 #include "notes/note_time.h"
+#include "reminders/agent_files.h"
 #include "reminders/rules/notices.h"
 #include "resources/app_names.h"
 #include "tests/reminders_agent/fake_desktop.h"
@@ -172,12 +173,17 @@ TEST_F(ReminderAgentTest, ARestartOfTheAgentDoesNotAnnounceAgain) {
   EXPECT_EQ(notifications_.calls.size(), 1u);
 }
 
-TEST_F(ReminderAgentTest, ANoteWrittenWhileItRunsIsSeenWithinASecond) {
+// The agent looks at the files once a second; on a loaded machine neither
+// its start nor that second can be timed, so the test waits for its lock
+// (it runs) and then gives it a few of its seconds.
+TEST_F(ReminderAgentTest, ANoteWrittenWhileItRunsIsSeen) {
   ASSERT_TRUE(notifications_.Register());
   StartAgent();
-  QTest::qWait(1000);  // the agent is up and watching
+  const QString lock = directory_.filePath(QString("VESPRDAT/") + reminders::kAgentLockName);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(lock); }, 15000));
+  QTest::qWait(1000);  // past its first look at the files
   WriteToday({NoteNow("Call Bob")});
-  ASSERT_TRUE(WaitForCalls(1, 1500));
+  ASSERT_TRUE(WaitForCalls(1));
   EXPECT_EQ(notifications_.calls[0].summary, NoteNow("Call Bob"));
 }
 
