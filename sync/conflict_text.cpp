@@ -9,12 +9,7 @@ namespace {
 // The series' entry without a RECURRENCE-ID (else its first entry).
 icalcomponent* MasterOf(icalcomponent* calendar) {
   icalcomponent* master = nullptr;
-  for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
-       c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-    const icalcomponent_kind kind = icalcomponent_isa(c);
-    if (kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VTODO_COMPONENT && kind != ICAL_VJOURNAL_COMPONENT) {
-      continue;
-    }
+  for (icalcomponent* c : EntriesOf(calendar)) {
     const bool exception = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY) != nullptr;
     if (master == nullptr || (!exception && icalcomponent_get_first_property(master, ICAL_RECURRENCEID_PROPERTY))) {
       master = c;

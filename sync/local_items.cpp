@@ -264,6 +264,8 @@ std::string ComparableSeries(icalcomponent* calendar) {
   return all;
 }
 
+std::vector<icalcomponent*> EntriesOf(icalcomponent* calendar) { return EntriesOf(calendar, nullptr); }
+
 std::string AlternateUid(const std::string& uid, int n) {
   const std::size_t at = uid.rfind('@');
   const std::string suffix = "-" + std::to_string(n);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/date.h"
 #include "exchange/local_time.h"
@@ -58,6 +59,9 @@ IncomingItem ReadIncomingItem(std::string_view text, const exchange::LocalZone& 
 // without its stamps (DTSTAMP, LAST-MODIFIED, CREATED), in a fixed order,
 // without the zones (a zone is the same wherever it is defined).
 std::string ComparableSeries(icalcomponent* calendar);
+
+// The calendar's entries (VEVENT, VJOURNAL, VTODO) in their order, of any UID.
+std::vector<icalcomponent*> EntriesOf(icalcomponent* calendar);
 
 // A UID of the form "...@vespria" with "-n" before its "@": what a note or
 // day takes when the UID its slot would give belongs to another item.

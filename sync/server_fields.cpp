@@ -4,23 +4,15 @@
 
 #include "exchange/ics_file.h"
 #include "notes/events_ical.h"
+#include "sync/local_items.h"
 
 namespace calsync {
 namespace {
 
 // The one event or journal entry of a calendar, or null.
 icalcomponent* OnlyEntry(icalcomponent* calendar) {
-  icalcomponent* found = nullptr;
-  for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
-       c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-    const icalcomponent_kind kind = icalcomponent_isa(c);
-    if (kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VJOURNAL_COMPONENT && kind != ICAL_VTODO_COMPONENT) {
-      continue;
-    }
-    if (found != nullptr) return nullptr;
-    found = c;
-  }
-  return found;
+  const std::vector<icalcomponent*> entries = EntriesOf(calendar);
+  return entries.size() == 1 ? entries.front() : nullptr;
 }
 
 void RemoveAll(icalcomponent* c, icalproperty_kind kind) {
