@@ -99,6 +99,11 @@ struct SyncEngine::Round {
 
   QObject* owner;         // the engine: a turn given to the event loop ends with it
   bool stepping = false;  // within NextTask's loop
+  // Requests for items out at once: the server works on one while this
+  // side makes the next, and the sync ends only once every answer is in.
+  static constexpr int kMaxOut = 4;
+  int out = 0;
+  std::optional<SyncError> stopping;  // a failure: nothing more is started
   bool goOn = false;      // a task ended at once within that loop
   static constexpr qint64 kTurnMs = 20;
 
@@ -338,10 +343,13 @@ struct SyncEngine::Round {
     turn.start();
     do {
       goOn = false;
-      if (tasks.empty()) {
+      if (stopping || tasks.empty()) {
         stepping = false;
+        if (out > 0) return;  // the last answer comes back here
+        if (stopping) return Finish(*stopping, true);
         return CatchUp();
       }
+      if (out >= kMaxOut) break;  // an answer comes back here
       if (turn.elapsed() >= kTurnMs) {
         stepping = false;
         QTimer::singleShot(0, owner, [this] { NextTask(); });
@@ -349,9 +357,28 @@ struct SyncEngine::Round {
       }
       Task task = std::move(tasks.front());
       tasks.pop_front();
+      const int before = out;
       Execute(std::move(task));
+      if (out > before) goOn = true;  // a request went out: the next may go too
     } while (goOn);
     stepping = false;
+  }
+
+  // The answer to a request for an item, counted while it is out.
+  template <typename Answer>
+  std::function<void(const Answer&)> Out(std::function<void(const Answer&)> then) {
+    ++out;
+    return [this, then = std::move(then)](const Answer& answer) {
+      --out;
+      then(answer);
+    };
+  }
+
+  // A failure that ends the sync: nothing more starts, and it ends once the
+  // answers still out are in (what they did is kept too).
+  void StopAfterOut(const SyncError& error) {
+    if (!stopping) stopping = error;
+    NextTask();
   }
 
   QUrl UrlOf(const QString& path) const { return UrlOfPath(options.collection, path); }
@@ -376,7 +403,7 @@ struct SyncEngine::Round {
       again.after412 = true;
       return Refetch(std::move(again));
     }
-    if (StopsTheSync(error.kind)) return Finish(error, true);
+    if (StopsTheSync(error.kind)) return StopAfterOut(error);
     Problem(task.uid, error.text);
     NextTask();
   }
@@ -389,7 +416,7 @@ struct SyncEngine::Round {
     const QString path = item != server.end()            ? item->second.path
                          : record != loaded.byUid.end() ? QString::fromStdString(record->second.href)
                                                         : AsDirectory(options.collection.path(QUrl::FullyDecoded)) + NewResourceName(task.uid);
-    client.get(UrlOf(path), [this, task, path](const Fetched& f) mutable {
+    client.get(UrlOf(path), Out<Fetched>([this, task, path](const Fetched& f) mutable {
       if (!f.error.ok()) return Failed(task, f.error);
       ServerItem item{path, {}, std::nullopt, false};
       if (!f.resources.empty() && f.resources.front().text) {
@@ -407,8 +434,10 @@ struct SyncEngine::Round {
       task.refetched = true;
       task.facts = Facts(task.uid);
       task.action = calsync::Decide(task.facts);
+      const int before = out;
       Execute(std::move(task));
-    });
+      if (out > before) NextTask();  // a request went out again: the others may go on
+    }));
   }
 
   void Execute(Task task) {
@@ -440,14 +469,14 @@ struct SyncEngine::Round {
                                  : AsDirectory(options.collection.path(QUrl::FullyDecoded)) + NewResourceName(uid);
         const std::string text = here->second;
         client.put(UrlOf(path), QByteArray::fromStdString(text), QString(),
-                   [this, task, path, text](const Written& w) {
+                   Out<Written>([this, task, path, text](const Written& w) {
                      if (!w.error.ok()) return Failed(task, w.error);
                      Record(task.uid, path, w.etag.toStdString(), text, ServerHash(text));
                      next.byUid[task.uid].createdSinceToken = true;
                      createdNow.insert(task.uid);
                      ++report.uploadedNew;
                      NextTask();
-                   });
+                   }));
         return;
       }
       case Action::UploadUpdate: {
@@ -459,12 +488,12 @@ struct SyncEngine::Round {
         const std::string text =
             item->second.text ? local.textForServer(localText, *item->second.text) : localText;
         const QString condition = Condition(item->second.etag);
-        auto written = [this, task, path, localText, text](const Written& w) {
+        auto written = Out<Written>([this, task, path, localText, text](const Written& w) {
           if (!w.error.ok()) return Failed(task, w.error);
           Record(task.uid, path, w.etag.toStdString(), localText, ServerHash(text));
           ++report.uploadedChanged;
           NextTask();
-        };
+        });
         // Without an ETag the text was fetched and compared just now.
         if (condition.isEmpty()) {
           client.putUnconditionally(UrlOf(path), QByteArray::fromStdString(text), written);
@@ -477,13 +506,13 @@ struct SyncEngine::Round {
         const QString path = item->second.path;
         const QString condition = Condition(item->second.etag);
         if (condition.isEmpty() && !task.refetched) return Refetch(task);
-        client.remove(UrlOf(path), condition, [this, task, path](const Written& w) {
+        client.remove(UrlOf(path), condition, Out<Written>([this, task, path](const Written& w) {
           if (!w.error.ok() && w.error.kind != ErrorKind::NotFound) return Failed(task, w.error);
           next.byUid.erase(task.uid);
           deletedNow.insert(path.toStdString());
           if (w.error.ok()) ++report.deletedOnServer;
           NextTask();
-        });
+        }));
         return;
       }
       case Action::TakeServer: {
@@ -503,7 +532,7 @@ struct SyncEngine::Round {
           SyncError error;
           error.kind = ErrorKind::LocalFailed;
           error.text = QString::fromStdString(put.error);
-          return Finish(error, true);
+          return StopAfterOut(error);
         }
         Record(uid, item->second.path, item->second.etag, put.text, ServerHash(*item->second.text));
         ++report.takenFromServer;
@@ -515,7 +544,7 @@ struct SyncEngine::Round {
           SyncError failure;
           failure.kind = ErrorKind::LocalFailed;
           failure.text = QString::fromStdString(error);
-          return Finish(failure, true);
+          return StopAfterOut(failure);
         }
         next.byUid.erase(uid);
         ++report.deletedLocally;
@@ -550,10 +579,11 @@ struct SyncEngine::Round {
   void CatchUp() {
     const bool wrote = report.uploadedNew + report.uploadedChanged + report.deletedOnServer > 0;
     if (!wrote || !settled || !listing.token || !options.syncCollection) return Finish({}, true);
-    client.listSince(options.collection, *listing.token, [this](const Listing& l) {
+    // Counted as out: the sync ends with this answer alone.
+    client.listSince(options.collection, *listing.token, Out<Listing>([this](const Listing& l) {
       if (l.error.ok() && !l.tokenRefused && !l.reportUnsupported && l.token && OnlyOurs(l)) caughtUp = l.token;
       Finish({}, true);
-    });
+    }));
   }
 
   bool OnlyOurs(const Listing& l) const {

@@ -43,7 +43,8 @@ struct SyncReport {
 // Runs one sync of a calendar with the local side: reads the state, lists
 // the server's changes (sync-collection from the token, else every ETag),
 // fetches what changed in batches, decides each item by the rules and does
-// it, one request at a time. The state is saved after the listing and the
+// it, with a few requests for items out at once (the server works on one
+// while this side makes the next). The state is saved after the listing and the
 // fetches were read whole; the token advances only when every item is
 // settled (no conflict, no failure), so the next sync sees again what this
 // one left. A failed, cut or unreadable answer stops the sync before it
