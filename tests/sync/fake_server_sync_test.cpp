@@ -331,6 +331,31 @@ TEST_F(FakeServerSync, AFullServerIsAQuotaError) {
   EXPECT_EQ(local_.held.size(), 2u);
 }
 
+// Several uploads are out at once: one refused for want of room ends the
+// sync, but only once the others are answered, and what they did is kept.
+TEST_F(FakeServerSync, AFailureAmongRequestsOutKeepsWhatTheOthersDid) {
+  calendar_.etags = true;
+  for (const char* uid : {"c@vespria", "d@vespria", "e@vespria", "f@vespria"}) local_.held[uid] = EventText(uid, uid);
+  int puts = 0;
+  server_->setHandler([&](const HttpRequest& r) {
+    if (r.method == "PUT" && ++puts == 2) return HttpResponse{507, "Insufficient Storage", {}, {}, -1, false};
+    return calendar_.handle(r);
+  });
+  const SyncReport full = Sync();
+  EXPECT_EQ(full.error.kind, ErrorKind::Quota);
+  EXPECT_TRUE(full.stateSaved);
+  const int stored = static_cast<int>(calendar_.resources.size());
+  EXPECT_EQ(full.uploadedNew, stored) << "every answer that came is counted";
+  EXPECT_LT(stored, 5) << "nothing new starts after the failure";
+
+  server_->setHandler([this](const HttpRequest& r) { return calendar_.handle(r); });
+  const SyncReport healed = Sync();
+  ASSERT_TRUE(healed.ok()) << healed.error.text.toStdString();
+  EXPECT_EQ(healed.uploadedNew, 6 - stored);
+  EXPECT_EQ(healed.matched, 0) << "the uploads before the failure were kept in the state";
+  EXPECT_EQ(calendar_.resources.size(), 6);
+}
+
 TEST_F(FakeServerSync, ADamagedStateIsRebuiltWithoutDuplicates) {
   ASSERT_TRUE(Sync().ok());
   const std::string path = Options(MakeAccount()).statePath;
