@@ -172,6 +172,7 @@ CommandOutcome RunSync(const std::string& dataDirectory, const SyncArguments& ar
       }
       if (found.calendars.size() == 1) {
         account.calendar = found.calendars.front().url;
+        account.calendarName = found.calendars.front().displayName;
         account.calendarTakesJournals = found.calendars.front().takes(QStringLiteral("VJOURNAL"));
       } else {
         const Made made = Await<Made>(
@@ -181,13 +182,16 @@ CommandOutcome RunSync(const std::string& dataDirectory, const SyncArguments& ar
                                        ", and a \"Vespria\" one could not be made: " + Failure(made.error) + ".");
         }
         account.calendar = made.url;
+        account.calendarName = QStringLiteral("Vespria");
         account.calendarTakesJournals = true;
         notices += "Made the calendar \"Vespria\" at " + Text(WithoutUserInfo(made.url).toDisplayString()) + ".\n";
       }
     } else {
       account.calendarTakesJournals = true;
+      account.calendarName.clear();
       for (const CalendarInfo& calendar : found.calendars) {
         if (AsDirectory(calendar.url.path()) == AsDirectory(account.calendar.path())) {
+          account.calendarName = calendar.displayName;
           account.calendarTakesJournals = calendar.takes(QStringLiteral("VJOURNAL"));
         }
       }

@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kUrlRole = Qt::UserRole;
 constexpr int kJournalsRole = Qt::UserRole + 1;
+constexpr int kNameRole = Qt::UserRole + 2;
 
 std::string Utf8(const QString& text) { return platform::ToUtf8(text); }
 
@@ -79,9 +80,10 @@ TSyncDialog::TSyncDialog(const AccountSettings& settings, const QString& passwor
   status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   status_->setMinimumWidth(360);
   if (!settings.calendar.isEmpty()) {
-    // Its name comes with the next Find calendars.
+    // As last found; Find calendars lists them afresh.
     CalendarInfo saved;
     saved.url = settings.calendar;
+    saved.displayName = settings.calendarName;
     saved.components = settings.calendarTakesJournals ? QStringList{"VEVENT", "VJOURNAL"} : QStringList{"VEVENT"};
     ListCalendar(saved, true);
   }
@@ -229,6 +231,7 @@ void TSyncDialog::ListCalendar(const CalendarInfo& calendar, bool select) {
   auto* item = new QListWidgetItem(calendar.displayName.isEmpty() ? path : calendar.displayName);
   item->setData(kUrlRole, WithoutUserInfo(calendar.url));
   item->setData(kJournalsRole, calendar.takes(QStringLiteral("VJOURNAL")));
+  item->setData(kNameRole, calendar.displayName);
   item->setToolTip(Shown(calendar.url));
   calendars_->addItem(item);
   if (select) calendars_->setCurrentItem(item);
@@ -283,6 +286,7 @@ bool TSyncDialog::Keep() {
     kept.server = QUrl();
     kept.user.clear();
     kept.calendar = QUrl();
+    kept.calendarName.clear();
   } else {
     const std::optional<QUrl> server = TypedServer();
     if (!server) return false;
@@ -296,6 +300,7 @@ bool TSyncDialog::Keep() {
     const QListWidgetItem* chosen = calendars_->currentItem();
     kept.calendar = chosen ? chosen->data(kUrlRole).toUrl() : QUrl();
     kept.calendarTakesJournals = chosen ? chosen->data(kJournalsRole).toBool() : true;
+    kept.calendarName = chosen ? chosen->data(kNameRole).toString() : QString();
     const SecretResult written = SecretStore::Write(SecretNameOf(kept), password_->text());
     if (!written.ok) {
       platform::MessageBox(this,

@@ -15,6 +15,7 @@ AccountSettings LoadAccountSettings() {
   loaded.server = WithoutUserInfo(QUrl(settings.value(kServerKey).toString()));
   loaded.user = settings.value(kUserKey).toString();
   loaded.calendar = WithoutUserInfo(QUrl(settings.value(kCalendarKey).toString()));
+  loaded.calendarName = settings.value(kCalendarNameKey).toString();
   loaded.calendarTakesJournals = settings.value(kJournalsKey, defaults.calendarTakesJournals).toBool();
   bool ok = false;
   const int interval = settings.value(kIntervalKey, defaults.intervalMinutes).toInt(&ok);
@@ -31,6 +32,11 @@ bool SaveAccountSettings(const AccountSettings& account) {
   settings.setValue(kServerKey, WithoutUserInfo(account.server).toString());
   settings.setValue(kUserKey, account.user);
   settings.setValue(kCalendarKey, WithoutUserInfo(account.calendar).toString());
+  if (account.calendarName.isEmpty()) {
+    settings.remove(kCalendarNameKey);
+  } else {
+    settings.setValue(kCalendarNameKey, account.calendarName);
+  }
   settings.setValue(kJournalsKey, account.calendarTakesJournals);
   settings.setValue(kIntervalKey, account.intervalMinutes);
   if (account.trustedFingerprints.isEmpty()) {

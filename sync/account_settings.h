@@ -16,6 +16,7 @@ inline constexpr const char* kSyncGroup = "Sync";
 inline constexpr const char* kServerKey = "Server";
 inline constexpr const char* kUserKey = "User";
 inline constexpr const char* kCalendarKey = "Calendar";
+inline constexpr const char* kCalendarNameKey = "CalendarName";
 inline constexpr const char* kJournalsKey = "CalendarTakesJournals";
 inline constexpr const char* kIntervalKey = "IntervalMinutes";
 inline constexpr const char* kTrustedKey = "TrustedCertificates";
@@ -27,6 +28,7 @@ struct AccountSettings {
   QUrl server;    // where discovery starts; never with a user part
   QString user;
   QUrl calendar;  // empty until one is chosen
+  QString calendarName;  // as the server names it, for the dialog; may be empty
   bool calendarTakesJournals = true;  // diary days travel
   int intervalMinutes = 0;            // one of kSyncIntervalChoices
   QStringList trustedFingerprints;    // SHA-256, "AB:CD:..."

@@ -329,6 +329,14 @@ TEST_F(SyncWindowTest, WithoutACalendarTheDialogMakesAVespriaOne) {
   TriggerMenu({"&File", "&Sync..."});
   const AccountSettings kept = calsync::LoadAccountSettings();
   EXPECT_TRUE(kept.calendar.path().endsWith("/vespria/")) << kept.calendar.toString().toStdString();
+  // Opened again, the dialog names the calendar before any Find calendars.
+  OnDialog([&](QWidget* dialog) {
+    QListWidget* list = Child<QListWidget>(dialog, TSyncDialog::kCalendarList);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "Vespria");
+    Press(dialog, QDialogButtonBox::Cancel);
+  });
+  TriggerMenu({"&File", "&Sync..."});
   CalDavClient client(ServerAccount());
   const calsync::Discovery found = Await<calsync::Discovery>([&](auto done) { client.discover(done); });
   ASSERT_EQ(found.calendars.size(), 1u);

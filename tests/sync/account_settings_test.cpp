@@ -29,6 +29,7 @@ TEST_F(AccountSettingsTest, ReadsBackWhatItWrote) {
   account.server = QUrl("https://dav.example.org/");
   account.user = "ann";
   account.calendar = QUrl("https://dav.example.org/ann/vespria/");
+  account.calendarName = "Vespria";
   account.calendarTakesJournals = false;
   account.intervalMinutes = 15;
   account.trustedFingerprints = {"AB:CD"};
