@@ -481,8 +481,10 @@ struct SyncEngine::Round {
       }
       case Action::UploadUpdate: {
         // What goes up is made from the server's text too (a note keeps
-        // less than an event): fetched first when this sync has not.
-        if (!item->second.text && !task.refetched) return Refetch(task);
+        // less than an event): fetched first when this sync has not, and
+        // again just before where there is no ETag to name.
+        const bool noEtag = Condition(item->second.etag).isEmpty();
+        if ((!item->second.text || noEtag) && !task.refetched) return Refetch(task);
         const QString path = item->second.path;
         const std::string localText = here->second;
         const std::string text =
