@@ -124,4 +124,19 @@ void CalDavServer::stop() {
   process_.reset();
 }
 
+SelfSignedCertificate MakeSelfSignedCertificate(const QString& directory, const QString& name) {
+  SelfSignedCertificate made{directory + "/" + name + ".pem", directory + "/" + name + ".key", {}};
+  QProcess openssl;
+  openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                            "-nodes", "-keyout", made.key, "-out", made.cert, "-days", "2", "-subj",
+                            "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+  if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) return made;
+  QProcess fingerprint;
+  fingerprint.start("openssl", {"x509", "-noout", "-fingerprint", "-sha256", "-in", made.cert});
+  if (!fingerprint.waitForFinished(60000)) return made;
+  const QString line = QString::fromLatin1(fingerprint.readAllStandardOutput()).trimmed();
+  made.fingerprint = line.mid(line.indexOf('=') + 1).toUpper();
+  return made;
+}
+
 }  // namespace calsync_test

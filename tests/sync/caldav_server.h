@@ -10,6 +10,16 @@ enum class ServerKind { Radicale, Xandikos };
 
 const char* ServerName(ServerKind kind);
 
+// A new key and self-signed certificate for 127.0.0.1, made by openssl in
+// directory as NAME.pem and NAME.key, with its SHA-256 fingerprint as
+// openssl gives it ("AB:CD:..."); empty where openssl failed.
+struct SelfSignedCertificate {
+  QString cert;
+  QString key;
+  QString fingerprint;
+};
+SelfSignedCertificate MakeSelfSignedCertificate(const QString& directory, const QString& name);
+
 // A real CalDAV server from Debian's packages, on 127.0.0.1 with a free port,
 // its storage in a directory of the test's own. Radicale checks an htpasswd
 // user; Xandikos takes no authentication at all. Stopped when destroyed.

@@ -45,11 +45,9 @@ class ConflictSettling : public TempDirTest, public testing::WithParamInterface<
   }
 
   calsync::Account MakeAccount() const {
-    calsync::Account account;
-    account.server = QUrl(QString::fromLatin1(server_->base()) + "/");
+    calsync::Account account = BareCalendarAccount(*server_);
     account.user = "ann";
     account.password = "pw";
-    account.calendar = QUrl(QString::fromLatin1(server_->base()) + BareCalendar::kPath);
     return account;
   }
 

@@ -74,6 +74,13 @@ QByteArray BareCalendar::EtagOf(const QByteArray& text) {
   return '"' + QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().left(12) + '"';
 }
 
+calsync::Account BareCalendarAccount(const FakeDavServer& server) {
+  calsync::Account account;
+  account.server = QUrl(QString::fromLatin1(server.base()) + "/");
+  account.calendar = QUrl(QString::fromLatin1(server.base()) + BareCalendar::kPath);
+  return account;
+}
+
 HttpResponse BareCalendar::changesSince(const HttpRequest& request) {
   static const QRegularExpression tokenElement("<[a-zA-Z]*:?sync-token>([^<]*)<");
   const QRegularExpressionMatch match = tokenElement.match(QString::fromUtf8(request.body));

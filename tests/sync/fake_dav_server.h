@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "sync/account.h"
+
 namespace calsync_test {
 
 struct HttpRequest {
@@ -67,6 +69,9 @@ class BareCalendar {
   HttpResponse changesSince(const HttpRequest& request);
   std::vector<QMap<QByteArray, QByteArray>> given_;  // by token
 };
+
+// An account on server's one calendar (BareCalendar::kPath), without a user.
+calsync::Account BareCalendarAccount(const FakeDavServer& server);
 
 // A multistatus body around response elements.
 QByteArray Multistatus(const QByteArray& responses, const QByteArray& syncToken = {});

@@ -31,11 +31,9 @@ class FakeServerSync : public TempDirTest {
   }
 
   Account MakeAccount() const {
-    Account account;
-    account.server = QUrl(QString::fromLatin1(server_->base()) + "/");
+    Account account = BareCalendarAccount(*server_);
     account.user = "ann";
     account.password = kPassword;
-    account.calendar = QUrl(QString::fromLatin1(server_->base()) + BareCalendar::kPath);
     return account;
   }
 

@@ -43,10 +43,9 @@ class FilesSync : public DataFilesTest {
     DataFilesTest::SetUp();
     calendar_.etags = true;
     server_ = std::make_unique<FakeDavServer>([this](const HttpRequest& r) { return calendar_.handle(r); });
-    account_.server = QUrl(QString::fromLatin1(server_->base()) + "/");
+    account_ = BareCalendarAccount(*server_);
     account_.user = "ann";
     account_.password = "pw";
-    account_.calendar = QUrl(QString::fromLatin1(server_->base()) + BareCalendar::kPath);
   }
 
   std::string Key() const { return calsync::AccountKey(account_).toStdString(); }

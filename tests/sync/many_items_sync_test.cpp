@@ -24,9 +24,7 @@ TEST_F(TempDirTest, ThirtyThousandItemsOnBothSidesAreMatchedThenLeftAlone) {
         QByteArray::fromStdString(local.held[uid]);
   }
   FakeDavServer server([&](const HttpRequest& r) { return calendar.handle(r); });
-  calsync::Account account;
-  account.server = QUrl(QString::fromLatin1(server.base()) + "/");
-  account.calendar = QUrl(QString::fromLatin1(server.base()) + BareCalendar::kPath);
+  const calsync::Account account = BareCalendarAccount(server);
   calsync::SyncOptions options;
   options.collection = account.calendar;
   options.statePath = calsync::SyncStatePath(data_, calsync::AccountKey(account).toStdString());

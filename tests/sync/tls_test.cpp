@@ -21,20 +21,12 @@ class TlsTest : public TempDirTest {
   // A new key and self-signed certificate for 127.0.0.1; its fingerprint
   // as openssl gives it ("AB:CD:...").
   QString MakeCertificate(const QString& name) {
-    const QString directory = QString::fromStdString(root_.string());
-    cert_ = directory + "/" + name + ".pem";
-    key_ = directory + "/" + name + ".key";
-    QProcess openssl;
-    openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                              "-nodes", "-keyout", key_, "-out", cert_, "-days", "2", "-subj", "/CN=127.0.0.1",
-                              "-addext", "subjectAltName=IP:127.0.0.1"});
-    EXPECT_TRUE(openssl.waitForFinished(60000) && openssl.exitCode() == 0)
-        << openssl.readAllStandardError().toStdString();
-    QProcess fingerprint;
-    fingerprint.start("openssl", {"x509", "-noout", "-fingerprint", "-sha256", "-in", cert_});
-    EXPECT_TRUE(fingerprint.waitForFinished(60000));
-    const QString line = QString::fromLatin1(fingerprint.readAllStandardOutput()).trimmed();
-    return line.mid(line.indexOf('=') + 1).toUpper();
+    const calsync_test::SelfSignedCertificate made =
+        calsync_test::MakeSelfSignedCertificate(QString::fromStdString(root_.string()), name);
+    EXPECT_FALSE(made.fingerprint.isEmpty()) << "openssl made no certificate";
+    cert_ = made.cert;
+    key_ = made.key;
+    return made.fingerprint;
   }
 
   calsync::Discovery Discover(const Account& account) {
