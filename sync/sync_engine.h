@@ -7,6 +7,7 @@
 
 #include "sync/caldav_client.h"
 #include "sync/local_side.h"
+#include "sync/rules/deletion_guard.h"
 
 namespace calsync {
 
@@ -16,6 +17,9 @@ struct SyncOptions {
   bool syncCollection = true;  // try the sync-collection report before ETags
   bool takesJournals = true;   // the calendar takes VJOURNAL: diary days travel
   int batch = 50;              // resources per calendar-multiget
+  // The user confirmed that this sync may delete most of a side
+  // (--allow-deletions, or Yes to the window's question).
+  bool allowMassDeletion = false;
 };
 
 // What one sync did.
@@ -34,6 +38,9 @@ struct SyncReport {
   int journalsKeptLocal = 0;  // diary days the calendar does not take
   bool tokenAdvanced = false;
   bool stateSaved = false;
+  // Set when the sync would have deleted most of a side and, not allowed to,
+  // deleted nothing: the window asks, the command line exits 1.
+  DeletionGuard guard;
 
   bool ok() const { return error.ok(); }
   // "2 uploaded, 1 changed on the server, ..." for the command line and the window.
