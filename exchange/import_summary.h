@@ -40,6 +40,8 @@ struct [[nodiscard]] ImportSummary {
   int cut = 0;            // summaries longer than a note's 24 characters, cut to them
   int alreadyThere = 0;   // imported before, or the same note, text or series is there
   int repeatedInFile = 0; // a component whose UID and occurrence came earlier in the same file
+  int olderRevisions = 0; // a copy of a UID left out for a newer revision (in the file or already there)
+  int tasks = 0;          // VTODOs: the calendar keeps no tasks
   int outsidePeriod = 0;  // events and entries outside the period, a repeating event as one
   std::vector<SkipReason> skipped;        // by reason, in the order first met
   std::vector<std::string> firstSkipped;  // the first few, by name and date

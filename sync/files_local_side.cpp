@@ -13,6 +13,7 @@
 #include "notes/month_notes_file.h"
 #include "notes/note_time.h"
 #include "notes/note_walk.h"
+#include "notes/revisions.h"
 #include "notes/schedule_line.h"
 #include "notes/store_note.h"
 #include "storage/atomic_write.h"
@@ -414,8 +415,9 @@ LocalPut FilesLocalSide::putSeries(const std::string& uid, const IncomingItem& i
       icalproperty* tzid = icalcomponent_get_first_property(c, ICAL_TZID_PROPERTY);
       const char* name = tzid ? icalproperty_get_tzid(tzid) : nullptr;
       if (name == nullptr || HoldsZone(events.calendar.get(), name)) continue;
-    } else if (kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VTODO_COMPONENT &&
-               kind != ICAL_VJOURNAL_COMPONENT) {
+    } else if ((kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VTODO_COMPONENT &&
+                kind != ICAL_VJOURNAL_COMPONENT) ||
+               notes::IsLeftOutRevision(source, c)) {
       continue;
     }
     icalcomponent_add_component(events.calendar.get(), icalcomponent_new_clone(c));
