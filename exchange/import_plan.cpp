@@ -37,8 +37,11 @@ std::string UidOf(icalcomponent* component) {
 
 class Planner {
  public:
-  Planner(const Period& period, ImportSummary& summary, ImportPlan& plan)
-      : period_(period), summary_(summary), plan_(plan) {}
+  Planner(const Period& period, ImportSummary& summary, ImportPlan& plan,
+          const std::vector<notes::UnreadRule>& unreadRules)
+      : period_(period), summary_(summary), plan_(plan) {
+    for (const notes::UnreadRule& unread : unreadRules) unreadRules_.emplace(unread.component, unread.rule);
+  }
 
   // The current revision of each UID (the highest SEQUENCE, then the
   // latest change; the first of tied ones), which UIDs have a series in the
@@ -86,6 +89,10 @@ class Planner {
       if (kind == ICAL_VTODO_COMPONENT) ++summary_.tasks;
       if (kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VJOURNAL_COMPONENT) continue;
       if (LeftOut(c)) continue;
+      if (const auto unread = unreadRules_.find(c); unread != unreadRules_.end()) {
+        const Entry entry = EntryOf(c, kind == ICAL_VJOURNAL_COMPONENT);
+        summary_.RuleNotRead(NameOf(entry, DateOf(zone_.ToLocal(entry.start))), unread->second);
+      }
       if (kind == ICAL_VJOURNAL_COMPONENT) {
         if (!ReadEntry(c, true)) return false;
         continue;
@@ -352,6 +359,7 @@ class Planner {
   ImportSummary& summary_;
   ImportPlan& plan_;
   LocalZone zone_;
+  std::multimap<icalcomponent*, std::string> unreadRules_;  // the rules libical dropped
   std::map<std::string, icalcomponent*> current_;  // by kind and UID: its current revision
   std::set<std::string> masters_;                                   // UIDs with a series
   std::map<std::string, std::vector<icalcomponent*>> changedDays_;  // by UID
@@ -365,7 +373,7 @@ class Planner {
 
 ImportPlan PlanImport(const ParsedCalendar& parsed, const Period& period, ImportSummary& summary) {
   ImportPlan plan;
-  Planner planner(period, summary, plan);
+  Planner planner(period, summary, plan, parsed.unreadRules);
   for (const Component& calendar : parsed.calendars) planner.Collect(calendar.get());
   for (const Component& calendar : parsed.calendars) {
     if (!planner.Read(calendar.get())) return {};

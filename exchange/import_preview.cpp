@@ -96,6 +96,7 @@ std::string ImportPreviewText(const ImportPreview& preview) {
     text += CountText(summary.outsidePeriod, "event or entry", "events or entries") +
             " outside the period: left out\n";
   }
+  text += RulesNotReadText(summary);
   if (summary.tasks > 0) text += "not imported: " + CountText(summary.tasks, "task", "tasks") + "\n";
   if (!summary.skipped.empty()) {
     text += CountText(summary.SkippedCount(), "event or entry", "events or entries") +
