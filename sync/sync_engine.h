@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,11 @@ class SyncEngine : public QObject {
   void run(std::function<void(const SyncReport&)> done);
 
  private:
-  struct Round;
-  std::unique_ptr<Round> round_;
+  struct Run;
+  CalDavClient& client_;
+  LocalSide& local_;
+  SyncOptions options_;
+  std::unique_ptr<Run> run_;
 };
 
 // Runs one sync to its end in a local event loop, for the command line and tests.
