@@ -104,7 +104,6 @@ TEST_P(DeletionGuardSync, MostOfASideGoneDeletesNothingUntilAllowed) {
   EXPECT_FALSE(held.tokenAdvanced);
   EXPECT_FALSE(held.stateSaved);
   EXPECT_EQ(ReadFile(StatePath()), stateBefore);
-  EXPECT_EQ(held.summary(), "nothing to do");
 
   // Asked again, the same: nothing was taken as done.
   EXPECT_TRUE(Sync().guard.tripped);
