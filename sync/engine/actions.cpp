@@ -122,7 +122,7 @@ void Carrying::deleteLocally(const Task& task) {
   const std::string error = local_.remove(task.uid);
   if (!error.empty()) return stopAfterOut(LocalFailure(error));
   round_.next.byUid.erase(task.uid);
-  ++round_.report.deletedLocally;
+  if (!task.hiddenCopy) ++round_.report.deletedLocally;
   nextTask();
 }
 

@@ -12,6 +12,15 @@ SyncError Failure(ErrorKind kind, const std::string& text) {
   return error;
 }
 
+// A local item of none of the components the calendar shows; the local
+// side's notes and days are found by a look at the text, unparsed.
+bool HoldsOthersOnly(const std::string& text) {
+  if (text.find("BEGIN:VEVENT") != std::string::npos || text.find("BEGIN:VJOURNAL") != std::string::npos) {
+    return false;
+  }
+  return ReadResourceText(text).othersOnly();
+}
+
 }  // namespace
 
 std::optional<SyncError> GatherLocal(Round& round, LocalSide& local) {
@@ -33,6 +42,10 @@ std::optional<SyncError> GatherLocal(Round& round, LocalSide& local) {
   std::map<std::string, std::string> items;
   if (!local.items(items, error)) return Failure(ErrorKind::LocalFailed, error);
   for (auto& [uid, text] : items) {
+    if (HoldsOthersOnly(text)) {
+      round.hiddenHere.insert(uid);
+      continue;
+    }
     if (!round.options.takesJournals) {
       const ResourceText read = ReadResourceText(text);
       if (read.ok() && read.hasJournal && !read.hasEvent) {

@@ -45,7 +45,7 @@ void PlanActions(Round& round, const LocalSide& local) {
   for (const auto& entry : round.server) uids.insert(entry.first);
   for (const auto& entry : round.loaded.byUid) uids.insert(entry.first);
   for (const std::string& uid : uids) {
-    if (round.keptLocal.count(uid) || round.othersOnly.count(uid)) continue;
+    if (round.keptLocal.count(uid) || round.othersOnly.count(uid) || round.hiddenHere.count(uid)) continue;
     if (round.unknown.count(uid)) {
       round.settled = false;
       continue;
@@ -57,6 +57,20 @@ void PlanActions(Round& round, const LocalSide& local) {
     round.tasks.push_back(std::move(task));
   }
   if (!round.trusted) MatchRebuiltByContent(round, local);
+  ReleaseHiddenCopies(round);
+}
+
+void ReleaseHiddenCopies(Round& round) {
+  for (const std::string& uid : round.hiddenHere) {
+    const auto item = round.server.find(uid);
+    const bool onServer = round.othersOnly.count(uid) || (item != round.server.end() && item->second.present);
+    if (!onServer) continue;  // not the server's to keep: left as it is
+    Task task;
+    task.uid = uid;
+    task.action = Action::DeleteLocally;
+    task.hiddenCopy = true;
+    round.tasks.push_back(std::move(task));
+  }
 }
 
 DeletionGuard CheckDeletions(const Round& round) {
@@ -64,7 +78,7 @@ DeletionGuard CheckDeletions(const Round& round) {
   int here = 0;
   for (const Task& task : round.tasks) {
     onServer += task.action == Action::DeleteOnServer;
-    here += task.action == Action::DeleteLocally;
+    here += task.action == Action::DeleteLocally && !task.hiddenCopy;
   }
   // Every item in the state was on both sides at the last sync.
   const int had = static_cast<int>(round.loaded.byUid.size());

@@ -20,6 +20,11 @@ void PlanActions(Round& round, const LocalSide& local);
 // again: the server's is put here, where it takes the place of its double.
 void MatchRebuiltByContent(Round& round, const LocalSide& local);
 
+// A copy here of what the server holds and the calendar does not show is
+// removed here (the server keeps it): then nothing done with the events
+// file can delete it there.
+void ReleaseHiddenCopies(Round& round);
+
 // Whether the tasks delete most of what a side held at the last sync
 // (DeletesMostOf), deletions on the server looked at first. Tripped when
 // the options do not allow it: then nothing at all is carried out.

@@ -42,6 +42,7 @@ struct Task {
   bool refetched = false;  // the server's version was fetched for this item
   bool after412 = false;   // ... because a write found it changed
   bool heldHere = false;   // a rebuild found it here under another UID
+  bool hiddenCopy = false;  // the removal of a copy in hiddenHere
 };
 
 struct Round {
@@ -55,6 +56,9 @@ struct Round {
   bool trusted = false;  // the state was read whole; false: it is being rebuilt
   std::map<std::string, std::string> localItems;  // by UID
   std::set<std::string> keptLocal;  // diary days the calendar does not take: never decided
+  // Copies here of what the calendar does not show (an earlier version took
+  // to-dos into the events file): removed here, never deleted there.
+  std::set<std::string> hiddenHere;
   Listing listing;
   std::map<QString, FetchedResource> fetched;  // by path
   std::set<QString> unresolved;                // listed but not readable this time

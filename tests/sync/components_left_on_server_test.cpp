@@ -52,6 +52,41 @@ TEST_P(ComponentsLeftOnServer, AreNeitherTakenHereNorDeletedThere) {
   EXPECT_EQ(calendar_.resources["/cal/hidden.ics"], hidden);
 }
 
+// An earlier version took a to-do into the events file and recorded it as
+// in sync. The copy here is removed and the server keeps it: the events file
+// removed afterwards deletes nothing there.
+TEST_F(FilesSync, AToDoAnEarlierVersionTookIntoTheEventsFileIsLeftToTheServer) {
+  ASSERT_TRUE(Sync().ok());  // the places file and a state, as any earlier sync left them
+  const std::string todo = Wrapped("BEGIN:VTODO\r\nUID:todo@phone\r\nDTSTAMP:20261201T120000Z\r\n"
+                                   "SUMMARY:Buy milk\r\nEND:VTODO\r\n");
+  calendar_.resources["/cal/todo.ics"] = QByteArray::fromStdString(todo);
+  WriteEvents(todo);
+  WriteNote(kDay, "9:30 AM", "Dentist");
+  std::map<std::string, std::string> items;
+  std::string error;
+  calsync::FilesLocalSide side(data_, PlacesFile(), minuteStep_);
+  ASSERT_TRUE(side.items(items, error)) << error;
+  ASSERT_EQ(items.count("todo@phone"), 1u);
+  calsync::SyncState earlier;
+  earlier.byUid["todo@phone"] = calsync::ResourceRecord{
+      "/cal/todo.ics", BareCalendar::EtagOf(QByteArray::fromStdString(todo)).toStdString(),
+      calsync::HashHex(QByteArray::fromStdString(items.at("todo@phone"))),
+      calsync::HashHex(QByteArray::fromStdString(todo)), false};
+  ASSERT_TRUE(calsync::SaveSyncState(StatePath(), earlier).ok());
+
+  const SyncReport released = Sync();
+  ASSERT_TRUE(released.ok()) << released.error.text.toStdString();
+  EXPECT_EQ(released.uploadedNew, 1);  // the note
+  EXPECT_EQ(released.deletedLocally + released.deletedOnServer, 0);
+  EXPECT_EQ(Events().find("todo@phone"), std::string::npos) << Events();
+  EXPECT_EQ(calendar_.resources["/cal/todo.ics"], QByteArray::fromStdString(todo));
+  ExpectIdempotent();
+
+  std::filesystem::remove(notes::EventsFileName(data_));
+  ASSERT_TRUE(Sync().ok());
+  EXPECT_EQ(calendar_.resources["/cal/todo.ics"], QByteArray::fromStdString(todo));
+}
+
 const HiddenCase kHiddenCases[] = {
     {"AToDo", Wrapped("BEGIN:VTODO\r\nUID:hidden@phone\r\nDTSTAMP:20261201T120000Z\r\nDUE:20261218T100000\r\n"
                       "SUMMARY:Buy milk\r\nEND:VTODO\r\n")},
