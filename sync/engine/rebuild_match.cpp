@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <string_view>
@@ -8,11 +9,15 @@
 namespace calsync::engine {
 namespace {
 
-// The day an item's first DTSTART names (YYYYMMDD as written), as a day
-// count; none when it names none. Only to keep the comparing near: the
-// local side's rule says what is the same.
+// The day the DTSTART of an item's first event or journal entry names
+// (YYYYMMDD as written; a zone's own DTSTARTs before it are passed over), as
+// a day count; none when it names none. Only to keep the comparing near:
+// the local side's rule says what is the same.
 std::optional<int> StartDay(std::string_view text) {
-  for (std::size_t at = text.find("DTSTART"); at != std::string_view::npos; at = text.find("DTSTART", at + 1)) {
+  const std::size_t item = std::min(text.find("BEGIN:VEVENT"), text.find("BEGIN:VJOURNAL"));
+  if (item == std::string_view::npos) return std::nullopt;
+  for (std::size_t at = text.find("DTSTART", item); at != std::string_view::npos;
+       at = text.find("DTSTART", at + 1)) {
     if (at > 0 && text[at - 1] != '\n') continue;
     const std::size_t colon = text.find(':', at);
     if (colon == std::string_view::npos || colon + 9 > text.size()) return std::nullopt;

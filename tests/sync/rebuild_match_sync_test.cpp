@@ -71,6 +71,31 @@ TEST_P(RebuildMatch, ANoteFromAnotherDeviceIsMatchedByItsContentNotSentAgain) {
   EXPECT_TRUE(Notes(kDay.Month()).empty());
 }
 
+// The other device names its zone: the note here is at the local time of
+// the event, and the rebuild finds it there.
+TEST_F(FilesSync, ARebuildMatchesANoteFromAZonedEvent) {
+  const std::string zoned =
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\nBEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\n"
+      "BEGIN:STANDARD\r\nDTSTART:19701025T030000\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\n"
+      "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\nEND:STANDARD\r\nBEGIN:DAYLIGHT\r\n"
+      "DTSTART:19700329T020000\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\n"
+      "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\nBEGIN:VEVENT\r\n"
+      "UID:zoned@phone\r\nDTSTAMP:20261201T120000Z\r\nDTSTART;TZID=Europe/Berlin:20261217T093000\r\n"
+      "DURATION:PT1H\r\nSUMMARY:Doctor\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+  calendar_.resources["/cal/zoned.ics"] = QByteArray::fromStdString(zoned);
+  ASSERT_EQ(Sync().takenFromServer, 1);
+  const std::vector<std::string> filed = Notes(kDay.Month());
+  ASSERT_EQ(filed.size(), 1u);
+  std::filesystem::remove_all(std::filesystem::path(StatePath()).parent_path());
+  const SyncReport rebuilt = Sync();
+  ASSERT_TRUE(rebuilt.ok()) << rebuilt.error.text.toStdString();
+  EXPECT_EQ(rebuilt.uploadedNew, 0);
+  EXPECT_EQ(rebuilt.matched, 1);
+  EXPECT_EQ(calendar_.resources.size(), 1);
+  EXPECT_EQ(Notes(kDay.Month()), filed);
+  ExpectIdempotent();
+}
+
 const RebuildCase kRebuildCases[] = {
     {"TheSameNote", "9:30 AM", "Doctor", true},
     {"OtherWordsAtTheSameTime", "9:30 AM", "Dentist", false},
