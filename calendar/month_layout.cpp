@@ -29,7 +29,7 @@ std::string MonthCaption(const CalendarCursor& cursor) {
 std::string DayHeading(const CalendarCursor& cursor) {
   // An out-of-range field gives no heading rather than a read past the tables.
   if (cursor.weekday < 1 || cursor.weekday > 7 || cursor.day < 1 || cursor.day > 31) return {};
-  return std::string(kWeekdayNames[cursor.weekday - 1]) + kWeekdayToOrdinal +
+  return std::string(WeekdayName(cursor.SelectedWeekday())) + kWeekdayToOrdinal +
          kOrdinalWords[cursor.day - 1];
 }
 
