@@ -225,7 +225,7 @@ MonthPage LayoutMonthPage(const calendar::CalendarCursor& cursor, const NotesSto
                           const std::vector<Occurrence>& occurrences) {
   const double captionHeight = LineOf(fonts, PageFont::Caption) * 1.5;
   const PageText caption{PageFont::Caption, {0, 0, width, captionHeight},
-                         FitText(calendar::MonthCaption(cursor), width, PageFont::Caption, fonts),
+                         FitText(calendar::PrintedMonthTitle(cursor.ShownMonth()), width, PageFont::Caption, fonts),
                          true};
   MonthPage page;
   page.texts.push_back(caption);

@@ -68,7 +68,7 @@ int RunPrintPdf(const std::string& dataDirectory, const QString& file, const QSt
   {
     QPdfWriter writer(&out);
     writer.setPageLayout(DefaultMonthPageLayout());
-    writer.setTitle(QString::fromStdString(calendar::MonthCaption(cursor)));
+    writer.setTitle(QString::fromStdString(calendar::PrintedMonthTitle(shown)));
     writer.setCreator(QStringLiteral("Vespria"));
     if (!PaintMonthPage(writer, cursor, *store, events)) {
       out.cancelWriting();
