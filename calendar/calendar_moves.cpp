@@ -46,7 +46,8 @@ void SelectDayOfMonth(CalendarCursor& cursor, int day) {
   const int last = std::max<int>(1, cursor.daysInMonth);
   const int clamped = std::clamp(day, 1, last);
   cursor.day = static_cast<int16_t>(clamped);
-  cursor.weekday = static_cast<int16_t>(WeekdayNumber(WeekdayOfDay(cursor.firstCellOffset, clamped)));
+  cursor.weekday =
+      static_cast<int16_t>(WeekdayNumber(WeekdayOfDay(cursor.firstCellOffset, clamped)));
 }
 
 bool MovePrevMonth(CalendarCursor& cursor) {

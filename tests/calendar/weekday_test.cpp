@@ -11,8 +11,9 @@ namespace {
 
 using calendar::Weekday;
 
-constexpr Weekday kAll[] = {Weekday::Sunday,   Weekday::Monday, Weekday::Tuesday, Weekday::Wednesday,
-                            Weekday::Thursday, Weekday::Friday, Weekday::Saturday};
+constexpr Weekday kAll[] = {Weekday::Sunday,    Weekday::Monday,   Weekday::Tuesday,
+                            Weekday::Wednesday, Weekday::Thursday, Weekday::Friday,
+                            Weekday::Saturday};
 
 // Days since Sunday is C's encoding (tm_wday, std::chrono's c_encoding); the
 // number is one more.
@@ -38,10 +39,10 @@ struct OutOfRangeCase {
 
 TEST(WeekdayEncodingTest, AnyIntegerNamesAWeekdayModuloSeven) {
   const OutOfRangeCase cases[] = {
-      {0, Weekday::Saturday, Weekday::Sunday},    {7, Weekday::Saturday, Weekday::Sunday},
-      {8, Weekday::Sunday, Weekday::Monday},      {-1, Weekday::Friday, Weekday::Saturday},
-      {-7, Weekday::Saturday, Weekday::Sunday},   {14, Weekday::Saturday, Weekday::Sunday},
-      {-8, Weekday::Friday, Weekday::Saturday},   {32767, Weekday::Saturday, Weekday::Sunday},
+      {0, Weekday::Saturday, Weekday::Sunday},  {7, Weekday::Saturday, Weekday::Sunday},
+      {8, Weekday::Sunday, Weekday::Monday},    {-1, Weekday::Friday, Weekday::Saturday},
+      {-7, Weekday::Saturday, Weekday::Sunday}, {14, Weekday::Saturday, Weekday::Sunday},
+      {-8, Weekday::Friday, Weekday::Saturday}, {32767, Weekday::Saturday, Weekday::Sunday},
   };
   for (const OutOfRangeCase& c : cases) {
     EXPECT_EQ(calendar::WeekdayFromNumber(c.value), c.fromNumber) << c.value;
