@@ -9,7 +9,7 @@
 #include "platform/message_box.h"
 #include "resources/app_names.h"
 #include "shell/cal_app.h"
-#include "shell/command_line.h"
+#include "cli/command_line.h"
 #include "shell/import_handover.h"
 #include "shell/opening_day.h"
 #include "shell/print_pdf_command.h"
@@ -38,12 +38,12 @@ int Report(const cli::CommandOutcome& outcome) {
 }
 
 // --export and --import run without a window (and without a display).
-int RunExchange(int argc, char** argv, const CommandLine& line) {
+int RunExchange(int argc, char** argv, const cli::CommandLine& line) {
   QCoreApplication application(argc, argv);
   NameApplication();
   const cli::PeriodArguments period{line.from.toStdString(), line.to.toStdString()};
   const std::string file = line.file.toLocal8Bit().toStdString();
-  if (line.mode == CommandLine::Mode::Export) {
+  if (line.mode == cli::CommandLine::Mode::Export) {
     return Report(cli::RunExport(storage::kDefaultDataDirectory, file, period,
                                       LoadScheduleSettings().minuteStep));
   }
@@ -52,7 +52,7 @@ int RunExchange(int argc, char** argv, const CommandLine& line) {
 
 // --sync runs without a window (and without a display); the password, when
 // given, comes on standard input.
-int RunSyncCommand(int argc, char** argv, const CommandLine& line) {
+int RunSyncCommand(int argc, char** argv, const cli::CommandLine& line) {
   QCoreApplication application(argc, argv);
   NameApplication();
   cli::SyncArguments arguments;
@@ -82,7 +82,7 @@ int HandOver(const QString& file, const std::string& dataDirectory) {
 
 // --print-pdf draws the page without a window; with no display at all it
 // draws offscreen, so scripts need not set one up.
-int RunPrint(int argc, char** argv, const CommandLine& line) {
+int RunPrint(int argc, char** argv, const cli::CommandLine& line) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -125,27 +125,27 @@ int RunWindow(int argc, char** argv, const QString& day, const QString& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const CommandLine line = ParseCommandLine(ArgumentsOf(argc, argv));
+  const cli::CommandLine line = cli::ParseCommandLine(ArgumentsOf(argc, argv));
   switch (line.mode) {
-    case CommandLine::Mode::Help:
-      std::fputs(UsageText().toLocal8Bit().constData(), stdout);
+    case cli::CommandLine::Mode::Help:
+      std::fputs(cli::UsageText().toLocal8Bit().constData(), stdout);
       return 0;
-    case CommandLine::Mode::Bad:
+    case cli::CommandLine::Mode::Bad:
       std::fprintf(stderr, "vespria: %s\nTry 'vespria --help'.\n",
                    line.message.toLocal8Bit().constData());
       return 2;
-    case CommandLine::Mode::Reminders:
+    case cli::CommandLine::Mode::Reminders:
       // The agent is a program of its own (no widgets, no display); this
       // process becomes it and keeps its id.
       return ExecReminderAgent(argc, argv);
-    case CommandLine::Mode::Export:
-    case CommandLine::Mode::Import:
+    case cli::CommandLine::Mode::Export:
+    case cli::CommandLine::Mode::Import:
       return RunExchange(argc, argv, line);
-    case CommandLine::Mode::PrintPdf:
+    case cli::CommandLine::Mode::PrintPdf:
       return RunPrint(argc, argv, line);
-    case CommandLine::Mode::Sync:
+    case cli::CommandLine::Mode::Sync:
       return RunSyncCommand(argc, argv, line);
-    case CommandLine::Mode::Window:
+    case cli::CommandLine::Mode::Window:
       break;
   }
   return RunWindow(argc, argv, line.day, line.file);
