@@ -4,7 +4,7 @@
 
 #include "calendar/month_layout.h"
 #include "notes/note_time.h"
-#include "shell/opening_day.h"
+#include "calendar/opening_day.h"
 #include "sync/conflict_text.h"
 
 namespace {
@@ -13,7 +13,7 @@ using calsync::ConflictSide;
 
 // "Wednesday, the Fifteenth (March, 1995)", as the window names a day.
 std::string DayText(const calendar::Date& date) {
-  const std::optional<calendar::CalendarCursor> cursor = CursorOfDate(date);
+  const std::optional<calendar::CalendarCursor> cursor = calendar::CursorOfDate(date);
   if (!cursor) return calendar::IsoText(date);
   return calendar::DayHeading(*cursor) + " (" + calendar::MonthCaption(*cursor) + ")";
 }
