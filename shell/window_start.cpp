@@ -17,13 +17,8 @@ int HandOver(const QString& file, const std::string& dataDirectory) {
   if (problem.isEmpty() && HandImportToRunningWindow(file, QString::fromStdString(dataDirectory))) {
     return 0;
   }
-  const std::string text =
-      problem.isEmpty()
-          ? "Vespria is open on the data in " + dataDirectory +
-                ", but that window could not be reached to import " + file.toStdString() +
-                ".\n\nUse File, Import... in the open window."
-          : file.toStdString() + " cannot be imported: " + problem.toStdString() + ".";
-  platform::MessageBox(nullptr, text, "Vespria", platform::MessageIcon::Exclamation);
+  platform::MessageBox(nullptr, HandOverFailure(file, problem, dataDirectory), "Vespria",
+                       platform::MessageIcon::Exclamation);
   return 1;
 }
 

@@ -27,3 +27,15 @@ TEST(CalendarFileProblem, TakesOnlyAnAbsolutePathToARegularFile) {
   EXPECT_EQ(CalendarFileProblem("invite.ics").toStdString(), "it is no absolute path");
   std::filesystem::remove_all(dir);
 }
+
+// The second start names the data directory as every message about the
+// lock does: in full, not as the relative "VESPRDAT" it was started with.
+TEST(HandOverFailure, NamesTheDataDirectoryInFull) {
+  const std::string whole = std::filesystem::current_path() / "VESPRDAT";
+  EXPECT_EQ(HandOverFailure("/tmp/invite.ics", "", "VESPRDAT"),
+            "Vespria is open on the data in " + whole +
+                ", but that window could not be reached to import /tmp/invite.ics.\n\nUse File, "
+                "Import... in the open window.");
+  EXPECT_EQ(HandOverFailure("/tmp/invite.ics", "it is not there", "VESPRDAT"),
+            "/tmp/invite.ics cannot be imported: it is not there.");
+}
