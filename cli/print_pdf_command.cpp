@@ -43,7 +43,9 @@ CommandOutcome RunPrintPdf(const std::string& dataDirectory, const QString& file
   // Read only: the window's load would remove an empty month file.
   auto store = std::make_unique<notes::NotesStore>();
   const notes::FileResult read = notes::ReadMonthNotes(*store, dataDirectory, *shown);
-  if (!read.ok) return Fail(kExitFailed, outcome, "cannot read " + read.fileName + ": " + read.error);
+  if (!read.ok) {
+    return Fail(kExitFailed, outcome, "cannot read " + read.fileName + ": " + read.error);
+  }
   // Repeating and all-day notes; without them (a damaged file) the month's
   // own notes still print, and the reason is told.
   notes::EventsStore events;

@@ -14,8 +14,8 @@ namespace cli {
 
 // The month --print-pdf prints, as its page's drawing gets it.
 struct PrintedMonth {
-  calendar::CalendarCursor cursor;  // on the month's first day
-  const notes::NotesStore& store;   // the month's notes
+  calendar::CalendarCursor cursor;   // on the month's first day
+  const notes::NotesStore& store;    // the month's notes
   const notes::EventsStore& events;  // the repeating and all-day notes
 };
 

@@ -37,8 +37,8 @@ int RunExchange(int argc, char** argv, const CommandLine& line) {
   const PeriodArguments period{line.from.toStdString(), line.to.toStdString()};
   const std::string file = line.file.toLocal8Bit().toStdString();
   if (line.mode == CommandLine::Mode::Export) {
-    return Report(RunExport(storage::kDefaultDataDirectory, file, period,
-                            LoadScheduleSettings().minuteStep));
+    return Report(
+        RunExport(storage::kDefaultDataDirectory, file, period, LoadScheduleSettings().minuteStep));
   }
   return Report(RunImport(storage::kDefaultDataDirectory, file, period));
 }

@@ -1,9 +1,10 @@
 // The one refusal of a command that writes the data while another copy
 // holds the data directory, or while it cannot be written.
+#include "cli/data_in_use.h"
+
 #include <optional>
 #include <string>
 
-#include "cli/data_in_use.h"
 #include "tests/exchange/exchange_test_support.h"
 
 using storage::DataDirectoryLock;
@@ -37,10 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"nothing was imported", "another import",
                      "Close the window and import again, or use File, Import... in it."},
                     ".\nClose the window and import again, or use File, Import... in it."},
-        RefusalCase{"sync",
-                    {"nothing was synced", "another import or sync",
-                     "Close the window and sync again."},
-                    ".\nClose the window and sync again."}),
+        RefusalCase{
+            "sync",
+            {"nothing was synced", "another import or sync", "Close the window and sync again."},
+            ".\nClose the window and sync again."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using UnwritableDataTest = ExchangeTest;

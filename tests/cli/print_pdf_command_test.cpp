@@ -1,12 +1,13 @@
 // `vespria --print-pdf`: the month it prints, the notes it reads (changing
 // no file), its exit statuses, and a PDF written whole or not at all. The
 // page's drawing is the shell's; here a stand-in writes a few bytes.
+#include "cli/print_pdf_command.h"
+
 #include <QIODevice>
 #include <filesystem>
 #include <optional>
 
 #include "calendar/month_layout.h"
-#include "cli/print_pdf_command.h"
 #include "notes/month_notes_records.h"
 #include "tests/exchange/exchange_test_support.h"
 
@@ -23,8 +24,8 @@ class PrintPdfTest : public ExchangeTest {
   cli::CommandOutcome Print(const QString& month, bool writes = true) {
     const cli::MonthPagePdfWriter write = [this, writes](QIODevice& out,
                                                          const cli::PrintedMonth& printed) {
-      drawn_ = Drawn{calendar::MonthCaption(printed.cursor),
-                     notes::MonthNotesFileBytes(printed.store)};
+      drawn_ =
+          Drawn{calendar::MonthCaption(printed.cursor), notes::MonthNotesFileBytes(printed.store)};
       out.write("%PDF-");
       return writes;
     };
