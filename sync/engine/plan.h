@@ -11,7 +11,9 @@ ItemFacts FactsOf(const Round& round, const LocalSide& local, const std::string&
 
 // One task per UID on either side or in the state, in UID order; diary days
 // kept here, what the server holds for others alone and items whose server
-// side is unknown this time are not decided.
+// side is unknown this time are not decided. In a rebuild, items are then
+// matched by content (MatchRebuiltByContent); copies here of what the
+// calendar does not show are released (ReleaseHiddenCopies).
 void PlanActions(Round& round, const LocalSide& local);
 
 // A state being rebuilt knows no UID of what came from elsewhere: an item

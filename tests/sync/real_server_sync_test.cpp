@@ -48,6 +48,7 @@ class RealServerSync : public TempDirTest, public ::testing::WithParamInterface<
     calsync::SyncOptions options;
     options.collection = account_.calendar;
     options.statePath = calsync::SyncStatePath(data_, calsync::AccountKey(account_).toStdString());
+    options.allowMassDeletion = allowMassDeletion_;
     return options;
   }
 
@@ -111,6 +112,7 @@ class RealServerSync : public TempDirTest, public ::testing::WithParamInterface<
 
   std::unique_ptr<CalDavServer> server_;
   Account account_;
+  bool allowMassDeletion_ = false;
   calsync::MemoryLocalSide local_;
 };
 
@@ -280,6 +282,27 @@ TEST_P(RealServerSync, AWrongPasswordIsToldAndChangesNothing) {
   EXPECT_EQ(ReadFile(Options().statePath), stateBefore);
   account_.password = server_->password();
   EXPECT_EQ(Sync().uploadedChanged, 1);
+}
+
+// The data here gone wholesale (a folder moved away): the sync deletes
+// nothing on the server until a sync that allows it.
+TEST_P(RealServerSync, LocalDataGoneWholesaleDeletesNothingUntilAllowed) {
+  ASSERT_TRUE(Sync().ok());
+  local_.held.clear();
+  int writes = -1;
+  const SyncReport held = Sync(nullptr, &writes);
+  ASSERT_TRUE(held.ok()) << held.error.text.toStdString();
+  EXPECT_TRUE(held.guard.tripped);
+  EXPECT_TRUE(held.guard.onServer);
+  EXPECT_EQ(held.guard.wouldDelete, 4);
+  EXPECT_EQ(held.guard.had, 4);
+  EXPECT_EQ(writes, 0);
+  EXPECT_EQ(ServerCount(), 4u);
+  allowMassDeletion_ = true;
+  const SyncReport allowed = Sync();
+  ASSERT_TRUE(allowed.ok()) << allowed.error.text.toStdString();
+  EXPECT_EQ(allowed.deletedOnServer, 4);
+  EXPECT_EQ(ServerCount(), 0u);
 }
 
 // A to-do is the server's alone: the calendar does not show it, so it is
