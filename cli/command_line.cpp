@@ -1,0 +1,178 @@
+#include "cli/command_line.h"
+
+#include <QCommandLineParser>
+#include <QUrl>
+
+namespace cli {
+
+namespace {
+
+struct Options {
+  QCommandLineOption help{QStringList{"h", "help"}, "Show this help and exit."};
+  QCommandLineOption reminders{
+      "reminders", "Run the reminder agent: desktop notifications at the notes' times, no window."};
+  QCommandLineOption exportTo{
+      "export",
+      "Export to an iCalendar FILE: each note as an event (its day and time as a floating "
+      "start, the schedule's minute step as its duration, the note as its summary), each "
+      "diary day as a journal entry (the day and its text). With no period, everything. Only "
+      "reads, so it runs beside the window.",
+      "FILE"};
+  QCommandLineOption importFrom{
+      "import",
+      "Import an iCalendar FILE: an event that does not repeat becomes a note at its start "
+      "in local time (a taken time moves to the next free one of its hour); a repeating or "
+      "all-day event becomes one repeating or all-day note, kept whole as it came; of two "
+      "copies of one event the newer revision is taken. Each journal entry becomes its day's "
+      "diary text, or is added to it after a blank line. Importing the same file again adds "
+      "nothing. Refused while the calendar window is open on the same data.",
+      "FILE"};
+  QCommandLineOption printPdf{
+      "print-pdf",
+      "Write the month's page, as File, Print prints it, to a PDF FILE: the caption, the "
+      "grid with the moon marks and each day's notes. Only reads, so it runs beside the window.",
+      "FILE"};
+  QCommandLineOption sync{
+      "sync",
+      "Sync the notes, the repeating and all-day notes and the diary with the account's CalDAV "
+      "calendar, once: what changed on either side goes to the other; an item changed on both "
+      "sides is left as it is on both and listed (exit status 3). Refused while the calendar "
+      "window is open on the same data."};
+  QCommandLineOption server{"server",
+                            "With --sync: the CalDAV server's address (https://, or http:// on this "
+                            "machine), to set up or change the account.",
+                            "URL"};
+  QCommandLineOption user{"user", "With --sync: the user name on the server.", "NAME"};
+  QCommandLineOption calendar{"calendar",
+                              "With --sync: the calendar to use; without it the user's only "
+                              "calendar, or a new \"Vespria\" one.",
+                              "URL"};
+  QCommandLineOption passwordStdin{
+      "password-stdin",
+      "With --sync: read the password from the first line of standard input; it is kept in the "
+      "desktop's secret store, so later syncs need no password."};
+  QCommandLineOption month{"month", "The month of --print-pdf (YYYY-MM); this month by default.",
+                           "MONTH"};
+  QCommandLineOption from{"from",
+                          "First day of the period (YYYY-MM-DD). Export: from the first day "
+                          "there is; import: from one year before today.",
+                          "DATE"};
+  QCommandLineOption to{"to",
+                        "Last day of the period (YYYY-MM-DD). Export: to the last day there "
+                        "is; import: to two years after today.",
+                        "DATE"};
+  QCommandLineOption day = [] {
+    QCommandLineOption option{"day", "The day the window opens on (YYYY-MM-DD).", "DATE"};
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+  }();
+};
+
+void AddOptions(QCommandLineParser& parser, const Options& options) {
+  parser.setApplicationDescription("Vespria, a desktop calendar with moon phases and a diary.");
+  parser.addOptions({options.help, options.reminders, options.exportTo, options.importFrom,
+                     options.printPdf, options.sync, options.server, options.user, options.calendar,
+                     options.passwordStdin, options.month, options.from, options.to, options.day});
+  parser.addPositionalArgument("FILE",
+                               "An iCalendar file to import: the window opens (or the open one "
+                               "is used) and shows what the import would do; OK files it.",
+                               "[FILE]");
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+  CommandLine line;
+  Options options;
+  QCommandLineParser parser;
+  AddOptions(parser, options);
+  // QCommandLineParser takes the first entry as the program's name.
+  if (!parser.parse(QStringList{"vespria"} + arguments)) {
+    line.mode = CommandLine::Mode::Bad;
+    line.message = parser.errorText();
+    return line;
+  }
+  const QStringList positional = parser.positionalArguments();
+  if (positional.size() > 1) {
+    line.mode = CommandLine::Mode::Bad;
+    line.message = "Unexpected argument: " + positional.at(1) + " (give one file at a time)";
+    return line;
+  }
+  const int modes = int(parser.isSet(options.reminders)) + int(parser.isSet(options.exportTo)) +
+                    int(parser.isSet(options.importFrom)) + int(parser.isSet(options.printPdf)) +
+                    int(parser.isSet(options.sync));
+  if (parser.isSet(options.help)) {
+    line.mode = CommandLine::Mode::Help;
+  } else if (modes > 1) {
+    line.mode = CommandLine::Mode::Bad;
+    line.message = "Give only one of --reminders, --export, --import, --print-pdf and --sync.";
+  } else if (parser.isSet(options.reminders)) {
+    line.mode = CommandLine::Mode::Reminders;
+  } else if (parser.isSet(options.exportTo)) {
+    line.mode = CommandLine::Mode::Export;
+    line.file = parser.value(options.exportTo);
+  } else if (parser.isSet(options.importFrom)) {
+    line.mode = CommandLine::Mode::Import;
+    line.file = parser.value(options.importFrom);
+  } else if (parser.isSet(options.printPdf)) {
+    line.mode = CommandLine::Mode::PrintPdf;
+    line.file = parser.value(options.printPdf);
+  } else if (parser.isSet(options.sync)) {
+    line.mode = CommandLine::Mode::Sync;
+  }
+  const bool account = parser.isSet(options.server) || parser.isSet(options.user) ||
+                       parser.isSet(options.calendar) || parser.isSet(options.passwordStdin);
+  if (account && line.mode != CommandLine::Mode::Sync && line.mode != CommandLine::Mode::Help) {
+    line.mode = CommandLine::Mode::Bad;
+    line.message = "--server, --user, --calendar and --password-stdin go with --sync.";
+    return line;
+  }
+  const bool period = parser.isSet(options.from) || parser.isSet(options.to);
+  if (period && line.mode != CommandLine::Mode::Export && line.mode != CommandLine::Mode::Import &&
+      line.mode != CommandLine::Mode::Help) {
+    line.mode = CommandLine::Mode::Bad;
+    line.message = "--from and --to go with --export or --import.";
+    return line;
+  }
+  if (parser.isSet(options.month) && line.mode != CommandLine::Mode::PrintPdf &&
+      line.mode != CommandLine::Mode::Help) {
+    line.mode = CommandLine::Mode::Bad;
+    line.message = "--month goes with --print-pdf.";
+    return line;
+  }
+  if (parser.isSet(options.day) && line.mode != CommandLine::Mode::Window &&
+      line.mode != CommandLine::Mode::Help) {
+    line.mode = CommandLine::Mode::Bad;
+    line.message = "--day goes with the window only.";
+    return line;
+  }
+  if (!positional.isEmpty()) {
+    if (line.mode != CommandLine::Mode::Window && line.mode != CommandLine::Mode::Help) {
+      line.mode = CommandLine::Mode::Bad;
+      line.message = "Unexpected argument: " + positional.first();
+      return line;
+    }
+    // A desktop may hand over a file:// address instead of a path.
+    const QUrl url(positional.first());
+    line.file = url.isLocalFile() ? url.toLocalFile() : positional.first();
+  }
+  line.day = parser.value(options.day);
+  line.from = parser.value(options.from);
+  line.to = parser.value(options.to);
+  line.month = parser.value(options.month);
+  line.server = parser.value(options.server);
+  line.user = parser.value(options.user);
+  line.calendar = parser.value(options.calendar);
+  line.passwordStdin = parser.isSet(options.passwordStdin);
+  return line;
+}
+
+QString UsageText() {
+  Options options;
+  QCommandLineParser parser;
+  AddOptions(parser, options);
+  // Without an application object the parser cannot know the program's name.
+  return parser.helpText().replace("<executable_name>", "vespria");
+}
+
+}  // namespace cli
