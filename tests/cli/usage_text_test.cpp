@@ -6,7 +6,7 @@
 namespace {
 
 TEST(UsageTextTest, TheImportKeepsRepeatsWholeAndTakesTheNewerRevision) {
-  const QString usage = UsageText().simplified();
+  const QString usage = cli::UsageText().simplified();
   EXPECT_FALSE(usage.contains("repeats within the period")) << usage.toStdString();
   EXPECT_TRUE(usage.contains("a repeating or all-day event becomes one repeating or all-day note"))
       << usage.toStdString();
