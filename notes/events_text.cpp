@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "notes/events_limits.h"
+#include "notes/zone_history.h"
 
 namespace notes {
 
@@ -89,6 +90,7 @@ void Tidy(icalcomponent* component, std::vector<UnreadRule>* unreadRules) {
   for (icalcomponent* c = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); c;
        c = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT)) {
     Tidy(c, unreadRules);
+    if (icalcomponent_isa(c) == ICAL_VTIMEZONE_COMPONENT) FillZoneHistory(c);
   }
 }
 

@@ -30,7 +30,9 @@ struct UnreadRule {
 // end. The caller checks for zero bytes first. libical's own error lines
 // (X-LIC-ERROR) are taken out, so they are never stored; the rules they
 // tell of go to unreadRules when given. A property of a name libical does
-// not know (EVENT-ALLDAY) is kept by its name, as an X- one is.
+// not know (EVENT-ALLDAY) is kept by its name, as an X- one is. A VTIMEZONE
+// of a zone the system knows gets the system's history before its own
+// (FillZoneHistory).
 IcalRead ReadIcalRoots(std::string_view text, int maxComponents, std::vector<IcalComponent>& roots,
                        std::vector<UnreadRule>* unreadRules = nullptr);
 
