@@ -83,7 +83,10 @@ void FillZoneHistory(icalcomponent* vtimezone) {
     if (!onset) return;  // a definition we cannot place in time: left as it came
     if (!first || *onset < *first) first = onset;
   }
-  if (!first) return;
+  // One that begins in 1970 or before (most do: 1601, 1970) is whole enough
+  // for a calendar and stays byte for byte as it came.
+  constexpr std::int64_t k1971 = 365LL * 24 * 60 * 60;  // 1971-01-01 00:00 UTC
+  if (!first || *first < k1971) return;
   std::vector<icalcomponent*> earlier;
   for (icalcomponent* c = icalcomponent_get_first_component(known, ICAL_ANY_COMPONENT); c;
        c = icalcomponent_get_next_component(known, ICAL_ANY_COMPONENT)) {

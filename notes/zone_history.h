@@ -10,7 +10,7 @@ namespace notes {
 // IANA name in the zoneinfo), the system's observances before the file's
 // first one are added, each ending where the file's begin, so earlier times
 // get the zone's real offsets and the times the file covers keep its own.
-// Anything else is left as it is.
+// A definition that reaches back to 1970, and anything else, is left as it is.
 void FillZoneHistory(icalcomponent* vtimezone);
 
 }  // namespace notes

@@ -86,3 +86,22 @@ TEST_F(ExchangeTest, ARepeatTheEventsFileHeldBeforeShowsAtTheZonesRealHour) {
 }
 
 }  // namespace
+
+namespace {
+
+// A definition from 1970 on is whole enough: the events file keeps it as it came.
+TEST_F(ExchangeTest, AZoneReachingBackTo1970StaysAsItCame) {
+  const std::string zone =
+      "BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\n"
+      "BEGIN:STANDARD\r\nDTSTART:19701025T030000\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\n"
+      "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10\r\nEND:STANDARD\r\n"
+      "BEGIN:DAYLIGHT\r\nDTSTART:19700329T020000\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\n"
+      "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
+  ASSERT_TRUE(Import(zone + Event("r@feed", ";TZID=Europe/Berlin:20261203T140000", "Talk",
+                                  "RRULE:FREQ=WEEKLY\r\n"))
+                  .ok);
+  const std::string events = EventsFile();
+  EXPECT_NE(events.find(zone), std::string::npos) << events;
+}
+
+}  // namespace
