@@ -1,8 +1,8 @@
 #include "sync/files_local_side.h"
 
-#include <QDate>
 #include <algorithm>
 
+#include "calendar/other_calendars.h"
 #include "diary/diary_buffers.h"
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
@@ -22,11 +22,6 @@
 
 namespace calsync {
 namespace {
-
-// A day other calendars have too: theirs lack the leap days of 1900, 2100, ...
-bool OthersHave(const calendar::Date& date) {
-  return QDate(date.year, date.month, date.day).isValid();
-}
 
 std::string NoteName(const calendar::Date& date, int hour, int minute, const std::string& note) {
   return "the note \"" + note + "\" of " + calendar::IsoText(date) + " at " +
@@ -140,7 +135,7 @@ bool FilesLocalSide::index(std::map<std::string, std::string>* items, std::strin
     }
     notes::ForEachNote(*store_, 1, month.Days(), [&](const notes::FiledText& filed) {
       const calendar::Date date{month.year, month.month, filed.day};
-      if (!OthersHave(date)) {
+      if (!calendar::OthersHave(date)) {
         ++leftOut_;
         return;
       }
@@ -161,7 +156,7 @@ bool FilesLocalSide::index(std::map<std::string, std::string>* items, std::strin
     if (load.status == diary::DiaryReadStatus::Missing) continue;
     std::string text = storage::FileTextToUtf8(diary::DiaryText(*block_));
     if (text.empty()) continue;
-    if (!OthersHave(date)) {
+    if (!calendar::OthersHave(date)) {
       ++leftOut_;
       continue;
     }
