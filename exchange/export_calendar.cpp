@@ -79,7 +79,7 @@ bool AddMonthNotes(Writer& writer, notes::NotesStore& store, const std::string& 
       ++writer.result.datesLeftOut;
       return;
     }
-    const notes::SlotTime time = notes::SlotOfTime(filed.note);
+    const notes::TimeOfDay time = filed.Time();
     writer.AddNote(date, time.hour, time.minute, notes::NotePartOfLine(filed.note));
   });
   return true;

@@ -139,11 +139,7 @@ bool FilesLocalSide::index(std::map<std::string, std::string>* items, std::strin
         ++leftOut_;
         return;
       }
-      const notes::SlotTime time = notes::SlotOfTime(filed.note);
-      Location at{Kind::Note, date, filed.hour, filed.slot,
-                  time.valid ? time.minute : filed.slot * 5, false};
-      // A foreign file may name another time than its slot's: the slot counts.
-      if (time.valid && time.hour != filed.hour) at.minute = filed.slot * 5;
+      const Location at{Kind::Note, date, filed.hour, filed.slot, filed.Time().minute, false};
       notesFound[SlotKey{date, filed.hour, filed.slot}] = FoundNote{at, notes::NotePartOfLine(filed.note)};
     });
   }
@@ -295,8 +291,7 @@ LocalPut FilesLocalSide::putNote(const std::string& uid, const IncomingItem& ite
   if (sameSlot >= 0) {
     now.hour = sameSlot / notes::kSlotsPerHour;
     now.slot = sameSlot % notes::kSlotsPerHour;
-    const notes::SlotTime time = notes::SlotOfTime(notes::TextOfSlot(*store_, day, now.hour, now.slot).note);
-    now.minute = time.valid && time.hour == now.hour ? time.minute : now.slot * 5;
+    now.minute = notes::TextOfSlot(*store_, day, now.hour, now.slot).Time().minute;
   } else if (freeSlot >= 0) {
     now.hour = freeSlot / notes::kSlotsPerHour;
     now.slot = freeSlot % notes::kSlotsPerHour;

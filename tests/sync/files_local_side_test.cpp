@@ -12,6 +12,8 @@
 #include "sync/resource_text.h"
 #include "sync/rules/sync_state.h"
 #include "tests/sync/data_files_fixture.h"
+#include "tests/support/cut_time_note.h"
+#include "tests/support/test_files.h"
 
 namespace calsync_test {
 namespace {
@@ -103,6 +105,19 @@ TEST_F(FilesSide, EveryNoteSeriesAndDayIsOneItemUnderTheExportsUid) {
     EXPECT_TRUE(read.ok()) << uid << ": " << read.error;
     EXPECT_EQ(read.uid, uid);
   }
+}
+
+// A note whose text names another time than its slot (another program's
+// file) goes up at its slot's time and under its UID, as the export and the
+// reminders take it; the sync once took the text's minute within the hour.
+TEST_F(FilesSide, ANoteWhoseTextNamesAnotherTimeIsAnItemAtItsSlotsTime) {
+  std::filesystem::create_directories(data_);
+  ::WriteFile(notes::MonthNotesFileName(data_, kDay.Month()), CutTimeMonthFile(kDay.day));
+  const auto items = Items();
+  ASSERT_EQ(items.size(), 1u);
+  const std::string uid = exchange::NoteUid(kDay, kCutTimeHour, kCutTimeMinute);
+  ASSERT_TRUE(items.count(uid)) << items.begin()->first;
+  EXPECT_NE(items.at(uid).find("DTSTART:20261217T013500\r\n"), std::string::npos) << items.at(uid);
 }
 
 // The same files give the same bytes, on every run: an item's hash changes
