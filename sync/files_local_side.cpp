@@ -12,6 +12,7 @@
 #include "notes/events_file.h"
 #include "notes/month_notes_file.h"
 #include "notes/note_time.h"
+#include "notes/note_placing.h"
 #include "notes/note_walk.h"
 #include "notes/schedule_line.h"
 #include "notes/store_note.h"
@@ -260,53 +261,35 @@ LocalPut FilesLocalSide::putNote(const std::string& uid, const IncomingItem& ite
     return Failed("the notes cannot be read from " + read.fileName + ": " + read.error +
                   "; nothing was written there");
   }
-  const int day = item.date.day;
   // Its old slot first, when it is in this month: it may take the same one again.
   if (old && old->kind == Kind::Note && old->date.Month() == month &&
       notes::TextOfSlot(*store_, old->date.day, old->hour, old->slot).filled) {
     notes::ClearSlot(*store_, old->date.day, old->hour, old->slot);
     notes::MarkNotesChanged(*store_, month);
   }
-  // The import's way: the same words in the hour already, else its own
+  // The import's placing: the same words in the hour already, else its own
   // time, else the next free slot of the hour. A note another entry of the
   // server holds is never taken over.
-  const int firstSlot = item.hour * notes::kSlotsPerHour + item.minute / 5;
-  const int lastSlot = item.hour * notes::kSlotsPerHour + notes::kSlotsPerHour - 1;
-  int freeSlot = -1;
-  int sameSlot = -1;
-  for (int s = firstSlot; s <= lastSlot && sameSlot < 0; ++s) {
-    const int hour = s / notes::kSlotsPerHour;
-    const int slot = s % notes::kSlotsPerHour;
-    const notes::FiledText there = notes::TextOfSlot(*store_, day, hour, slot);
-    if (!there.HasNote()) {
-      if (freeSlot < 0) freeSlot = s;
-      continue;
-    }
+  const notes::SameWordsCount notAnotherServers = [&](int hour, int slot) {
     const auto owner = noteOwner_.find(SlotKey{item.date, hour, slot});
-    const bool ownerFromServer = owner != noteOwner_.end() && owner->second != uid &&
-                                 where_.count(owner->second) && where_[owner->second].placed;
-    if (!ownerFromServer && notes::SplitScheduleLine(there.note).note == item.note) sameSlot = s;
-  }
-  Location now{Kind::Note, item.date, 0, 0, 0, false};
-  if (sameSlot >= 0) {
-    now.hour = sameSlot / notes::kSlotsPerHour;
-    now.slot = sameSlot % notes::kSlotsPerHour;
-    now.minute = notes::TextOfSlot(*store_, day, now.hour, now.slot).Time().minute;
-  } else if (freeSlot >= 0) {
-    now.hour = freeSlot / notes::kSlotsPerHour;
-    now.slot = freeSlot % notes::kSlotsPerHour;
-    now.minute = freeSlot == firstSlot ? item.minute : now.slot * 5;
-    const notes::StoreResult stored =
-        notes::FileNote(*store_, item.date, notes::TimeText(now.hour, now.minute), item.note);
-    if (stored != notes::StoreResult::Stored) {
+    return owner == noteOwner_.end() || owner->second == uid || !where_.count(owner->second) ||
+           !where_[owner->second].placed;
+  };
+  const notes::PlacedNote place = notes::PlaceNote(
+      *store_, item.date, notes::TimeOfDay{item.hour, item.minute}, item.note, notAnotherServers);
+  switch (place.placing) {
+    case notes::Placing::Filed:
+    case notes::Placing::AlreadyThere:
+      break;
+    case notes::Placing::StoreFull:
       return NoRoom(NoteName(item.date, item.hour, item.minute, item.note) +
                     " cannot be filed: the month holds as many notes as it can; nothing was written");
-    }
-  } else {
-    return NoRoom(NoteName(item.date, item.hour, item.minute, item.note) +
-                  " cannot be filed: every time of its hour holds a note. Free one and sync "
-                  "again; nothing was written for it");
+    case notes::Placing::Full:
+      return NoRoom(NoteName(item.date, item.hour, item.minute, item.note) +
+                    " cannot be filed: every time of its hour holds a note. Free one and sync "
+                    "again; nothing was written for it");
   }
+  Location now{Kind::Note, item.date, place.hour, place.slot, place.minute, false};
   if (notes::NotesChanged(*store_)) {
     const notes::FileResult saved = notes::SaveMonthNotes(*store_, data_);
     if (!saved.ok) return Failed("the notes cannot be saved to " + saved.fileName + ": " + saved.error);
