@@ -10,6 +10,7 @@
 #include "exchange/entry_uid.h"
 #include "notes/clipboard_rules.h"
 #include "notes/events_file.h"
+#include "notes/events_series.h"
 #include "notes/month_notes_file.h"
 #include "notes/note_time.h"
 #include "notes/note_placing.h"
@@ -29,40 +30,9 @@ std::string NoteName(const calendar::Date& date, int hour, int minute, const std
          notes::TimeText(hour, minute);
 }
 
-// The series' components go; the zones stay, others may use them.
-void RemoveEntries(icalcomponent* calendar, const std::string& uid) {
-  std::vector<icalcomponent*> gone;
-  for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
-       c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-    if (icalcomponent_isa(c) == ICAL_VTIMEZONE_COMPONENT) continue;
-    const char* own = icalcomponent_get_uid(c);
-    if (own != nullptr && uid == own) gone.push_back(c);
-  }
-  for (icalcomponent* c : gone) {
-    icalcomponent_remove_component(calendar, c);
-    icalcomponent_free(c);
-  }
-}
-
-bool HoldsZone(icalcomponent* calendar, const char* name) {
-  for (icalcomponent* z = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT); z;
-       z = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
-    icalproperty* tzid = icalcomponent_get_first_property(z, ICAL_TZID_PROPERTY);
-    const char* own = tzid ? icalproperty_get_tzid(tzid) : nullptr;
-    if (own != nullptr && std::string_view(own) == name) return true;
-  }
-  return false;
-}
-
 // The UIDs of the events file's entries; one without a UID cannot be synced.
 void EventsUids(icalcomponent* calendar, std::set<std::string>& uids) {
-  for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
-       c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-    const icalcomponent_kind kind = icalcomponent_isa(c);
-    if (kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VTODO_COMPONENT &&
-        kind != ICAL_VJOURNAL_COMPONENT) {
-      continue;
-    }
+  for (icalcomponent* c : EntriesOf(calendar)) {
     const char* uid = icalcomponent_get_uid(c);
     if (uid != nullptr && *uid != '\0') uids.insert(uid);
   }
@@ -378,22 +348,16 @@ LocalPut FilesLocalSide::putSeries(const std::string& uid, const IncomingItem& i
   if (const notes::EventsResult read = notes::LoadEvents(events, data_); !read.ok) {
     return Failed(read.error);
   }
-  RemoveEntries(events.calendar.get(), uid);
-  icalcomponent* source = item.calendar.get();
-  for (icalcomponent* c = icalcomponent_get_first_component(source, ICAL_ANY_COMPONENT); c;
-       c = icalcomponent_get_next_component(source, ICAL_ANY_COMPONENT)) {
-    const icalcomponent_kind kind = icalcomponent_isa(c);
-    if (kind == ICAL_VTIMEZONE_COMPONENT) {
-      icalproperty* tzid = icalcomponent_get_first_property(c, ICAL_TZID_PROPERTY);
-      const char* name = tzid ? icalproperty_get_tzid(tzid) : nullptr;
-      if (name == nullptr || HoldsZone(events.calendar.get(), name)) continue;
-    } else if (kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VTODO_COMPONENT &&
-               kind != ICAL_VJOURNAL_COMPONENT) {
-      continue;
-    }
-    icalcomponent_add_component(events.calendar.get(), icalcomponent_new_clone(c));
+  // The server's entries in place of the old ones, with the zones they name
+  // that the file lacks.
+  std::vector<notes::IcalComponent> entries;
+  for (icalcomponent* c : EntriesOf(item.calendar.get())) entries.emplace_back(icalcomponent_new_clone(c));
+  std::vector<icalcomponent*> zones;
+  for (icalcomponent* z = icalcomponent_get_first_component(item.calendar.get(), ICAL_VTIMEZONE_COMPONENT); z;
+       z = icalcomponent_get_next_component(item.calendar.get(), ICAL_VTIMEZONE_COMPONENT)) {
+    zones.push_back(z);
   }
-  events.MarkChanged();
+  notes::SeriesPut(events).Put(uid, std::move(entries), zones);
   if (const notes::EventsResult saved = notes::SaveEvents(events, data_); !saved.ok) {
     return Failed(saved.error);
   }
@@ -459,8 +423,7 @@ std::string FilesLocalSide::clearDay(const Location& at) {
 std::string FilesLocalSide::clearSeries(const std::string& uid) {
   notes::EventsStore events;
   if (const notes::EventsResult read = notes::LoadEvents(events, data_); !read.ok) return read.error;
-  RemoveEntries(events.calendar.get(), uid);
-  events.MarkChanged();
+  notes::SeriesPut(events).Remove(uid);
   if (const notes::EventsResult saved = notes::SaveEvents(events, data_); !saved.ok) return saved.error;
   ++writes_;
   return {};

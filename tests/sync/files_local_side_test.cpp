@@ -284,6 +284,28 @@ TEST_F(FilesSide, ANoteMovedByTheServerKeepsItsUidAndItsOldSlotGetsAnother) {
   EXPECT_NE(items.at("20261217T093000-note-2@vespria").find("SUMMARY:Gym"), std::string::npos);
 }
 
+// A task or an undated journal entry from the server is a series too: a new
+// version replaces every entry of its UID, and a removal leaves none.
+TEST_F(FilesSide, ATaskFromTheServerIsReplacedAndRemovedWhole) {
+  FilesLocalSide side = Side();
+  const std::string task = Ical(
+      "BEGIN:VTODO\r\nUID:task@phone\r\nDTSTAMP:20261201T120000Z\r\nSUMMARY:Buy paint\r\nEND:VTODO\r\n"
+      "BEGIN:VJOURNAL\r\nUID:task@phone\r\nDTSTAMP:20261201T120000Z\r\nSUMMARY:Which colour\r\nEND:VJOURNAL\r\n");
+  Put(side, "task@phone", task);
+  EXPECT_NE(Events().find("Which colour"), std::string::npos);
+  std::string done = task;
+  done.replace(done.find("Buy paint"), 9, "Paint bought");
+  done.erase(done.find("BEGIN:VJOURNAL"), done.find("END:VCALENDAR") - done.find("BEGIN:VJOURNAL"));
+  const LocalPut changed = Put(side, "task@phone", done);
+  EXPECT_EQ(Events().find("Buy paint"), std::string::npos);
+  EXPECT_EQ(Events().find("Which colour"), std::string::npos);
+  EXPECT_NE(Events().find("Paint bought"), std::string::npos);
+  EXPECT_EQ(Items().at("task@phone"), changed.text);
+  EXPECT_EQ(side.remove("task@phone"), "");
+  EXPECT_EQ(Events().find("Paint bought"), std::string::npos);
+  EXPECT_TRUE(Items().empty());
+}
+
 TEST_F(FilesSide, RemoveClearsTheNoteTheSeriesOrTheDay) {
   WriteNote(kDay, "9:30 AM", "Dentist");
   WriteNote(kDay, "10:00 AM", "Gym");
