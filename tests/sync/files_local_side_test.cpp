@@ -120,6 +120,21 @@ TEST_F(FilesSide, ANoteWhoseTextNamesAnotherTimeIsAnItemAtItsSlotsTime) {
   EXPECT_NE(items.at(uid).find("DTSTART:20261217T013500\r\n"), std::string::npos) << items.at(uid);
 }
 
+// Notes and diary days on a day other calendars lack are left out of the
+// items, and counted, so the sync can tell them as the export does.
+TEST_F(FilesSide, NotesAndDaysOnADayOtherCalendarsLackAreLeftOutAndCounted) {
+  WriteNote({1900, 2, 29}, "9:30 AM", "Leap");
+  WriteNote({1900, 2, 28}, "9:30 AM", "Eve");
+  WriteDay({2100, 2, 29}, "Leap day.");
+  FilesLocalSide side = Side();
+  const auto items = Items(side);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_TRUE(items.count("19000228T093000-note@vespria"));
+  EXPECT_EQ(side.datesLeftOut(), 2);
+  Items(side);
+  EXPECT_EQ(side.datesLeftOut(), 2) << "counted once a reading";
+}
+
 // The same files give the same bytes, on every run: an item's hash changes
 // only when the user changed it.
 TEST_F(FilesSide, ItemsAreTheSameBytesEveryTime) {
