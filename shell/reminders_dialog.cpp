@@ -16,13 +16,13 @@
 #include "platform/help_key.h"
 #include "platform/message_box.h"
 #include "reminders/agent_files.h"
+#include "reminders/agent_start.h"
 #include "reminders/desktop_notifier.h"
 #include "reminders/rules/agent_setup.h"
 #include "reminders/rules/all_day_time.h"
 #include "reminders/rules/due_rules.h"
 #include "resources/help_book.h"
 #include "resources/ids.h"
-#include "shell/reminder_agent_start.h"
 
 TRemindersDialog::TRemindersDialog(const reminders::ReminderSettings& settings,
                                    bool serviceThere, QWidget* parent)
@@ -138,5 +138,5 @@ void RunRemindersDialog(QWidget* parent, const std::string& dataDirectory,
                              " could not be " + (setup.atLogin ? "written." : "removed."),
                          "Reminders", platform::MessageIcon::Exclamation);
   }
-  if (setup.startNow) StartReminderAgentIfNone(directory, agent);
+  if (setup.startNow) reminders::StartReminderAgentIfNone(directory, agent);
 }
