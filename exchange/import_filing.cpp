@@ -11,11 +11,11 @@
 #include "diary/diary_text.h"
 #include "exchange/import_events.h"
 #include "exchange/utf8_text.h"
-#include "storage/text_encoding.h"
 #include "notes/clipboard_rules.h"
 #include "notes/month_notes_file.h"
 #include "notes/note_placing.h"
 #include "notes/note_time.h"
+#include "storage/text_encoding.h"
 
 namespace exchange {
 
@@ -56,10 +56,14 @@ Placed PlaceNote(notes::NotesStore& store, const PlannedNote& planned, const std
   const notes::PlacedNote place = notes::PlaceNote(store, planned.date, time, note);
   filedAt = place.hour * 60 + place.minute;
   switch (place.placing) {
-    case notes::Placing::Filed: return place.moved ? Placed::Moved : Placed::Added;
-    case notes::Placing::AlreadyThere: return Placed::AlreadyThere;
-    case notes::Placing::Full: return planned.allDay ? Placed::DayFull : Placed::HourFull;
-    case notes::Placing::StoreFull: break;
+    case notes::Placing::Filed:
+      return place.moved ? Placed::Moved : Placed::Added;
+    case notes::Placing::AlreadyThere:
+      return Placed::AlreadyThere;
+    case notes::Placing::Full:
+      return planned.allDay ? Placed::DayFull : Placed::HourFull;
+    case notes::Placing::StoreFull:
+      break;
   }
   return Placed::MonthFull;
 }

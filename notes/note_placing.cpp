@@ -6,12 +6,13 @@
 
 namespace notes {
 
-PlacedNote PlaceNote(NotesStore& store, const calendar::Date& date, const std::optional<TimeOfDay>& time,
-                    std::string_view note, const SameWordsCount& sameCounts) {
+PlacedNote PlaceNote(NotesStore& store, const calendar::Date& date,
+                     const std::optional<TimeOfDay>& time, std::string_view note,
+                     const SameWordsCount& sameCounts) {
   const bool allDay = !time;
   const int firstSlot = allDay ? 0 : time->hour * kSlotsPerHour + time->minute / 5;
-  const int lastSlot = allDay ? kSlotHours * kSlotsPerHour - 1
-                              : time->hour * kSlotsPerHour + kSlotsPerHour - 1;
+  const int lastSlot =
+      allDay ? kSlotHours * kSlotsPerHour - 1 : time->hour * kSlotsPerHour + kSlotsPerHour - 1;
   PlacedNote place;
   int freeSlot = -1;
   for (int s = firstSlot; s <= lastSlot; ++s) {
@@ -33,9 +34,10 @@ PlacedNote PlaceNote(NotesStore& store, const calendar::Date& date, const std::o
   place.slot = freeSlot % kSlotsPerHour;
   place.moved = !allDay && freeSlot != firstSlot;
   place.minute = allDay || place.moved ? place.slot * 5 : time->minute;
-  place.placing = FileNote(store, date, TimeText(place.hour, place.minute), note) == StoreResult::Stored
-                      ? Placing::Filed
-                      : Placing::StoreFull;
+  place.placing =
+      FileNote(store, date, TimeText(place.hour, place.minute), note) == StoreResult::Stored
+          ? Placing::Filed
+          : Placing::StoreFull;
   return place;
 }
 

@@ -20,9 +20,9 @@ enum class Placing {
 
 struct PlacedNote {
   Placing placing = Placing::Full;
-  int hour = 0;    // Filed, AlreadyThere: the slot's [0, 23]
-  int slot = 0;    // Filed, AlreadyThere: [0, 11]
-  int minute = 0;  // Filed: the time filed at; AlreadyThere: the note's there (FiledText::Time)
+  int hour = 0;        // Filed, AlreadyThere: the slot's [0, 23]
+  int slot = 0;        // Filed, AlreadyThere: [0, 11]
+  int minute = 0;      // Filed: the time filed at; AlreadyThere: the note's there (FiledText::Time)
   bool moved = false;  // Filed: a timed note not at its own time
 };
 
@@ -37,7 +37,8 @@ using SameWordsCount = std::function<bool(int hour, int slot)>;
 // free slot (one without a note: a bare time is free), at its own minute in
 // its own slot, else at the slot's start, and the month is marked changed.
 // The store must hold date's month.
-PlacedNote PlaceNote(NotesStore& store, const calendar::Date& date, const std::optional<TimeOfDay>& time,
-                    std::string_view note, const SameWordsCount& sameCounts = {});
+PlacedNote PlaceNote(NotesStore& store, const calendar::Date& date,
+                     const std::optional<TimeOfDay>& time, std::string_view note,
+                     const SameWordsCount& sameCounts = {});
 
 }  // namespace notes

@@ -29,8 +29,8 @@ class SyncTeller {
   // datesLeftOut: the notes and days on a day other calendars lack, which
   // the sync left out (told as the export tells them, by the same rule as
   // the items left alone).
-  SyncTelling Tell(const calsync::SyncReport& report, SyncTrigger trigger, const std::string& calendar,
-                   const std::string& time, int datesLeftOut = 0);
+  SyncTelling Tell(const calsync::SyncReport& report, SyncTrigger trigger,
+                   const std::string& calendar, const std::string& time, int datesLeftOut = 0);
   // A sync that could not start (no password, the notes not saved, ...),
   // told by the same rule; pause as for a refused password.
   SyncTelling TellNotStarted(const std::string& why, SyncTrigger trigger, const std::string& time,

@@ -1,5 +1,4 @@
 #include "sync/files_local_side.h"
-
 #include "sync/server_fields.h"
 
 // What the local side keeps of an item, compared with the server's: a note
@@ -7,7 +6,8 @@
 // go into the server's item when changed here.
 namespace calsync {
 
-bool FilesLocalSide::sameAsLocal(const std::string& localText, const std::string& serverText) const {
+bool FilesLocalSide::sameAsLocal(const std::string& localText,
+                                 const std::string& serverText) const {
   const IncomingItem here = ReadIncomingItem(localText, zone_);
   const IncomingItem there = ReadIncomingItem(serverText, zone_);
   if (!here.ok() || !there.ok()) return LocalSide::sameAsLocal(localText, serverText);
@@ -33,7 +33,8 @@ bool FilesLocalSide::sameNoteTime(const IncomingItem& here, const IncomingItem& 
          place->second.wantedHour == there.hour && place->second.wantedMinute == there.minute;
 }
 
-std::string FilesLocalSide::textForServer(const std::string& localText, const std::string& serverText) const {
+std::string FilesLocalSide::textForServer(const std::string& localText,
+                                          const std::string& serverText) const {
   const IncomingItem here = ReadIncomingItem(localText, zone_);
   const IncomingItem there = ReadIncomingItem(serverText, zone_);
   if (!here.ok() || !there.ok() || here.kind != there.kind || here.kind == ItemKind::Series) {

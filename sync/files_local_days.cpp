@@ -1,10 +1,9 @@
-#include "sync/files_local_side.h"
-
 #include "diary/diary_buffers.h"
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
 #include "exchange/entry_uid.h"
 #include "storage/text_encoding.h"
+#include "sync/files_local_side.h"
 
 // The local side's diary days: the server's journal entry as a day's text
 // (or joined to the text the day has), and a day emptied.
@@ -16,7 +15,8 @@ LocalPut FilesLocalSide::putDay(const std::string& uid, const IncomingItem& item
       known == where_.end() ? std::nullopt : std::optional<Location>(known->second);
   const std::string path = diary::MakeDiaryFileName(data_, item.date);
   const diary::DiaryLoad load = diary::LoadDiaryText(path, *block_);
-  if (load.status == diary::DiaryReadStatus::Failed) return Failed(load.error + "; nothing was written there");
+  if (load.status == diary::DiaryReadStatus::Failed)
+    return Failed(load.error + "; nothing was written there");
   if (load.shortened) {
     return Failed("the diary of " + calendar::IsoText(item.date) + " (" + path +
                   ") holds more than the diary shows; it is not written over");
@@ -27,8 +27,8 @@ LocalPut FilesLocalSide::putDay(const std::string& uid, const IncomingItem& item
   std::string text = item.dayText;
   bool owns = true;
   if (another) {
-    const bool ownerFromServer = owner == dayOwner_.end() ||
-                                 (where_.count(owner->second) && where_[owner->second].placed);
+    const bool ownerFromServer =
+        owner == dayOwner_.end() || (where_.count(owner->second) && where_[owner->second].placed);
     if (existing == item.dayText && !ownerFromServer) {
       forget(owner->second);  // the same words under another UID: this entry takes the day
     } else {
@@ -36,14 +36,15 @@ LocalPut FilesLocalSide::putDay(const std::string& uid, const IncomingItem& item
       // adds a journal entry to a day, and the entry of its own goes.
       owns = false;
       text = existing.find(item.dayText) == std::string::npos ? existing + "\r\n\r\n" + item.dayText
-                                                                : existing;
+                                                              : existing;
     }
   }
   if (text != existing) {
     const std::string bytes = storage::Utf8ToFileText(text);
     if (bytes.size() > static_cast<std::size_t>(diary::kLongestDiaryText)) {
-      return Failed("the diary entry of " + calendar::IsoText(item.date) +
-                    " from the server is longer than a diary day holds; nothing was written for it");
+      return Failed(
+          "the diary entry of " + calendar::IsoText(item.date) +
+          " from the server is longer than a diary day holds; nothing was written for it");
     }
     const diary::DiarySave saved = diary::SaveDiaryText(path, bytes);
     if (!saved.ok) return Failed(saved.error);

@@ -1,5 +1,3 @@
-#include "sync/files_local_side.h"
-
 #include "calendar/other_calendars.h"
 #include "diary/diary_buffers.h"
 #include "diary/diary_file_name.h"
@@ -11,6 +9,7 @@
 #include "notes/month_notes_file.h"
 #include "notes/note_walk.h"
 #include "storage/text_encoding.h"
+#include "sync/files_local_side.h"
 
 // The local side's index: every note, diary day and series of the data
 // files with its UID (the places file's, else the one the export gives).
@@ -96,15 +95,18 @@ bool FilesLocalSide::readNotes(const std::vector<calendar::YearMonth>& months, F
         return;
       }
       const Location at{Kind::Note, date, filed.hour, filed.slot, filed.Time().minute, false};
-      found.notes[SlotKey{date, filed.hour, filed.slot}] = Found::Note{at, notes::NotePartOfLine(filed.note)};
+      found.notes[SlotKey{date, filed.hour, filed.slot}] =
+          Found::Note{at, notes::NotePartOfLine(filed.note)};
     });
   }
   return true;
 }
 
-bool FilesLocalSide::readDays(const std::vector<calendar::Date>& days, Found& found, std::string& error) {
+bool FilesLocalSide::readDays(const std::vector<calendar::Date>& days, Found& found,
+                              std::string& error) {
   for (const calendar::Date& date : days) {
-    const diary::DiaryLoad load = diary::LoadDiaryText(diary::MakeDiaryFileName(data_, date), *block_);
+    const diary::DiaryLoad load =
+        diary::LoadDiaryText(diary::MakeDiaryFileName(data_, date), *block_);
     if (load.status == diary::DiaryReadStatus::Failed) {
       error = load.error;
       return false;
@@ -173,8 +175,9 @@ void FilesLocalSide::itemTexts(Found& found, std::map<std::string, std::string>&
         items[uid] = SeriesItemText(found.events.calendar.get(), uid);
         break;
       case Kind::Note:
-        items[uid] = NoteItemText(uid, at.date, at.hour, at.minute,
-                                  found.notes[SlotKey{at.date, at.hour, at.slot}].note, minuteStep_);
+        items[uid] =
+            NoteItemText(uid, at.date, at.hour, at.minute,
+                         found.notes[SlotKey{at.date, at.hour, at.slot}].note, minuteStep_);
         break;
       case Kind::Day:
         items[uid] = DayItemText(uid, at.date, found.days[at.date]);

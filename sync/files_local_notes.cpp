@@ -1,10 +1,9 @@
-#include "sync/files_local_side.h"
-
 #include "exchange/entry_uid.h"
 #include "notes/month_notes_file.h"
 #include "notes/note_placing.h"
 #include "notes/note_time.h"
 #include "notes/note_walk.h"
+#include "sync/files_local_side.h"
 
 // The local side's notes: the server's note filed in its hour as the
 // import files one, and a note taken out of its slot.
@@ -49,8 +48,9 @@ LocalPut FilesLocalSide::putNote(const std::string& uid, const IncomingItem& ite
     case notes::Placing::AlreadyThere:
       break;
     case notes::Placing::StoreFull:
-      return NoRoom(NoteName(item.date, item.hour, item.minute, item.note) +
-                    " cannot be filed: the month holds as many notes as it can; nothing was written");
+      return NoRoom(
+          NoteName(item.date, item.hour, item.minute, item.note) +
+          " cannot be filed: the month holds as many notes as it can; nothing was written");
     case notes::Placing::Full:
       return NoRoom(NoteName(item.date, item.hour, item.minute, item.note) +
                     " cannot be filed: every time of its hour holds a note. Free one and sync "
@@ -58,10 +58,12 @@ LocalPut FilesLocalSide::putNote(const std::string& uid, const IncomingItem& ite
   }
   if (notes::NotesChanged(*store_)) {
     const notes::FileResult saved = notes::SaveMonthNotes(*store_, data_);
-    if (!saved.ok) return Failed("the notes cannot be saved to " + saved.fileName + ": " + saved.error);
+    if (!saved.ok)
+      return Failed("the notes cannot be saved to " + saved.fileName + ": " + saved.error);
     ++writes_;
   }
-  return noteFiled(uid, item, old, Location{Kind::Note, item.date, place.hour, place.slot, place.minute, false});
+  return noteFiled(uid, item, old,
+                   Location{Kind::Note, item.date, place.hour, place.slot, place.minute, false});
 }
 
 LocalPut FilesLocalSide::noteFiled(const std::string& uid, const IncomingItem& item,

@@ -1,7 +1,6 @@
-#include "sync/files_local_side.h"
-
 #include "notes/events_file.h"
 #include "notes/events_series.h"
+#include "sync/files_local_side.h"
 
 // The local side's series: the server's entries of a UID in the events
 // file, in place of the old ones, as they came.
@@ -18,10 +17,12 @@ LocalPut FilesLocalSide::putSeries(const std::string& uid, const IncomingItem& i
   // The server's entries in place of the old ones, with the zones they name
   // that the file lacks.
   std::vector<notes::IcalComponent> entries;
-  for (icalcomponent* c : EntriesOf(item.calendar.get())) entries.emplace_back(icalcomponent_new_clone(c));
+  for (icalcomponent* c : EntriesOf(item.calendar.get()))
+    entries.emplace_back(icalcomponent_new_clone(c));
   std::vector<icalcomponent*> zones;
-  for (icalcomponent* z = icalcomponent_get_first_component(item.calendar.get(), ICAL_VTIMEZONE_COMPONENT); z;
-       z = icalcomponent_get_next_component(item.calendar.get(), ICAL_VTIMEZONE_COMPONENT)) {
+  for (icalcomponent* z =
+           icalcomponent_get_first_component(item.calendar.get(), ICAL_VTIMEZONE_COMPONENT);
+       z; z = icalcomponent_get_next_component(item.calendar.get(), ICAL_VTIMEZONE_COMPONENT)) {
     zones.push_back(z);
   }
   notes::SeriesPut(events).Put(uid, std::move(entries), zones);
@@ -44,9 +45,11 @@ LocalPut FilesLocalSide::putSeries(const std::string& uid, const IncomingItem& i
 
 std::string FilesLocalSide::clearSeries(const std::string& uid) {
   notes::EventsStore events;
-  if (const notes::EventsResult read = notes::LoadEvents(events, data_); !read.ok) return read.error;
+  if (const notes::EventsResult read = notes::LoadEvents(events, data_); !read.ok)
+    return read.error;
   notes::SeriesPut(events).Remove(uid);
-  if (const notes::EventsResult saved = notes::SaveEvents(events, data_); !saved.ok) return saved.error;
+  if (const notes::EventsResult saved = notes::SaveEvents(events, data_); !saved.ok)
+    return saved.error;
   ++writes_;
   return {};
 }

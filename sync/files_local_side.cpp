@@ -8,8 +8,12 @@
 // _series, _index, _compare), and the places file kept.
 namespace calsync {
 
-LocalPut FilesLocalSide::Failed(std::string error) { return LocalPut{std::move(error), {}, false}; }
-LocalPut FilesLocalSide::NoRoom(std::string error) { return LocalPut{std::move(error), {}, true}; }
+LocalPut FilesLocalSide::Failed(std::string error) {
+  return LocalPut{std::move(error), {}, false};
+}
+LocalPut FilesLocalSide::NoRoom(std::string error) {
+  return LocalPut{std::move(error), {}, true};
+}
 
 FilesLocalSide::FilesLocalSide(std::string dataDirectory, std::string placesPath, int minuteStep)
     : data_(std::move(dataDirectory)),
@@ -67,9 +71,15 @@ std::string FilesLocalSide::remove(const std::string& uid) {
   const Location at = known->second;
   std::string error;
   switch (at.kind) {
-    case Kind::Note: error = clearNote(at); break;
-    case Kind::Day: error = clearDay(at); break;
-    case Kind::Series: error = clearSeries(uid); break;
+    case Kind::Note:
+      error = clearNote(at);
+      break;
+    case Kind::Day:
+      error = clearDay(at);
+      break;
+    case Kind::Series:
+      error = clearSeries(uid);
+      break;
   }
   if (!error.empty()) return error;
   forget(uid);

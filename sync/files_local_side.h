@@ -97,8 +97,8 @@ class FilesLocalSide : public LocalSide {
   void forget(const std::string& uid);
   LocalPut putNote(const std::string& uid, const IncomingItem& item);  // files_local_notes.cpp
   // Where the server's note now is, and under which UID.
-  LocalPut noteFiled(const std::string& uid, const IncomingItem& item, const std::optional<Location>& old,
-                     Location now);
+  LocalPut noteFiled(const std::string& uid, const IncomingItem& item,
+                     const std::optional<Location>& old, Location now);
   LocalPut putDay(const std::string& uid, const IncomingItem& item);
   LocalPut putSeries(const std::string& uid, const IncomingItem& item);
   // Takes what uid held before away from where it was, when that is not

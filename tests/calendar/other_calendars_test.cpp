@@ -12,11 +12,10 @@ TEST(OtherCalendars, LackOnlyTheLeapDaysOfCenturiesNotDividedBy400) {
     bool othersHave;
   };
   const Case cases[] = {
-      {{1900, 2, 29}, false}, {{2100, 2, 29}, false}, {{1800, 2, 29}, false},
-      {{2000, 2, 29}, true},  {{1600, 2, 29}, true},  {{1996, 2, 29}, true},
-      {{1900, 2, 28}, true},  {{1900, 3, 1}, true},   {{2100, 12, 31}, true},
-      {{1995, 2, 29}, false},  // no day of this calendar either
-      {{1995, 13, 1}, false},  {{1995, 4, 31}, false}, {{1995, 1, 0}, false},
+      {{1900, 2, 29}, false}, {{2100, 2, 29}, false}, {{1800, 2, 29}, false}, {{2000, 2, 29}, true},
+      {{1600, 2, 29}, true},  {{1996, 2, 29}, true},  {{1900, 2, 28}, true},  {{1900, 3, 1}, true},
+      {{2100, 12, 31}, true}, {{1995, 2, 29}, false},  // no day of this calendar either
+      {{1995, 13, 1}, false}, {{1995, 4, 31}, false}, {{1995, 1, 0}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(OthersHave(c.date), c.othersHave) << IsoText(c.date);
 }
@@ -36,7 +35,8 @@ TEST(OtherCalendars, AgreeOnEveryOtherDayOfTheCalendarYears) {
 }
 
 TEST(OtherCalendars, LeftOutIsToldWithItsCount) {
-  EXPECT_EQ(LeftOutText(2), "Left out: 2 notes or days on a 29 February that other calendars do not have.");
+  EXPECT_EQ(LeftOutText(2),
+            "Left out: 2 notes or days on a 29 February that other calendars do not have.");
 }
 
 }  // namespace

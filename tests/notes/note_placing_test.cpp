@@ -40,6 +40,7 @@ TEST_F(NotePlacingTest, ANoteGoesToItsOwnTimeOrTheNextFreeSlotOfItsHourUnlessItI
   const std::vector<Filed> wholeHour = {{"9:30 AM", "Gym"}, {"9:35 AM", "Gym"}, {"9:40 AM", "Gym"},
                                         {"9:45 AM", "Gym"}, {"9:50 AM", "Gym"}, {"9:55 AM", "Gym"}};
   std::vector<Filed> allButLast(wholeHour.begin(), wholeHour.end() - 1);
+  // clang-format off
   const PlaceCase cases[] = {
       {"its own time", {}, TimeOfDay{9, 32}, "Dentist", false, Placing::Filed, 9, 6, 32, false},
       {"its slot holds other words", {{"9:30 AM", "Gym"}}, TimeOfDay{9, 32}, "Dentist", false,
@@ -66,6 +67,7 @@ TEST_F(NotePlacingTest, ANoteGoesToItsOwnTimeOrTheNextFreeSlotOfItsHourUnlessItI
       {"all day: the same words late in the day", {{"3:00 PM", "Holiday"}}, std::nullopt, "Holiday",
        false, Placing::AlreadyThere, 15, 0, 0, false},
   };
+  // clang-format on
   for (const PlaceCase& c : cases) {
     EmptyNotes(store());
     for (const Filed& filed : c.before) File(filed);

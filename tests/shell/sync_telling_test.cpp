@@ -153,7 +153,8 @@ TEST(SyncTelling, DatesLeftOutAreToldAsTheExportTellsThem) {
   const std::string kCalendar = "https://dav.example/cal/";
   const SyncTelling first = teller.Tell(Done(1), kAuto, kCalendar, "9:30 AM", 2);
   EXPECT_EQ(first.status, "Synced at 9:30 AM: 1 sent to the server; 2 left out");
-  EXPECT_EQ(first.box, "Left out: 2 notes or days on a 29 February that other calendars do not have.");
+  EXPECT_EQ(first.box,
+            "Left out: 2 notes or days on a 29 February that other calendars do not have.");
   EXPECT_EQ(teller.Tell(Done(0), kAuto, kCalendar, "9:45 AM", 2).box, "");
   EXPECT_EQ(teller.Tell(Done(0), kAsked, kCalendar, "9:50 AM", 2).box, first.box);
   EXPECT_NE(teller.Tell(Done(0), kAuto, kCalendar, "10:00 AM", 3).box, "");

@@ -400,7 +400,8 @@ TEST_F(SyncWindowTest, ANoteOnADayOtherCalendarsLackIsToldAsLeftOut) {
   ASSERT_TRUE(SyncEnded()) << Status();
   EXPECT_EQ(Status(), "Synced at 10:00 AM: nothing to do; 1 left out");
   EXPECT_TRUE(WaitFor([this] {
-    return BoxesWith("Left out: 1 notes or days on a 29 February that other calendars do not have.") == 1;
+    return BoxesWith(
+               "Left out: 1 notes or days on a 29 February that other calendars do not have.") == 1;
   }));
 }
 

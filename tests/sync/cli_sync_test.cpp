@@ -192,7 +192,8 @@ TEST_P(CommandLineSync, ANoteOnADayOtherCalendarsLackIsLeftOutAndTold) {
   const Ran first = SetUpAccount();
   ASSERT_EQ(first.status, 0) << first.out << first.err;
   EXPECT_NE(first.out.find("4 sent to the server"), std::string::npos) << first.out;
-  EXPECT_NE(first.out.find("\nLeft out: 1 notes or days on a 29 February that other calendars do not have.\n"),
+  EXPECT_NE(first.out.find(
+                "\nLeft out: 1 notes or days on a 29 February that other calendars do not have.\n"),
             std::string::npos)
       << first.out;
   const Ran again = Vespria({"--sync"});

@@ -1,19 +1,20 @@
 // The program's files as the local side of a sync: what items() gives, and
 // what put() and remove() write, over a data directory of the test's own.
+#include "sync/files_local_side.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 #include <filesystem>
 
 #include "exchange/entry_uid.h"
 #include "notes/note_time.h"
-#include "sync/files_local_side.h"
 #include "sync/local_items.h"
 #include "sync/places_file.h"
 #include "sync/resource_text.h"
 #include "sync/rules/sync_state.h"
-#include "tests/sync/data_files_fixture.h"
 #include "tests/support/cut_time_note.h"
 #include "tests/support/test_files.h"
+#include "tests/sync/data_files_fixture.h"
 
 namespace calsync_test {
 namespace {
@@ -304,8 +305,10 @@ TEST_F(FilesSide, ANoteMovedByTheServerKeepsItsUidAndItsOldSlotGetsAnother) {
 TEST_F(FilesSide, ATaskFromTheServerIsReplacedAndRemovedWhole) {
   FilesLocalSide side = Side();
   const std::string task = Ical(
-      "BEGIN:VTODO\r\nUID:task@phone\r\nDTSTAMP:20261201T120000Z\r\nSUMMARY:Buy paint\r\nEND:VTODO\r\n"
-      "BEGIN:VJOURNAL\r\nUID:task@phone\r\nDTSTAMP:20261201T120000Z\r\nSUMMARY:Which colour\r\nEND:VJOURNAL\r\n");
+      "BEGIN:VTODO\r\nUID:task@phone\r\nDTSTAMP:20261201T120000Z\r\nSUMMARY:Buy "
+      "paint\r\nEND:VTODO\r\n"
+      "BEGIN:VJOURNAL\r\nUID:task@phone\r\nDTSTAMP:20261201T120000Z\r\nSUMMARY:Which "
+      "colour\r\nEND:VJOURNAL\r\n");
   Put(side, "task@phone", task);
   EXPECT_NE(Events().find("Which colour"), std::string::npos);
   std::string done = task;
