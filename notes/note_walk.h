@@ -25,7 +25,8 @@ struct FiledText {
   // When the note is, for every reader (export, sync, reminders): the time
   // its text names where that falls in this slot, else the slot's start. The
   // slot is where it was filed; a text cut inside its time part (a foreign
-  // file's) may name another.
+  // file's) may name another. The schedule and the print list the note at
+  // its slot, so in the order of this time.
   TimeOfDay Time() const;
 };
 

@@ -66,7 +66,7 @@ class FilesLocalSide : public LocalSide {
     calendar::Date date;
     int hour = 0;    // Note: the slot's hour [0, 23]
     int slot = 0;    // Note: the slot [0, 11]
-    int minute = 0;  // Note: the time its text names
+    int minute = 0;  // Note: its minute, as FiledText::Time gives it
     bool placed = false;  // the UID comes from the places file
   };
   static Location SeriesLocation() {
@@ -81,9 +81,10 @@ class FilesLocalSide : public LocalSide {
   // Nothing was written for this item; the others can still be filed.
   static LocalPut NoRoom(std::string error);
 
-  // Whether a note here stands at the server's time: the same, or the next
-  // free slot it was filed in for that time.
+  // files_local_compare.cpp: whether a note here stands at the server's
+  // time: the same, or the next free slot it was filed in for that time.
   bool sameNoteTime(const IncomingItem& here, const IncomingItem& there) const;
+
   // files_local_index.cpp
   bool index(std::map<std::string, std::string>* items, std::string& error);
   bool readPlaces(Places& saved, std::string& error);
@@ -94,21 +95,24 @@ class FilesLocalSide : public LocalSide {
   void nameTheRest(Found& found);
   void itemTexts(Found& found, std::map<std::string, std::string>& items) const;
 
-  void forget(const std::string& uid);
-  LocalPut putNote(const std::string& uid, const IncomingItem& item);  // files_local_notes.cpp
+  // files_local_notes.cpp, files_local_days.cpp, files_local_series.cpp
+  LocalPut putNote(const std::string& uid, const IncomingItem& item);
   // Where the server's note now is, and under which UID.
   LocalPut noteFiled(const std::string& uid, const IncomingItem& item,
                      const std::optional<Location>& old, Location now);
+  std::string clearNote(const Location& at);
   LocalPut putDay(const std::string& uid, const IncomingItem& item);
+  std::string clearDay(const Location& at);
   LocalPut putSeries(const std::string& uid, const IncomingItem& item);
+  std::string clearSeries(const std::string& uid);
+
+  // files_local_side.cpp
+  void forget(const std::string& uid);
   // Takes what uid held before away from where it was, when that is not
   // where it now is.
   // now: where it is now, or none when it joined another entry.
   std::string clearOld(const std::string& uid, const std::optional<Location>& old,
                        const std::optional<Location>& now);
-  std::string clearNote(const Location& at);
-  std::string clearDay(const Location& at);
-  std::string clearSeries(const std::string& uid);
   std::string savePlaces();
 
   std::string data_;
