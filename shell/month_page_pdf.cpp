@@ -10,7 +10,7 @@ bool WriteMonthPagePdf(QIODevice& out, const cli::PrintedMonth& month) {
   // The writer finishes the file when it goes, before the caller commits it.
   QPdfWriter writer(&out);
   writer.setPageLayout(DefaultMonthPageLayout());
-  writer.setTitle(QString::fromStdString(calendar::MonthCaption(month.cursor)));
+  writer.setTitle(QString::fromStdString(calendar::PrintedMonthTitle(month.cursor.ShownMonth())));
   writer.setCreator(QStringLiteral("Vespria"));
   return PaintMonthPage(writer, month.cursor, month.store, month.events);
 }
