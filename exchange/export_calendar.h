@@ -2,13 +2,13 @@
 #include <optional>
 #include <string>
 
-#include "exchange/period.h"
+#include "calendar/period.h"
 #include "notes/schedule_settings.h"
 
 namespace exchange {
 
 struct ExportOptions {
-  std::optional<Period> period;  // none: everything in the data directory
+  std::optional<calendar::Period> period;  // none: everything in the data directory
   // Each note's event lasts one step of the schedule (its DURATION).
   int minuteStep = notes::ScheduleSettings{}.minuteStep;
 };

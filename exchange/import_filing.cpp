@@ -9,14 +9,14 @@
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
 #include "exchange/import_events.h"
-#include "exchange/utf8_text.h"
-#include "storage/text_encoding.h"
 #include "notes/clipboard_rules.h"
 #include "notes/month_notes_file.h"
 #include "notes/note_time.h"
 #include "notes/note_walk.h"
 #include "notes/schedule_line.h"
 #include "notes/store_note.h"
+#include "storage/text_encoding.h"
+#include "storage/utf8_text.h"
 
 namespace exchange {
 

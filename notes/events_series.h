@@ -32,7 +32,7 @@ class SeriesPut {
   // components are added, and a clone of each zone whose TZID the store has
   // no VTIMEZONE of yet (one each: a zone already there is kept). Marks the
   // store changed.
-  void Put(const std::string& uid, std::vector<IcalComponent> components,
+  void Put(const std::string& uid, std::vector<ical::Component> components,
            const std::vector<icalcomponent*>& zones);
 
   // The store's components at every depth, as the file's limit counts them.

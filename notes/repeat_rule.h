@@ -1,10 +1,9 @@
 #pragma once
-#include <libical/ical.h>
-
 #include <optional>
 #include <string>
 
 #include "calendar/date.h"
+#include "ical/times.h"
 
 // The repeats the note dialog offers, as libical recurrence rules.
 namespace notes {

@@ -24,7 +24,7 @@ struct Side {
   std::string what;
 };
 
-std::optional<Side> SideOf(const std::string& text, const exchange::LocalZone& zone) {
+std::optional<Side> SideOf(const std::string& text, const ical::LocalZone& zone) {
   const std::optional<ConflictSide> side = calsync::DescribeConflictSide(text, zone);
   if (!side) return std::nullopt;
   Side told{"note", "", side->what};
@@ -44,7 +44,7 @@ std::optional<Side> SideOf(const std::string& text, const exchange::LocalZone& z
 
 }  // namespace
 
-std::string SyncConflictQuestion(const calsync::ConflictItem& item, const exchange::LocalZone& zone) {
+std::string SyncConflictQuestion(const calsync::ConflictItem& item, const ical::LocalZone& zone) {
   const std::optional<Side> mine = SideOf(item.localText, zone);
   const std::optional<Side> theirs = SideOf(item.serverText, zone);
   const Side& first = mine ? *mine : theirs ? *theirs : Side{"note", "", ""};

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "exchange/local_time.h"
+#include "ical/local_time.h"
 #include "sync/local_side.h"
 
 // The question about an item changed here and on the server since the last
@@ -9,4 +9,4 @@
 // program changed: the day, the time and both texts, then "Keep the note
 // from here? Yes keeps it, No keeps the one on the server". Where the two
 // sides put the item on different days or times, each text says its own.
-std::string SyncConflictQuestion(const calsync::ConflictItem& item, const exchange::LocalZone& zone);
+std::string SyncConflictQuestion(const calsync::ConflictItem& item, const ical::LocalZone& zone);

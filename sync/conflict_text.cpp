@@ -18,7 +18,7 @@ icalcomponent* MasterOf(icalcomponent* calendar) {
   return master;
 }
 
-ConflictSide SeriesSide(icalcomponent* calendar, const exchange::LocalZone& zone) {
+ConflictSide SeriesSide(icalcomponent* calendar, const ical::LocalZone& zone) {
   ConflictSide side;
   side.kind = ConflictSide::Kind::Series;
   side.what = "\"\"";
@@ -68,7 +68,7 @@ std::string QuotedLine(std::string text) {
 }
 
 std::optional<ConflictSide> DescribeConflictSide(const std::string& text,
-                                                 const exchange::LocalZone& zone) {
+                                                 const ical::LocalZone& zone) {
   if (text.empty()) return std::nullopt;
   const IncomingItem item = ReadIncomingItem(text, zone);
   ConflictSide side;
@@ -96,7 +96,7 @@ std::optional<ConflictSide> DescribeConflictSide(const std::string& text,
   return side;
 }
 
-std::string ConflictLine(const ConflictItem& item, const exchange::LocalZone& zone) {
+std::string ConflictLine(const ConflictItem& item, const ical::LocalZone& zone) {
   const std::optional<ConflictSide> mine = DescribeConflictSide(item.localText, zone);
   const std::optional<ConflictSide> theirs = DescribeConflictSide(item.serverText, zone);
   const std::string mineWhen = mine ? WhenText(*mine) : "";

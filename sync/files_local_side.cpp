@@ -6,8 +6,7 @@
 #include "diary/diary_buffers.h"
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
-#include "exchange/data_files.h"
-#include "exchange/entry_uid.h"
+#include "ical/entry_uid.h"
 #include "notes/clipboard_rules.h"
 #include "notes/events_file.h"
 #include "notes/month_notes_file.h"
@@ -16,6 +15,7 @@
 #include "notes/schedule_line.h"
 #include "notes/store_note.h"
 #include "storage/atomic_write.h"
+#include "storage/data_files.h"
 #include "storage/text_encoding.h"
 #include "storage/whole_file.h"
 #include "sync/server_fields.h"
@@ -131,7 +131,7 @@ bool FilesLocalSide::index(std::map<std::string, std::string>* items, std::strin
   };
   std::map<calendar::Date, FoundDay> daysFound;
 
-  const exchange::DataFiles files = exchange::ListDataFiles(data_);
+  const storage::DataFiles files = storage::ListDataFiles(data_);
   for (const calendar::YearMonth& month : files.months) {
     const notes::FileResult read = notes::LoadMonthNotes(*store_, data_, month);
     if (!read.ok) {
@@ -196,13 +196,13 @@ bool FilesLocalSide::index(std::map<std::string, std::string>* items, std::strin
   };
   for (const auto& [key, found] : notesFound) {
     if (noteOwner_.count(key)) continue;
-    const std::string uid = freeUid(exchange::NoteUid(found.at.date, found.at.hour, found.at.minute));
+    const std::string uid = freeUid(ical::NoteUid(found.at.date, found.at.hour, found.at.minute));
     where_[uid] = found.at;
     noteOwner_[key] = uid;
   }
   for (const auto& [date, found] : daysFound) {
     if (dayOwner_.count(date)) continue;
-    const std::string uid = freeUid(exchange::DiaryUid(date));
+    const std::string uid = freeUid(ical::DiaryUid(date));
     where_[uid] = Location{Kind::Day, date};
     dayOwner_[date] = uid;
   }
@@ -329,7 +329,7 @@ LocalPut FilesLocalSide::putNote(const std::string& uid, const IncomingItem& ite
   }
   if (std::string error = clearOld(uid, old, now); !error.empty()) return Failed(error);
   forget(uid);
-  const bool ownName = uid == exchange::NoteUid(item.date, now.hour, now.minute) &&
+  const bool ownName = uid == ical::NoteUid(item.date, now.hour, now.minute) &&
                        now.hour == item.hour && now.minute == item.minute;
   now.placed = !ownName;
   where_[uid] = now;
@@ -380,7 +380,7 @@ LocalPut FilesLocalSide::putDay(const std::string& uid, const IncomingItem& item
     if (!saved.ok) return Failed(saved.error);
     ++writes_;
   }
-  const Location now{Kind::Day, item.date, 0, 0, 0, uid != exchange::DiaryUid(item.date)};
+  const Location now{Kind::Day, item.date, 0, 0, 0, uid != ical::DiaryUid(item.date)};
   if (std::string error = clearOld(uid, old, owns ? std::optional<Location>(now) : std::nullopt);
       !error.empty()) {
     return Failed(error);

@@ -4,7 +4,7 @@
 #include <QTimeZone>
 #include <filesystem>
 
-#include "exchange/entry_uid.h"
+#include "ical/entry_uid.h"
 #include "notes/note_time.h"
 #include "sync/files_local_side.h"
 #include "sync/local_items.h"
@@ -258,7 +258,7 @@ TEST_F(FilesSide, TheServerMovingAnEventClearsItsOldSlot) {
 // may take a new note, which then needs a UID of its own.
 TEST_F(FilesSide, ANoteMovedByTheServerKeepsItsUidAndItsOldSlotGetsAnother) {
   WriteNote(kDay, "9:30 AM", "Dentist");
-  const std::string uid = exchange::NoteUid(kDay, 9, 30);
+  const std::string uid = ical::NoteUid(kDay, 9, 30);
   FilesLocalSide side = Side();
   Put(side, uid, Ical(Event(uid, ":20261217T110000", "Dentist")));
   EXPECT_EQ(Notes(kDay.Month()), std::vector<std::string>{"17 11:00 AM Dentist"});
