@@ -1,5 +1,6 @@
 #include "sync/conflict_text.h"
 
+#include "ical/times.h"
 #include "notes/note_time.h"
 #include "sync/local_items.h"
 
@@ -29,7 +30,7 @@ ConflictSide SeriesSide(icalcomponent* calendar, const ical::LocalZone& zone) {
   if (!icaltime_is_null_time(start)) {
     side.allDay = icaltime_is_date(start) != 0;
     const icaltimetype local = side.allDay ? start : zone.ToLocal(start);
-    side.date = calendar::Date{local.year, local.month, local.day};
+    side.date = ical::DateOf(local);
     side.hour = side.allDay ? 0 : local.hour;
     side.minute = side.allDay ? 0 : local.minute;
   }

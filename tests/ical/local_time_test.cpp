@@ -78,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The C library's zone data, as the clock reads it: libical's own
         // copy of this zone took winter 1994 for summer time.
         ZoneCase{"TehranWinter1994", "Asia/Tehran", "19940101T003000Z", "19940101T040000"},
+        // Summer time of half an hour, beginning at 02:00 on the first Sunday
+        // of October: libical's copy had it beginning later.
+        ZoneCase{"LordHoweHalfHourChange", "Australia/Lord_Howe", "20391001T153000Z",
+                 "20391002T023000"},
         // Mean solar time of Berlin (+0:53:28), on the right day: libical's
         // icaltime_as_timet is a day off this early.
         ZoneCase{"BerlinYear1000", "Europe/Berlin", "10000301T003000Z", "10000301T012328"}),
