@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <optional>
 
+#include "calendar/other_calendars.h"
 #include "cli/data_in_use.h"
 #include "ical/local_time.h"
 #include "storage/data_directory_lock.h"
@@ -227,6 +228,7 @@ CommandOutcome RunSync(const std::string& dataDirectory, const SyncArguments& ar
   CommandOutcome outcome;
   outcome.output = notices + "Sync with " + Text(WithoutUserInfo(chosen.calendar).toDisplayString()) + ": " +
                    report.summary() + ".\n";
+  if (side.datesLeftOut() > 0) outcome.output += calendar::LeftOutText(side.datesLeftOut()) + "\n";
   if (report.rebuilt && hadState && report.ok()) {
     outcome.output += "Both sides were matched by UID (" + report.rebuildReason + ").\n";
   }

@@ -1,11 +1,11 @@
 #include "exchange/export_calendar.h"
 
-#include <QDate>
 #include <ctime>
 #include <memory>
 #include <vector>
 
 #include "calendar/date.h"
+#include "calendar/other_calendars.h"
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
 #include "exchange/export_events.h"
@@ -27,11 +27,6 @@ namespace exchange {
 namespace {
 
 constexpr const char* kProductId = "-//Vespria//Vespria calendar//EN";
-
-// A day other calendars have too: theirs lack the leap days of 1900, 2100, ...
-bool OthersHave(const calendar::Date& date) {
-  return QDate(date.year, date.month, date.day).isValid();
-}
 
 struct Writer {
   icalcomponent* calendar;
@@ -86,11 +81,11 @@ bool AddMonthNotes(Writer& writer, notes::NotesStore& store, const std::string& 
   notes::ForEachNote(store, 1, month.Days(), [&](const notes::FiledText& filed) {
     const calendar::Date date{month.year, month.month, filed.day};
     if (period && !period->Contains(date)) return;
-    if (!OthersHave(date)) {
+    if (!calendar::OthersHave(date)) {
       ++writer.result.datesLeftOut;
       return;
     }
-    const notes::SlotTime time = notes::SlotOfTime(filed.note);
+    const notes::TimeOfDay time = filed.Time();
     writer.AddNote(date, time.hour, time.minute, notes::NotePartOfLine(filed.note));
   });
   return true;
@@ -109,7 +104,7 @@ bool AddDiaryDay(Writer& writer, diary::DiaryTextBlock& block, const std::string
   // is a day without text, as the empty file is.
   const std::string text = storage::FileTextToUtf8(diary::DiaryText(block));
   if (text.empty()) return true;
-  if (!OthersHave(date)) {
+  if (!calendar::OthersHave(date)) {
     ++writer.result.datesLeftOut;
     return true;
   }
@@ -209,8 +204,7 @@ std::string ExportSummaryText(const ExportResult& result, const std::string& out
     text += " to " + outputPath + ".";
   }
   if (result.datesLeftOut > 0) {
-    text += "\nLeft out: " + std::to_string(result.datesLeftOut) +
-            " notes or days on a 29 February that other calendars do not have.";
+    text += "\n" + calendar::LeftOutText(result.datesLeftOut);
   }
   if (result.shortenedDays > 0) {
     text += "\n" + std::to_string(result.shortenedDays) +

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "calendar/date.h"
+#include "calendar/other_calendars.h"
 #include "notes/events_file.h"
 #include "notes/occurrences.h"
 #include "storage/utf8_text.h"
@@ -45,12 +46,10 @@ std::vector<Series> SeriesOf(icalcomponent* calendar) {
   return all;
 }
 
-// A day libical's (Gregorian) calendar has: not 29 February 1900 or 2100,
-// which only this program's calendar knows and libical keeps as it read it.
+// A day other calendars have (libical keeps a 29 February 1900 as it read it).
 bool OthersHave(const icaltimetype& time) {
   if (icaltime_is_null_time(time)) return true;
-  return time.month >= 1 && time.month <= 12 && time.day >= 1 &&
-         time.day <= icaltime_days_in_month(time.month, time.year);
+  return calendar::OthersHave(calendar::Date{time.year, time.month, time.day});
 }
 
 bool ValueDayOthersHave(icalproperty* property) {

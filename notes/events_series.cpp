@@ -10,6 +10,12 @@ namespace {
 
 const std::vector<icalcomponent*> kNone;
 
+bool IsEntry(icalcomponent* component) {
+  const icalcomponent_kind kind = icalcomponent_isa(component);
+  return kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VTODO_COMPONENT ||
+         kind == ICAL_VJOURNAL_COMPONENT;
+}
+
 std::string UidOf(icalcomponent* component) {
   const char* uid = icalcomponent_get_uid(component);
   return uid ? uid : "";
@@ -48,8 +54,9 @@ std::string SeriesText(const std::vector<icalcomponent*>& components) {
 SeriesPut::SeriesPut(EventsStore& store) : store_(store) {
   icalcomponent* calendar = store.calendar.get();
   count_ = CountComponents(calendar);
-  for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); c;
-       c = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+  for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
+       c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
+    if (!IsEntry(c)) continue;
     if (const std::string uid = UidOf(c); !uid.empty()) byUid_[uid].push_back(c);
   }
 }

@@ -151,7 +151,8 @@ void TCalWindow::SyncEnded(const WindowSync::Ended& ended, SyncTrigger trigger) 
   if (report.error.kind == calsync::ErrorKind::WrongPassword) syncPasswordOf_.clear();
   const AccountSettings account = calsync::LoadAccountSettings();
   const std::string calendar = calsync::WithoutUserInfo(account.calendar).toDisplayString().toStdString();
-  const SyncTelling telling = syncTeller_.Tell(report, trigger, calendar, ClockTime());
+  const SyncTelling telling =
+      syncTeller_.Tell(report, trigger, calendar, ClockTime(), ended.datesLeftOut);
   // A sync that went through (Sync Now after the password was changed on
   // the server, say) lets the window sync on its own again.
   syncPaused_ = report.ok() ? false : syncPaused_ || telling.pause;
