@@ -10,7 +10,6 @@
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
 #include "exchange/import_events.h"
-#include "exchange/utf8_text.h"
 #include "notes/clipboard_rules.h"
 #include "notes/month_notes_file.h"
 #include "notes/note_placing.h"

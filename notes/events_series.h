@@ -34,7 +34,7 @@ class SeriesPut {
   // components are added, and a clone of each zone whose TZID the store has
   // no VTIMEZONE of yet (one each: a zone already there is kept). Marks the
   // store changed.
-  void Put(const std::string& uid, std::vector<IcalComponent> components,
+  void Put(const std::string& uid, std::vector<ical::Component> components,
            const std::vector<icalcomponent*>& zones);
   // Takes the entries of uid away (the zones stay: others may use them).
   void Remove(const std::string& uid) { Put(uid, {}, {}); }

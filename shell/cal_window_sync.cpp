@@ -9,7 +9,7 @@
 #include <QScopeGuard>
 
 #include "calendar/clock.h"
-#include "exchange/local_time.h"
+#include "ical/local_time.h"
 #include "notes/note_time.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
@@ -178,7 +178,7 @@ void TCalWindow::TellSyncLater() {
 }
 
 void TCalWindow::AskSyncConflicts(std::vector<calsync::ConflictItem> conflicts) {
-  const exchange::LocalZone zone;
+  const ical::LocalZone zone;
   std::vector<WindowSync::Answer> answers;
   for (calsync::ConflictItem& conflict : conflicts) {
     const platform::MessageAnswer answer =
