@@ -5,8 +5,9 @@
 #include <QUrl>
 #include <optional>
 
+#include "calendar/other_calendars.h"
 #include "cli/data_in_use.h"
-#include "exchange/local_time.h"
+#include "ical/local_time.h"
 #include "storage/data_directory_lock.h"
 #include "sync/account_settings.h"
 #include "sync/await.h"
@@ -227,11 +228,12 @@ CommandOutcome RunSync(const std::string& dataDirectory, const SyncArguments& ar
   CommandOutcome outcome;
   outcome.output = notices + "Sync with " + Text(WithoutUserInfo(chosen.calendar).toDisplayString()) + ": " +
                    report.summary() + ".\n";
+  if (side.datesLeftOut() > 0) outcome.output += calendar::LeftOutText(side.datesLeftOut()) + "\n";
   if (report.rebuilt && hadState && report.ok()) {
     outcome.output += "Both sides were matched by UID (" + report.rebuildReason + ").\n";
   }
   if (!side.conflicts().empty()) {
-    const exchange::LocalZone zone;
+    const ical::LocalZone zone;
     outcome.output += "Changed on both sides; nothing was written for them on either side:\n";
     for (const ConflictItem& conflict : side.conflicts()) {
       outcome.output += "  " + ConflictLine(conflict, zone) + "\n";

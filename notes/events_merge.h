@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "notes/events_ical.h"
+#include "ical/owners.h"
 
 namespace notes {
 
@@ -34,7 +34,7 @@ struct EventsMergeCount {
 // (without a question: the file's when it is the newer revision, see
 // notes/revisions.h, else ours). Returns the merged calendar, with
 // theirs' calendar properties when the file has any.
-IcalComponent MergeEvents(icalcomponent* mine, icalcomponent* base, icalcomponent* theirs,
-                          const EventConflictQuestion& ask, EventsMergeCount& count);
+ical::Component MergeEvents(icalcomponent* mine, icalcomponent* base, icalcomponent* theirs,
+                            const EventConflictQuestion& ask, EventsMergeCount& count);
 
 }  // namespace notes

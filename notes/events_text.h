@@ -3,14 +3,14 @@
 #include <string_view>
 #include <vector>
 
-#include "notes/events_ical.h"
+#include "ical/owners.h"
 
 namespace notes {
 
 // The events file's text parsed by libical into one VCALENDAR, or why it
 // cannot be taken.
 struct [[nodiscard]] ParsedEvents {
-  IcalComponent calendar;  // null on error
+  ical::Component calendar;  // null on error
   std::string error;       // why, in words, without the file's name
   bool ok() const { return error.empty(); }
 };
@@ -33,7 +33,7 @@ struct UnreadRule {
 // not know (EVENT-ALLDAY) is kept by its name, as an X- one is. A VTIMEZONE
 // of a zone the system knows gets the system's history before its own
 // (FillZoneHistory).
-IcalRead ReadIcalRoots(std::string_view text, int maxComponents, std::vector<IcalComponent>& roots,
+IcalRead ReadIcalRoots(std::string_view text, int maxComponents, std::vector<ical::Component>& roots,
                        std::vector<UnreadRule>* unreadRules = nullptr);
 
 // Refuses a text with a zero byte, more than kMaxEventsComponents
@@ -44,7 +44,7 @@ IcalRead ReadIcalRoots(std::string_view text, int maxComponents, std::vector<Ica
 ParsedEvents ParseEventsText(std::string_view text);
 
 // A new, empty VCALENDAR with this program's VERSION and PRODID.
-IcalComponent NewEventsCalendar();
+ical::Component NewEventsCalendar();
 
 // The calendar as the file holds it (CRLF lines, folded by libical).
 std::string EventsText(icalcomponent* calendar);

@@ -51,19 +51,15 @@ Revision RevisionOf(icalcomponent* component) {
   return revision;
 }
 
-bool IsLeftOutRevision(icalcomponent* calendar, icalcomponent* component) {
+bool IsLeftOutRevision(const std::vector<icalcomponent*>& components, std::size_t index) {
+  icalcomponent* component = components.at(index);
   const Revision own = RevisionOf(component);
-  bool before = true;  // others met before it win a tie
-  // An iterator of its own: the caller may be walking the calendar itself.
-  for (icalcompiter it = icalcomponent_begin_component(calendar, ICAL_ANY_COMPONENT);
-       icalcomponent* c = icalcompiter_deref(&it); icalcompiter_next(&it)) {
-    if (c == component) {
-      before = false;
-      continue;
+  for (std::size_t other = 0; other < components.size(); ++other) {
+    if (other == index || !SameIdentity(components[other], component)) continue;
+    const RevisionOrder order = CompareRevisions(RevisionOf(components[other]), own);
+    if (order == RevisionOrder::Newer || (order == RevisionOrder::Tied && other < index)) {
+      return true;
     }
-    if (!SameIdentity(c, component)) continue;
-    const RevisionOrder order = CompareRevisions(RevisionOf(c), own);
-    if (order == RevisionOrder::Newer || (order == RevisionOrder::Tied && before)) return true;
   }
   return false;
 }

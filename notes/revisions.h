@@ -1,7 +1,8 @@
 #pragma once
-#include <libical/ical.h>
-
+#include "ical/owners.h"
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Which of two copies of one component (the same UID and RECURRENCE-ID, or
 // none) is the current revision: the one with the higher SEQUENCE, then the
@@ -22,8 +23,8 @@ RevisionOrder CompareRevisions(const Revision& a, const Revision& b);
 // The component's SEQUENCE, DTSTAMP and LAST-MODIFIED.
 Revision RevisionOf(icalcomponent* component);
 
-// Whether another component of calendar of the same kind, UID and
-// RECURRENCE-ID is a newer revision, or a tied one that comes first.
-bool IsLeftOutRevision(icalcomponent* calendar, icalcomponent* component);
+// Whether another of components with the same kind, UID and RECURRENCE-ID
+// as components[index] is a newer revision, or a tied one before it.
+bool IsLeftOutRevision(const std::vector<icalcomponent*>& components, std::size_t index);
 
 }  // namespace notes

@@ -7,7 +7,7 @@
 
 namespace {
 
-notes::IcalComponent Version(const char* sequence, const char* stamp, const char* summary) {
+ical::Component Version(const char* sequence, const char* stamp, const char* summary) {
   notes::ParsedEvents parsed = notes::ParseEventsText(
       std::string("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:standup\r\nSEQUENCE:") +
       sequence + "\r\nDTSTAMP:" + stamp +
@@ -32,11 +32,11 @@ class UnaskedMergeTest : public ::testing::TestWithParam<UnaskedCase> {};
 // current revision of the two stays, ours when neither is newer.
 TEST_P(UnaskedMergeTest, TheCurrentRevisionStays) {
   const UnaskedCase& c = GetParam();
-  const notes::IcalComponent base = Version("0", "20260101T000000Z", "Standup");
-  const notes::IcalComponent mine = Version(c.mineSequence, c.mineStamp, "Mine");
-  const notes::IcalComponent theirs = Version(c.theirSequence, c.theirStamp, "Theirs");
+  const ical::Component base = Version("0", "20260101T000000Z", "Standup");
+  const ical::Component mine = Version(c.mineSequence, c.mineStamp, "Mine");
+  const ical::Component theirs = Version(c.theirSequence, c.theirStamp, "Theirs");
   notes::EventsMergeCount count;
-  const notes::IcalComponent merged =
+  const ical::Component merged =
       notes::MergeEvents(mine.get(), base.get(), theirs.get(), nullptr, count);
   icalcomponent* event = icalcomponent_get_first_component(merged.get(), ICAL_VEVENT_COMPONENT);
   ASSERT_NE(event, nullptr);

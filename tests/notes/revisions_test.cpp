@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "notes/events_text.h"
 
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         RevisionCase{"all_alike", {3, 500}, {3, 500}, RevisionOrder::Tied}),
     [](const auto& info) { return std::string(info.param.name); });
 
-notes::IcalComponent Parsed(const std::string& components) {
+ical::Component Parsed(const std::string& components) {
   notes::ParsedEvents parsed = notes::ParseEventsText(
       "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + components + "END:VCALENDAR\r\n");
   EXPECT_TRUE(parsed.ok()) << parsed.error;
@@ -44,7 +45,7 @@ notes::IcalComponent Parsed(const std::string& components) {
 }
 
 TEST(RevisionOfTest, ReadsSequenceAndTheLaterOfDtstampAndLastModified) {
-  const notes::IcalComponent calendar = Parsed(
+  const ical::Component calendar = Parsed(
       "BEGIN:VEVENT\r\nUID:a\r\nSEQUENCE:4\r\nDTSTAMP:19700101T000100Z\r\n"
       "LAST-MODIFIED:19700101T001000Z\r\nDTSTART:20260101T100000\r\nEND:VEVENT\r\n");
   const Revision revision =
@@ -59,13 +60,17 @@ std::string Copy(const char* uid, const char* sequence, const char* more = "") {
 }
 
 TEST(IsLeftOutRevisionTest, OnlyTheCurrentCopyOfEachUidAndOccurrenceStays) {
-  const notes::IcalComponent calendar =
+  const ical::Component calendar =
       Parsed(Copy("a", "0") + Copy("a", "2") + Copy("a", "1") + Copy("b", "0") + Copy("b", "0") +
              Copy("a", "0", "RECURRENCE-ID:20260108T100000\r\n"));
-  std::string kept;
+  std::vector<icalcomponent*> components;
   for (icalcomponent* c = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
        c; c = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT)) {
-    kept += notes::IsLeftOutRevision(calendar.get(), c) ? '-' : '+';
+    components.push_back(c);
+  }
+  std::string kept;
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    kept += notes::IsLeftOutRevision(components, i) ? '-' : '+';
   }
   // a: the one of SEQUENCE 2; b: the first of two alike; a changed day is its own item.
   EXPECT_EQ(kept, "-+-+-+");

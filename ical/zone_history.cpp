@@ -1,10 +1,10 @@
-#include "notes/zone_history.h"
+#include "ical/zone_history.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-namespace notes {
+namespace ical {
 
 namespace {
 
@@ -96,4 +96,4 @@ void FillZoneHistory(icalcomponent* vtimezone) {
   for (icalcomponent* copy : earlier) icalcomponent_add_component(vtimezone, copy);
 }
 
-}  // namespace notes
+}  // namespace ical

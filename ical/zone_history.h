@@ -1,7 +1,7 @@
 #pragma once
-#include <libical/ical.h>
+#include "ical/owners.h"
 
-namespace notes {
+namespace ical {
 
 // A file's VTIMEZONE may describe its zone only from some date on (a feed's
 // Europe/Berlin from October 2018 while its events go back to 2016); before
@@ -13,4 +13,4 @@ namespace notes {
 // A definition that reaches back to 1970, and anything else, is left as it is.
 void FillZoneHistory(icalcomponent* vtimezone);
 
-}  // namespace notes
+}  // namespace ical
