@@ -32,7 +32,7 @@ struct ZoneCase {
 class ShortZoneTest : public ExchangeTest, public ::testing::WithParamInterface<ZoneCase> {
  protected:
   static exchange::ImportOptions From2016() {
-    return exchange::ImportOptions{exchange::Period{{2016, 1, 1}, {2029, 12, 31}}};
+    return exchange::ImportOptions{calendar::Period{{2016, 1, 1}, {2029, 12, 31}}};
   }
 };
 
