@@ -111,6 +111,25 @@ TEST(TransportTest, AnUnreachableServerSaysWhatWasTried) {
   EXPECT_EQ(found.error.text.indexOf("secret-99"), -1);
 }
 
+// A server killed (or its connection dropped) while the answer was awaited:
+// nothing came, and the user hears that the connection was closed.
+TEST(TransportTest, AConnectionClosedBeforeAnyAnswerSaysSo) {
+  FakeDavServer server([](const HttpRequest&) {
+    HttpResponse closed;
+    closed.cutAfter = 0;
+    return closed;
+  });
+  Account account;
+  account.server = QUrl(QString::fromLatin1(server.base()) + "/");
+  CalDavClient client(account);
+  const calsync::Listing listing = Await<calsync::Listing>(
+      [&](auto done) { client.listEtags(QUrl(QString::fromLatin1(server.base()) + "/cal/"), done); });
+  EXPECT_FALSE(listing.error.ok());
+  EXPECT_NE(listing.error.text.indexOf("closed the connection before it answered PROPFIND"), -1)
+      << listing.error.text.toStdString();
+  EXPECT_EQ(listing.error.text.indexOf("Unknown error"), -1) << listing.error.text.toStdString();
+}
+
 TEST(TransportTest, AnAnswerOverTheLimitIsRefused) {
   FakeDavServer server([](const HttpRequest&) {
     return HttpResponse{207, "Multi-Status", {}, QByteArray(4096, ' '), -1, false};
