@@ -23,6 +23,8 @@ namespace {
 using calendar::Date;
 
 constexpr Date kDay{2026, 12, 17};
+// Whether the engine's guard against deleting most of a side is in.
+constexpr bool kEngineGuards = false;
 // Xandikos takes no password at all: any will do there.
 const QString kOtherPassword = "not-checked";
 
@@ -250,6 +252,114 @@ TEST_P(CommandLineSync, AChangeOnBothSidesExitsThreeAndWritesNothingForIt) {
   }
 }
 
+// After exit 3 the advice works as written: --keep theirs or --keep mine,
+// for every conflict or the one --item names, also where the phone deleted
+// the item. Afterwards both sides agree and a sync has nothing to do.
+TEST_P(CommandLineSync, KeepSettlesWhatChangedOnBothSides) {
+  struct Case {
+    const char* name;
+    bool phoneDeletes;
+    QStringList keep;
+    std::vector<std::string> notesAfter;
+    const char* serverAfter;  // the summary the phone lists; "" when gone there
+  };
+  const Case cases[] = {
+      {"theirs, named", false, {"--keep", "theirs", "--item", "2026-12-17 9:30 AM"},
+       {"17 11:00 AM Gym", "18 10:00 AM Dentist cancelled"}, "Dentist cancelled"},
+      {"mine, all", false, {"--keep", "mine"}, {"17 9:30 AM Dentist with X-rays", "17 11:00 AM Gym"},
+       "Dentist with X-rays"},
+      {"theirs, deleted on the phone", true, {"--keep", "theirs"}, {"17 11:00 AM Gym"}, ""},
+      {"mine, deleted on the phone", true, {"--keep", "mine", "--item", "2026-12-17 9:30am"},
+       {"17 9:30 AM Dentist with X-rays", "17 11:00 AM Gym"}, "Dentist with X-rays"},
+  };
+  ASSERT_EQ(SetUpAccount().status, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Both sides as after the first sync, then changed on both.
+    WriteNote(kDay, "9:30 AM", "Dentist");
+    ASSERT_EQ(Vespria({"--sync", "--keep", "mine"}).status, 0);
+    WriteNote(kDay, "9:30 AM", "Dentist with X-rays");
+    if (c.phoneDeletes) {
+      Other({"delete", "20261217T093000-note@vespria"});
+    } else {
+      Other({"change", "20261217T093000-note@vespria", "Dentist cancelled"});
+    }
+    const Ran asked = Vespria({"--sync"});
+    ASSERT_EQ(asked.status, 3) << asked.out << asked.err;
+    EXPECT_NE(asked.out.find("vespria --sync --keep theirs"), std::string::npos) << asked.out;
+    // Another day names no conflict: nothing is settled.
+    const Ran elsewhere = Vespria({"--sync", "--keep", "theirs", "--item", "2026-12-19"});
+    EXPECT_EQ(elsewhere.status, 3) << elsewhere.out << elsewhere.err;
+    const Ran settled = Vespria(QStringList{"--sync"} + c.keep);
+    ASSERT_EQ(settled.status, 0) << settled.out << settled.err;
+    EXPECT_NE(settled.out.find("Settled 1 changed on both sides"), std::string::npos) << settled.out;
+    EXPECT_EQ(Notes(kDay.Month()), c.notesAfter);
+    const QString listed = Other({"list"});
+    const QString row = QString("20261217T093000-note@vespria\t") + c.serverAfter;
+    EXPECT_EQ(listed.indexOf(row) != -1, *c.serverAfter != 0) << listed.toStdString();
+    const Ran again = Vespria({"--sync"});
+    EXPECT_EQ(again.status, 0) << again.out << again.err;
+    EXPECT_NE(again.out.find("nothing to do"), std::string::npos) << again.out;
+    // What the phone left of 18 December goes for the next case.
+    if (!c.phoneDeletes && c.keep.contains("theirs")) {
+      Other({"delete", "20261217T093000-note@vespria"});
+      ASSERT_EQ(Vespria({"--sync"}).status, 0);
+    }
+  }
+}
+
+// A calendar given that the server does not have is refused and not saved.
+TEST_P(CommandLineSync, AMisspeltCalendarIsNotSaved) {
+  const Ran misspelt = SetUpAccount({"--calendar", Calendar() + "x/"});
+  EXPECT_EQ(misspelt.status, 2) << misspelt.out << misspelt.err;
+  EXPECT_NE(misspelt.err.find("the server has no calendar at"), std::string::npos) << misspelt.err;
+  EXPECT_NE(misspelt.err.find("choose one with --calendar URL"), std::string::npos) << misspelt.err;
+  EXPECT_EQ(Settings(), "");
+  EXPECT_TRUE(Etags().empty());
+}
+
+// A self-signed certificate: refused with its fingerprint, and the command
+// the refusal gives trusts it.
+TEST_P(CommandLineSync, ASelfSignedCertificateIsTrustedByTheCommandTheRefusalGives) {
+  if (server_->kind() != ServerKind::Radicale) GTEST_SKIP() << "the tests serve TLS with Radicale";
+  const SelfSignedCertificate made = MakeSelfSignedCertificate(QString::fromStdString(root_.string()), "cli");
+  ASSERT_FALSE(made.fingerprint.isEmpty());
+  const QString started = server_->start(made.cert, made.key);
+  ASSERT_TRUE(started.isEmpty()) << started.toStdString();
+  const Ran refused = SetUpAccount();
+  EXPECT_EQ(refused.status, 1) << refused.out << refused.err;
+  EXPECT_NE(refused.err.find("SHA-256 fingerprint is " + made.fingerprint.toStdString()), std::string::npos)
+      << refused.err;
+  const std::string advice = "--password-stdin --trust-fingerprint " + made.fingerprint.toStdString();
+  EXPECT_NE(refused.err.find(advice), std::string::npos) << refused.err;
+  EXPECT_EQ(Settings(), "");
+  const Ran trusted = SetUpAccount({"--trust-fingerprint", made.fingerprint});
+  ASSERT_EQ(trusted.status, 0) << trusted.out << trusted.err;
+  EXPECT_NE(Settings().find(made.fingerprint.toStdString()), std::string::npos);
+  EXPECT_EQ(Vespria({"--sync"}).status, 0);
+}
+
+// All the notes and diary days gone here (a data folder moved away): the
+// sync deletes nothing on the server until --allow-deletions is given.
+TEST_P(CommandLineSync, EmptyingASideAsksForAllowDeletions) {
+  if (!kEngineGuards) GTEST_SKIP() << "the engine's deletion guard has not landed yet";
+  ASSERT_EQ(SetUpAccount().status, 0);
+  const auto etags = Etags();
+  std::filesystem::rename(root_ / "VESPRDAT", root_ / "MOVED");
+  std::filesystem::create_directories(root_ / "VESPRDAT");
+  std::filesystem::rename(root_ / "MOVED" / "SYNC", root_ / "VESPRDAT" / "SYNC");
+  const Ran refused = Vespria({"--sync"});
+  EXPECT_EQ(refused.status, 1) << refused.out << refused.err;
+  EXPECT_NE(refused.err.find("would delete 4 of the 4"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("sync again with: vespria --sync --allow-deletions"), std::string::npos)
+      << refused.err;
+  EXPECT_EQ(refused.out.find("nothing to do"), std::string::npos) << refused.out;
+  EXPECT_EQ(Etags(), etags);
+  const Ran allowed = Vespria({"--sync", "--allow-deletions"});
+  EXPECT_EQ(allowed.status, 0) << allowed.out << allowed.err;
+  EXPECT_TRUE(Etags().empty());
+}
+
 TEST_P(CommandLineSync, AWrongPasswordChangesNothing) {
   if (!server_->checksPasswords()) GTEST_SKIP() << ServerName(GetParam()) << " takes any password";
   // Set up with a wrong one: refused, nothing saved.
@@ -258,6 +368,12 @@ TEST_P(CommandLineSync, AWrongPasswordChangesNothing) {
                               "wrong-horse\n");
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find("the server refused the user name or password"), std::string::npos) << refused.err;
+  // No account was saved: the advice gives the whole command.
+  EXPECT_NE(refused.err.find("Give the password again: vespria --sync --server " +
+                             server_->base().toString().toStdString() + " --user " + user_.toStdString() +
+                             " --password-stdin"),
+            std::string::npos)
+      << refused.err;
   EXPECT_EQ(Settings(), "");
   EXPECT_TRUE(Etags().empty());
   // A good account, then a wrong password given later: the old one stays, nothing moves.
@@ -269,6 +385,10 @@ TEST_P(CommandLineSync, AWrongPasswordChangesNothing) {
   EXPECT_EQ(wrong.status, 1);
   EXPECT_NE(wrong.err.find("the server refused the user name or password"), std::string::npos) << wrong.err;
   EXPECT_EQ(wrong.err.find("wrong-horse"), std::string::npos);
+  EXPECT_NE(wrong.err.find("Give the password again: vespria --sync --password-stdin"), std::string::npos)
+      << wrong.err;
+  // A failure is told on standard error alone.
+  EXPECT_EQ(wrong.out.find("nothing to do"), std::string::npos) << wrong.out;
   EXPECT_EQ(Snapshot(), files);
   EXPECT_EQ(Etags(), etags);
   EXPECT_EQ(Settings(), settings);
@@ -336,6 +456,15 @@ TEST_F(DataFilesTest, SyncArgumentsAreCheckedBeforeAnythingIsTouched) {
        "plain http is only for a server on this machine; use https://example.org"},
       {{"--sync", "--server", "https://ann:secret@example.org/", "--user", "ann", "--password-stdin"}, 2,
        "never in the address"},
+      {{"--sync", "--server", "http://ann:secret@host:bad/", "--user", "ann", "--password-stdin"}, 2,
+       "never in the address"},
+      {{"--sync", "--server", "http://ann:secret@/", "--user", "ann", "--password-stdin"}, 2,
+       "never in the address"},
+      {{"--sync", "--keep", "both"}, 2, "--keep wants mine"},
+      {{"--sync", "--item", "2027-01-05"}, 2, "--item goes with --keep"},
+      {{"--sync", "--keep", "mine", "--item", "5 January"}, 2, "--item wants a day and a time"},
+      {{"--sync", "--trust-fingerprint", "AB:CD"}, 2, "there is no sync account yet"},
+      {{"--keep", "mine"}, 2, "go with --sync"},
       {{"--sync", "--server", "https://example.org/", "--user", "ann"}, 2,
        "--server URL, --user NAME and --password-stdin together"},
       {{"--user", "ann"}, 2, "go with --sync"},
