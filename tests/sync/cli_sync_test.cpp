@@ -308,6 +308,22 @@ TEST_P(CommandLineSync, KeepSettlesWhatChangedOnBothSides) {
   }
 }
 
+// Another user on the same server replaces the account: the old user's
+// password leaves the secret store, as it does from the window.
+TEST_P(CommandLineSync, ANewAccountRemovesTheOldPassword) {
+  if (server_->kind() != ServerKind::Xandikos) GTEST_SKIP() << "Xandikos takes any user";
+  ASSERT_EQ(SetUpAccount().status, 0);
+  const QString old = calsync::SecretAccountName(user_, server_->base().toString());
+  ASSERT_TRUE(calsync::SecretStore::Read(old).ok);
+  const Ran other = Vespria({"--sync", "--server", server_->base().toString(), "--user", "bob", "--password-stdin"},
+                            "bobs-password\n");
+  ASSERT_EQ(other.status, 0) << other.out << other.err;
+  EXPECT_TRUE(calsync::SecretStore::Read(old).missing);
+  const QString bob = calsync::SecretAccountName("bob", server_->base().toString());
+  EXPECT_EQ(calsync::SecretStore::Read(bob).password, "bobs-password");
+  (void)calsync::SecretStore::Remove(bob);
+}
+
 // A calendar given that the server does not have is refused and not saved.
 TEST_P(CommandLineSync, AMisspeltCalendarIsNotSaved) {
   const Ran misspelt = SetUpAccount({"--calendar", Calendar() + "x/"});
