@@ -72,6 +72,8 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 60000) {
 QString StatusOf(QWidget* dialog) { return Child<QLabel>(dialog, TSyncDialog::kStatusLine)->text(); }
 
 constexpr const char* kNoteUid = "20261217T093000-note@vespria";
+// Whether the engine's guard against deleting most of a side is in.
+constexpr bool kEngineGuards = false;
 
 class SyncWindowTest : public CalWindowTest {
  protected:
@@ -492,6 +494,48 @@ TEST_F(SyncWindowTest, AnUntrustedCertificateIsShownWithItsFingerprintAndTrusted
       << Status();
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_NE(boxes_.front().text.find(second.toStdString()), std::string::npos) << boxes_.front().text;
+}
+
+// Every note gone here: the window asks before the sync deletes them on the
+// server, naming the calendar and the count; No leaves both sides as they
+// are, Yes syncs again and deletes them.
+TEST_F(SyncWindowTest, EmptyingASideIsAskedAboutFirst) {
+  if (!kEngineGuards) GTEST_SKIP() << "the engine's deletion guard has not landed yet";
+  SetAccount(server_->password());
+  Start({2026, 12, 17}, calendar::Weekday::Thursday);
+  ASSERT_TRUE(SyncEnded()) << Status();
+  TypeNote("9:30 AM", "Dentist");
+  TypeNote("10:00 AM", "Gym");
+  TypeNote("11:00 AM", "Lunch");
+  Key(Qt::Key_F5);
+  ASSERT_TRUE(SyncEnded()) << Status();
+  ASSERT_EQ(Status(), "Synced at 10:00 AM: 3 sent to the server");
+
+  notes::ClearSlot(state().notes, 17, 9, 6);
+  notes::ClearSlot(state().notes, 17, 10, 0);
+  notes::ClearSlot(state().notes, 17, 11, 0);
+  notes::MarkNotesChanged(state().notes, state().calendar.cursor.ShownMonth());
+  boxes_.clear();
+  platform::SetNextAnswer(platform::MessageAnswer::No);
+  Key(Qt::Key_F5);
+  ASSERT_TRUE(WaitFor([this] { return !boxes_.empty(); }));
+  const platform::MessageBoxCall asked = boxes_.front();
+  EXPECT_EQ(asked.caption, "Sync");
+  EXPECT_EQ(asked.buttons, platform::MessageButtons::YesNo);
+  EXPECT_NE(asked.text.find("The sync with the calendar \"Vespria\" would delete 3 of the 3 notes, repeats and "
+                            "diary days on the server"),
+            std::string::npos)
+      << asked.text;
+  EXPECT_EQ(Status().rfind("Not synced at 10:00 AM: it would delete most of", 0), 0u) << Status();
+  EXPECT_FALSE(ServerNote().empty()) << "No leaves the server as it was";
+
+  boxes_.clear();
+  platform::SetNextAnswer(platform::MessageAnswer::Yes);
+  Key(Qt::Key_F5);
+  ASSERT_TRUE(WaitFor([this] { return !boxes_.empty(); }));
+  EXPECT_TRUE(WaitFor([this] { return ServerNote().empty(); }));
+  ASSERT_TRUE(SyncEnded()) << Status();
+  EXPECT_EQ(Status(), "Synced at 10:00 AM: 3 deleted on the server");
 }
 
 class SyncConflictWindowTest : public SyncWindowTest, public testing::WithParamInterface<bool> {};
