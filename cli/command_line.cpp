@@ -55,14 +55,16 @@ struct Options {
       "With --sync: let this sync delete most of one side's notes and diary days (all of them, or "
       "more than half and more than five). Without it such a sync deletes nothing and says so: a "
       "data folder moved away or a calendar made again empty looks just like everything deleted."};
-  QCommandLineOption keep{"keep",
-                          "With --sync: settle the items changed on both sides (exit status 3) by "
-                          "keeping this computer's versions (mine) or the server's (theirs), then sync.",
-                          "mine|theirs"};
-  QCommandLineOption item{"item",
-                          "With --keep: only the items changed on both sides that lie on this day, "
-                          "at this time when given (\"2027-01-05 9:30 AM\"), as the conflict list shows them.",
-                          "DAY [TIME]"};
+  QCommandLineOption keep{
+      "keep",
+      "With --sync: settle the items changed on both sides (exit status 3) by "
+      "keeping this computer's versions (mine) or the server's (theirs), then sync.",
+      "mine|theirs"};
+  QCommandLineOption item{
+      "item",
+      "With --keep: only the items changed on both sides that lie on this day, "
+      "at this time when given (\"2027-01-05 9:30 AM\"), as the conflict list shows them.",
+      "DAY [TIME]"};
   QCommandLineOption trustFingerprint{
       "trust-fingerprint",
       "With --sync: trust the server's certificate that failed verification (a self-signed one) "
@@ -90,7 +92,8 @@ void AddOptions(QCommandLineParser& parser, const Options& options) {
   parser.addOptions({options.help, options.reminders, options.exportTo, options.importFrom,
                      options.printPdf, options.sync, options.server, options.user, options.calendar,
                      options.passwordStdin, options.allowDeletions, options.keep, options.item,
-                     options.trustFingerprint, options.month, options.from, options.to, options.day});
+                     options.trustFingerprint, options.month, options.from, options.to,
+                     options.day});
   parser.addPositionalArgument("FILE",
                                "An iCalendar file to import: the window opens (or the open one "
                                "is used) and shows what the import would do; OK files it.",
@@ -144,8 +147,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                        parser.isSet(options.item) || parser.isSet(options.trustFingerprint);
   if (account && line.mode != CommandLine::Mode::Sync && line.mode != CommandLine::Mode::Help) {
     line.mode = CommandLine::Mode::Bad;
-    line.message = "--server, --user, --calendar, --password-stdin, --allow-deletions, --keep, --item and "
-                   "--trust-fingerprint go with --sync.";
+    line.message =
+        "--server, --user, --calendar, --password-stdin, --allow-deletions, --keep, --item and "
+        "--trust-fingerprint go with --sync.";
     return line;
   }
   const bool period = parser.isSet(options.from) || parser.isSet(options.to);

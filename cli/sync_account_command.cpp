@@ -18,7 +18,9 @@ constexpr const char* kSetUp =
     "Set up the account with: vespria --sync --server URL --user NAME --password-stdin\n"
     "(the password on standard input).\n";
 
-std::string Text(const QString& text) { return text.toStdString(); }
+std::string Text(const QString& text) {
+  return text.toStdString();
+}
 
 // The command that gives this account's password again: a saved account
 // needs only the password, a new one its server and user too.
@@ -32,7 +34,9 @@ std::string AddressRefusal(const AddressCheck& check, const char* option) {
   const std::string name(option);
   switch (check.problem) {
     case AddressCheck::Problem::UserInfo:
-      return name + ": give the user name with --user and the password on standard input, never in the address";
+      return name +
+             ": give the user name with --user and the password on standard input, never in the "
+             "address";
     case AddressCheck::Problem::Refused:
       return name + " " + Text(check.shown) + ": " + Text(check.refusal);
     default:
@@ -62,7 +66,8 @@ bool ReadItem(const std::string& typed, KeepChoice& choice) {
   const std::string day = typed.substr(0, blank);
   int year = 0, month = 0, dayOfMonth = 0;
   char rest = 0;
-  if (std::sscanf(day.c_str(), "%4d-%2d-%2d%c", &year, &month, &dayOfMonth, &rest) != 3) return false;
+  if (std::sscanf(day.c_str(), "%4d-%2d-%2d%c", &year, &month, &dayOfMonth, &rest) != 3)
+    return false;
   const calendar::Date date{year, month, dayOfMonth};
   if (!date.IsValid()) return false;
   choice.day = date;
@@ -78,8 +83,10 @@ std::optional<CommandOutcome> Several(const Discovery& found, const std::string&
   outcome.status = kExitBadArguments;
   outcome.error = "vespria: " + why + "; choose one with --calendar URL:\n";
   for (const CalendarInfo& calendar : found.calendars) {
-    const QString name = calendar.displayName.isEmpty() ? QStringLiteral("(no name)") : calendar.displayName;
-    outcome.error += "  " + Text(name) + "  " + Text(WithoutUserInfo(calendar.url).toDisplayString()) + "\n";
+    const QString name =
+        calendar.displayName.isEmpty() ? QStringLiteral("(no name)") : calendar.displayName;
+    outcome.error +=
+        "  " + Text(name) + "  " + Text(WithoutUserInfo(calendar.url).toDisplayString()) + "\n";
   }
   return outcome;
 }
@@ -101,15 +108,17 @@ std::string FailureText(const SyncError& error, const SyncRun& run) {
     const std::string fingerprint = Text(error.certificateFingerprint);
     text += ".\nIts SHA-256 fingerprint is " + fingerprint +
             ".\nIf it is your server's own certificate, trust it with: " +
-            (run.newAccount ? PasswordCommand(run) : std::string("vespria --sync")) + " --trust-fingerprint " +
-            fingerprint;
+            (run.newAccount ? PasswordCommand(run) : std::string("vespria --sync")) +
+            " --trust-fingerprint " + fingerprint;
   }
   return text;
 }
 
-std::optional<CommandOutcome> ReadKeepChoice(const SyncArguments& arguments, std::optional<KeepChoice>& choice) {
+std::optional<CommandOutcome> ReadKeepChoice(const SyncArguments& arguments,
+                                             std::optional<KeepChoice>& choice) {
   if (arguments.keep.empty()) {
-    if (!arguments.item.empty()) return Fail(kExitBadArguments, "--item goes with --keep mine or --keep theirs.");
+    if (!arguments.item.empty())
+      return Fail(kExitBadArguments, "--item goes with --keep mine or --keep theirs.");
     return std::nullopt;
   }
   KeepChoice read;
@@ -118,12 +127,15 @@ std::optional<CommandOutcome> ReadKeepChoice(const SyncArguments& arguments, std
   } else if (arguments.keep == "theirs") {
     read.keep = Keep::Server;
   } else {
-    return Fail(kExitBadArguments, "--keep wants mine (this computer's version) or theirs (the server's), not " +
-                                       arguments.keep + ".");
+    return Fail(kExitBadArguments,
+                "--keep wants mine (this computer's version) or theirs (the server's), not " +
+                    arguments.keep + ".");
   }
   if (!arguments.item.empty() && !ReadItem(arguments.item, read)) {
-    return Fail(kExitBadArguments, "--item wants a day and a time such as \"2027-01-05 9:30 AM\", or a day "
-                                   "alone, not " + arguments.item + ".");
+    return Fail(kExitBadArguments,
+                "--item wants a day and a time such as \"2027-01-05 9:30 AM\", or a day "
+                "alone, not " +
+                    arguments.item + ".");
   }
   choice = read;
   return std::nullopt;
@@ -139,7 +151,8 @@ std::optional<CommandOutcome> TakeAccount(const SyncArguments& arguments, SyncRu
   if (run.newAccount) {
     if (arguments.server.empty() || arguments.user.empty() || !arguments.passwordStdin) {
       return Fail(kExitBadArguments,
-                  "an account takes --server URL, --user NAME and --password-stdin together.\n" + std::string(kSetUp));
+                  "an account takes --server URL, --user NAME and --password-stdin together.\n" +
+                      std::string(kSetUp));
     }
     const std::optional<QUrl> server = ReadUrl(arguments.server, {}, "--server", error);
     if (!server) return Fail(kExitBadArguments, error);
@@ -152,16 +165,19 @@ std::optional<CommandOutcome> TakeAccount(const SyncArguments& arguments, SyncRu
   } else if (!run.saved.hasAccount()) {
     return Fail(kExitBadArguments, "there is no sync account yet.\n" + std::string(kSetUp));
   } else if (const QString refusal = RefusalOfUrl(run.saved.server); !refusal.isEmpty()) {
-    return Fail(kExitBadArguments, "the account's server " + Text(WithoutUserInfo(run.saved.server).toDisplayString()) +
+    return Fail(kExitBadArguments, "the account's server " +
+                                       Text(WithoutUserInfo(run.saved.server).toDisplayString()) +
                                        ": " + Text(refusal));
   }
   if (!arguments.trustFingerprint.empty() &&
       !TrustFingerprint(QString::fromStdString(arguments.trustFingerprint), run.account)) {
-    return Fail(kExitBadArguments, "--trust-fingerprint wants the certificate's SHA-256 fingerprint, 64 hex "
-                                   "digits (with or without colons), as the refusal shows it.");
+    return Fail(kExitBadArguments,
+                "--trust-fingerprint wants the certificate's SHA-256 fingerprint, 64 hex "
+                "digits (with or without colons), as the refusal shows it.");
   }
   if (!arguments.calendar.empty()) {
-    const std::optional<QUrl> calendar = ReadUrl(arguments.calendar, run.account.server, "--calendar", error);
+    const std::optional<QUrl> calendar =
+        ReadUrl(arguments.calendar, run.account.server, "--calendar", error);
     if (!calendar) return Fail(kExitBadArguments, error);
     run.account.calendar = *calendar;
   } else if (run.newAccount) {
@@ -170,32 +186,36 @@ std::optional<CommandOutcome> TakeAccount(const SyncArguments& arguments, SyncRu
   return std::nullopt;
 }
 
-std::optional<CommandOutcome> TakePassword(const SyncArguments& arguments, std::istream& input, SyncRun& run) {
+std::optional<CommandOutcome> TakePassword(const SyncArguments& arguments, std::istream& input,
+                                           SyncRun& run) {
   if (arguments.passwordStdin) {
     const std::optional<QString> typed = ReadPassword(input);
-    if (!typed) return Fail(kExitBadArguments, "--password-stdin: no password came on standard input.");
+    if (!typed)
+      return Fail(kExitBadArguments, "--password-stdin: no password came on standard input.");
     run.password = *typed;
     return std::nullopt;
   }
   const QString secretName = SecretNameOf(run.account);
   const SecretResult stored = SecretStore::Read(secretName);
   if (stored.missing) {
-    return Fail(kExitFailed, "the desktop's secret store holds no password for " + Text(secretName) +
-                                 ".\nGive it again: " + PasswordCommand(run));
+    return Fail(kExitFailed, "the desktop's secret store holds no password for " +
+                                 Text(secretName) + ".\nGive it again: " + PasswordCommand(run));
   }
   if (!stored.ok) {
-    return Fail(kExitFailed, "the password cannot be read from the desktop's secret store: " + Text(stored.error) +
-                                 ". Nothing was synced.");
+    return Fail(kExitFailed, "the password cannot be read from the desktop's secret store: " +
+                                 Text(stored.error) + ". Nothing was synced.");
   }
   run.password = stored.password;
   return std::nullopt;
 }
 
-std::optional<CommandOutcome> SetUpAccount(const SyncArguments& arguments, CalDavClient& client, SyncRun& run) {
+std::optional<CommandOutcome> SetUpAccount(const SyncArguments& arguments, CalDavClient& client,
+                                           SyncRun& run) {
   if (!run.setUp) return std::nullopt;
   const Discovery found = Await<Discovery>([&](auto done) { client.discover(std::move(done)); });
   if (!found.error.ok()) {
-    return Fail(kExitFailed, "nothing was synced and the account was not saved: " + FailureText(found.error, run) + ".");
+    return Fail(kExitFailed, "nothing was synced and the account was not saved: " +
+                                 FailureText(found.error, run) + ".");
   }
   switch (ChooseCalendar(found, run.account).outcome) {
     case CalendarChoice::Outcome::Chosen:
@@ -203,25 +223,31 @@ std::optional<CommandOutcome> SetUpAccount(const SyncArguments& arguments, CalDa
     case CalendarChoice::Outcome::Several:
       return Several(found, Text(run.account.user) + " has several calendars on the server");
     case CalendarChoice::Outcome::NotFound:
-      return Several(found, "the server has no calendar at " + Text(WithoutUserInfo(run.account.calendar).toDisplayString()) +
-                                     " for " + Text(run.account.user) + "; nothing was saved");
+      return Several(found, "the server has no calendar at " +
+                                Text(WithoutUserInfo(run.account.calendar).toDisplayString()) +
+                                " for " + Text(run.account.user) + "; nothing was saved");
     case CalendarChoice::Outcome::NoneThere: {
-      const Made made =
-          Await<Made>([&](auto done) { client.makeCalendar(found.home, QStringLiteral("Vespria"), std::move(done)); });
+      const Made made = Await<Made>([&](auto done) {
+        client.makeCalendar(found.home, QStringLiteral("Vespria"), std::move(done));
+      });
       if (!made.error.ok()) {
         return Fail(kExitFailed, "the server has no calendar for " + Text(run.account.user) +
-                                     ", and a \"Vespria\" one could not be made: " + FailureText(made.error, run) + ".");
+                                     ", and a \"Vespria\" one could not be made: " +
+                                     FailureText(made.error, run) + ".");
       }
       UseMadeCalendar(made.url, run.account);
-      run.notices += "Made the calendar \"Vespria\" at " + Text(WithoutUserInfo(made.url).toDisplayString()) + ".\n";
+      run.notices += "Made the calendar \"Vespria\" at " +
+                     Text(WithoutUserInfo(made.url).toDisplayString()) + ".\n";
       break;
     }
   }
-  const std::optional<QString> password = arguments.passwordStdin ? std::optional<QString>(run.password) : std::nullopt;
+  const std::optional<QString> password =
+      arguments.passwordStdin ? std::optional<QString>(run.password) : std::nullopt;
   const AccountKept kept = KeepAccount(run.saved, run.account, password);
   if (kept.failure == AccountKept::Failure::Secret) {
-    return Fail(kExitFailed, "the password cannot be kept in the desktop's secret store: " + Text(kept.error) +
-                                 ". The account was not saved and nothing was synced.");
+    return Fail(kExitFailed,
+                "the password cannot be kept in the desktop's secret store: " + Text(kept.error) +
+                    ". The account was not saved and nothing was synced.");
   }
   if (kept.failure == AccountKept::Failure::Settings) {
     return Fail(kExitFailed, "the account cannot be saved in the settings. Nothing was synced.");

@@ -22,14 +22,14 @@ struct SyncRun {
   bool newAccount = false;           // --server and --user given
   bool setUp = false;                // the account is asked of the server and saved
   QString password;
-  std::string notices;               // for standard output
+  std::string notices;  // for standard output
 };
 
 // --keep and --item as read.
 struct KeepChoice {
   calsync::Keep keep = calsync::Keep::Here;
-  std::optional<calendar::Date> day;           // --item's day; none: every conflict
-  std::optional<std::pair<int, int>> time;     // --item's hour and minute
+  std::optional<calendar::Date> day;        // --item's day; none: every conflict
+  std::optional<std::pair<int, int>> time;  // --item's hour and minute
 };
 
 CommandOutcome Fail(int status, const std::string& error);
@@ -45,7 +45,7 @@ std::optional<CommandOutcome> TakePassword(const SyncArguments& arguments, std::
 // The first time, or when the account changes: asks the server for the
 // user's calendars, chooses one (or makes "Vespria"), then keeps the
 // password and the account. A wrong password or address saves nothing.
-std::optional<CommandOutcome> SetUpAccount(const SyncArguments& arguments, calsync::CalDavClient& client,
-                                           SyncRun& run);
+std::optional<CommandOutcome> SetUpAccount(const SyncArguments& arguments,
+                                           calsync::CalDavClient& client, SyncRun& run);
 
 }  // namespace cli

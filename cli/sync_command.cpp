@@ -21,7 +21,9 @@ using namespace calsync;
 
 namespace {
 
-std::string Text(const QString& text) { return text.toStdString(); }
+std::string Text(const QString& text) {
+  return text.toStdString();
+}
 
 // One sync and what came of it.
 struct Synced {
@@ -41,8 +43,9 @@ Synced SyncOnce(CalDavClient& client, const PlannedSync& plan, const std::string
 }
 
 // Settles the conflicts --keep names; what could not be settled is told.
-std::vector<std::string> Settle(CalDavClient& client, const PlannedSync& plan, const std::string& dataDirectory,
-                                int minuteStep, const KeepChoice& choice,
+std::vector<std::string> Settle(CalDavClient& client, const PlannedSync& plan,
+                                const std::string& dataDirectory, int minuteStep,
+                                const KeepChoice& choice,
                                 const std::vector<ConflictItem>& conflicts, int& settled) {
   const exchange::LocalZone zone;
   std::vector<ConflictAnswer> answers;
@@ -66,7 +69,8 @@ void TellConflicts(const std::vector<ConflictItem>& conflicts, const SyncArgumen
   if (conflicts.empty()) return;
   const exchange::LocalZone zone;
   outcome.output += "Changed on both sides; nothing was written for them on either side:\n";
-  for (const ConflictItem& conflict : conflicts) outcome.output += "  " + ConflictLine(conflict, zone) + "\n";
+  for (const ConflictItem& conflict : conflicts)
+    outcome.output += "  " + ConflictLine(conflict, zone) + "\n";
   outcome.output +=
       "Keep this computer's versions with: vespria --sync --keep mine\n"
       "or the server's with: vespria --sync --keep theirs\n"
@@ -80,8 +84,9 @@ void TellConflicts(const std::vector<ConflictItem>& conflicts, const SyncArgumen
 void TellReport(const Synced& synced, const SyncRun& run, bool hadState, CommandOutcome& outcome) {
   const SyncReport& report = synced.report;
   if (report.guard.tripped) {
-    outcome.error += "vespria: " + GuardText(report.guard, run.account) +
-                     ".\nIf that is what you want, sync again with: vespria --sync --allow-deletions\n";
+    outcome.error +=
+        "vespria: " + GuardText(report.guard, run.account) +
+        ".\nIf that is what you want, sync again with: vespria --sync --allow-deletions\n";
     outcome.status = kExitFailed;
     return;
   }
@@ -89,8 +94,8 @@ void TellReport(const Synced& synced, const SyncRun& run, bool hadState, Command
     outcome.error += "vespria: the sync stopped: " + FailureText(report.error, run) + ".\n";
     outcome.status = kExitFailed;
   } else {
-    outcome.output += "Sync with " + Text(WithoutUserInfo(run.account.calendar).toDisplayString()) + ": " +
-                      report.summary() + ".\n";
+    outcome.output += "Sync with " + Text(WithoutUserInfo(run.account.calendar).toDisplayString()) +
+                      ": " + report.summary() + ".\n";
     if (report.rebuilt && hadState) {
       outcome.output += "Both sides were matched by UID (" + report.rebuildReason + ").\n";
     }
@@ -103,10 +108,11 @@ void TellReport(const Synced& synced, const SyncRun& run, bool hadState, Command
 }
 
 CommandOutcome SyncTheData(CalDavClient& client, const SyncRun& run, const SyncArguments& arguments,
-                           const std::optional<KeepChoice>& choice, const std::string& dataDirectory,
-                           int minuteStep) {
+                           const std::optional<KeepChoice>& choice,
+                           const std::string& dataDirectory, int minuteStep) {
   const PlannedSync plan = PlanSync(run.account, run.password, dataDirectory);
-  if (!plan.prepared.error.empty()) return Fail(kExitFailed, "nothing was synced: " + plan.prepared.error + ".");
+  if (!plan.prepared.error.empty())
+    return Fail(kExitFailed, "nothing was synced: " + plan.prepared.error + ".");
   CommandOutcome outcome;
   outcome.output = run.notices;
   if (!plan.prepared.notice.empty()) outcome.output += "Note: " + plan.prepared.notice + ".\n";
@@ -117,10 +123,12 @@ CommandOutcome SyncTheData(CalDavClient& client, const SyncRun& run, const SyncA
     int settled = 0;
     const std::vector<std::string> problems =
         Settle(client, plan, dataDirectory, minuteStep, *choice, synced.conflicts, settled);
-    for (const std::string& problem : problems) outcome.error += "vespria: not settled: " + problem + "\n";
+    for (const std::string& problem : problems)
+      outcome.error += "vespria: not settled: " + problem + "\n";
     if (settled > 0) {
       outcome.output += "Settled " + std::to_string(settled) + " changed on both sides, keeping " +
-                        (choice->keep == Keep::Here ? "this computer's" : "the server's") + " version.\n";
+                        (choice->keep == Keep::Here ? "this computer's" : "the server's") +
+                        " version.\n";
       // The next sync finds both sides the same and records it.
       synced = SyncOnce(client, plan, dataDirectory, minuteStep, arguments.allowDeletions);
     }
@@ -133,8 +141,8 @@ CommandOutcome SyncTheData(CalDavClient& client, const SyncRun& run, const SyncA
 
 }  // namespace
 
-CommandOutcome RunSync(const std::string& dataDirectory, const SyncArguments& arguments, int minuteStep,
-                       std::istream& input) {
+CommandOutcome RunSync(const std::string& dataDirectory, const SyncArguments& arguments,
+                       int minuteStep, std::istream& input) {
   std::optional<KeepChoice> choice;
   SyncRun run;
   if (std::optional<CommandOutcome> refused = ReadKeepChoice(arguments, choice)) return *refused;

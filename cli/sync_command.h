@@ -16,9 +16,9 @@ struct SyncArguments {
   std::string user;      // --user NAME
   std::string calendar;  // --calendar URL: the calendar to use
   bool passwordStdin = false;  // --password-stdin: the password is the first line of input
-  bool allowDeletions = false; // --allow-deletions: the sync may delete most of a side
-  std::string keep;            // --keep mine|theirs: how items changed on both sides are settled
-  std::string item;            // --item "YYYY-MM-DD[ TIME]": only the conflicts on that day (and time)
+  bool allowDeletions = false;  // --allow-deletions: the sync may delete most of a side
+  std::string keep;             // --keep mine|theirs: how items changed on both sides are settled
+  std::string item;  // --item "YYYY-MM-DD[ TIME]": only the conflicts on that day (and time)
   std::string trustFingerprint;  // --trust-fingerprint SHA256: a certificate to trust
 };
 

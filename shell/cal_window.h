@@ -223,5 +223,5 @@ class TCalWindow : public platform::Dialog {
   QString syncPasswordOf_;     // ... for this account's name there
   std::vector<std::string> syncBoxes_;  // waiting for no dialog to be up
   std::vector<calsync::ConflictItem> syncConflicts_;  // waiting to be asked
-  std::optional<calsync::DeletionGuard> syncGuard_;    // waiting to be asked
+  std::optional<calsync::DeletionGuard> syncGuard_;   // waiting to be asked
 };

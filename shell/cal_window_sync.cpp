@@ -131,9 +131,10 @@ void TCalWindow::StartSync(SyncTrigger trigger, bool allowDeletions) {
     return;
   }
   ShowSyncStatus(kSyncingStatus);
-  sync_.Start(account, password, state_.dataDirectory, state_.schedule.minuteStep, allowDeletions,
-              [this] { return SyncStamp(); },
-              [this, trigger](const WindowSync::Ended& ended) { SyncEnded(ended, trigger); });
+  sync_.Start(
+      account, password, state_.dataDirectory, state_.schedule.minuteStep, allowDeletions,
+      [this] { return SyncStamp(); },
+      [this, trigger](const WindowSync::Ended& ended) { SyncEnded(ended, trigger); });
 }
 
 void TCalWindow::SyncEnded(const WindowSync::Ended& ended, SyncTrigger trigger) {
@@ -204,12 +205,13 @@ void TCalWindow::AskSyncConflicts(std::vector<calsync::ConflictItem> conflicts) 
 
 void TCalWindow::AskSyncDeletions(const calsync::DeletionGuard& guard) {
   const AccountSettings account = calsync::LoadAccountSettings();
-  const std::string question = calsync::GuardText(guard, account) +
-                               ".\n\nDelete them? Yes syncs again and deletes them; No leaves everything as it "
-                               "is on both sides.";
-  const platform::MessageAnswer answer = platform::MessageBox(this, question, kSyncCaption,
-                                                              platform::MessageIcon::Question,
-                                                              platform::MessageButtons::YesNo);
+  const std::string question =
+      calsync::GuardText(guard, account) +
+      ".\n\nDelete them? Yes syncs again and deletes them; No leaves everything as it "
+      "is on both sides.";
+  const platform::MessageAnswer answer =
+      platform::MessageBox(this, question, kSyncCaption, platform::MessageIcon::Question,
+                           platform::MessageButtons::YesNo);
   SetRedrawTimer();
   if (answer == platform::MessageAnswer::Yes) {
     StartSync(SyncTrigger::Asked, true);

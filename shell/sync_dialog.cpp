@@ -158,7 +158,8 @@ std::optional<QUrl> TSyncDialog::TypedServer() {
       why = "Give the server's address, such as https://example.org/dav/.";
       break;
     case AddressCheck::Problem::NotAnAddress:
-      why = "\"" + check.shown + "\" is no server address; give one such as https://example.org/dav/.";
+      why = "\"" + check.shown +
+            "\" is no server address; give one such as https://example.org/dav/.";
       break;
     case AddressCheck::Problem::UserInfo:
       why = "Give the user name and the password in their own fields, not in the address.";

@@ -74,7 +74,6 @@ bool Actionable(ErrorKind kind) {
   }
 }
 
-
 }  // namespace
 
 SyncTelling SyncTeller::Failure(const std::string& cause, const std::string& status,
@@ -95,9 +94,11 @@ SyncTelling SyncTeller::Tell(const calsync::SyncReport& report, SyncTrigger trig
                              const std::string& calendar, const std::string& time) {
   if (report.ok() && report.guard.tripped) {
     // The window asks next; the question says the rest.
-    return SyncTelling{"Not synced at " + time + ": it would delete most of " +
-                           (report.guard.onServer ? "the server's calendar" : "this computer's calendar"),
-                       {}, false};
+    return SyncTelling{
+        "Not synced at " + time + ": it would delete most of " +
+            (report.guard.onServer ? "the server's calendar" : "this computer's calendar"),
+        {},
+        false};
   }
   if (report.ok()) {
     told_.clear();
@@ -123,8 +124,8 @@ SyncTelling SyncTeller::Tell(const calsync::SyncReport& report, SyncTrigger trig
                            report.takenFromServer + report.deletedLocally > 0;
   box += "\n\n" + Advice(error.kind, didSome);
   const std::string cause = std::to_string(static_cast<int>(error.kind)) + "|" + text;
-  return Failure(cause, "Sync failed at " + time + ": " + Short(error), box, Actionable(error.kind), trigger,
-                 calsync::PausesAutomaticSyncs(error.kind));
+  return Failure(cause, "Sync failed at " + time + ": " + Short(error), box, Actionable(error.kind),
+                 trigger, calsync::PausesAutomaticSyncs(error.kind));
 }
 
 SyncTelling SyncTeller::TellNotStarted(const std::string& why, SyncTrigger trigger,

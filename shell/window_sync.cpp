@@ -129,7 +129,8 @@ bool WindowSync::Settle(const AccountSettings& settings, const QString& password
     problems.push_back(error);
     answers.clear();
   }
-  SettleAnswers(*run.client, *run.files, run.account.calendar, AnswersStillValid(std::move(answers), now),
+  SettleAnswers(*run.client, *run.files, run.account.calendar,
+                AnswersStillValid(std::move(answers), now),
                 [this, done, problems](const std::vector<std::string>& more) {
                   std::vector<std::string> all = problems;
                   all.insert(all.end(), more.begin(), more.end());

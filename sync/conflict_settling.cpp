@@ -135,10 +135,11 @@ void SettleFrom(std::shared_ptr<Settling> settling, std::size_t index) {
     return;
   }
   const ConflictAnswer& answer = settling->answers[index];
-  SettleConflict(settling->client, settling->local, settling->collection, answer.conflict, answer.keep,
-                 [settling, index](const SyncError& e) {
+  SettleConflict(settling->client, settling->local, settling->collection, answer.conflict,
+                 answer.keep, [settling, index](const SyncError& e) {
                    if (e.kind == ErrorKind::ChangedOnServer) {
-                     settling->problems.push_back(e.text.toStdString() + "; the next sync asks about it again");
+                     settling->problems.push_back(e.text.toStdString() +
+                                                  "; the next sync asks about it again");
                    } else if (!e.ok()) {
                      settling->problems.push_back(e.text.toStdString());
                    }

@@ -8,7 +8,6 @@
 
 #include "calendar/date.h"
 #include "exchange/local_time.h"
-
 #include "sync/caldav_client.h"
 #include "sync/local_side.h"
 

@@ -103,7 +103,8 @@ bool TrustFingerprint(const QString& typed, AccountSettings& account) {
     if (i > 0) fingerprint += ':';
     fingerprint += hex.mid(i, 2);
   }
-  if (!account.trustedFingerprints.contains(fingerprint)) account.trustedFingerprints.append(fingerprint);
+  if (!account.trustedFingerprints.contains(fingerprint))
+    account.trustedFingerprints.append(fingerprint);
   return true;
 }
 
@@ -130,7 +131,8 @@ std::string GuardText(const DeletionGuard& guard, const AccountSettings& account
   const std::string where = guard.onServer ? "on the server" : "here, in this computer's calendar";
   return "The sync with the calendar " + CalendarShown(account).toStdString() + " would delete " +
          std::to_string(guard.wouldDelete) + " of the " + std::to_string(guard.had) +
-         " notes, repeats and diary days " + where + ". That is most of them, so nothing was deleted";
+         " notes, repeats and diary days " + where +
+         ". That is most of them, so nothing was deleted";
 }
 
 }  // namespace calsync

@@ -25,9 +25,9 @@ struct AddressCheck {
     Refused,       // RefusalOfUrl: plain http to another machine, ...
   };
   Problem problem = Problem::None;
-  QUrl url;        // valid when problem is None
-  QString shown;   // what was typed, with any user part left out: safe to echo
-  QString refusal; // on Refused: why
+  QUrl url;         // valid when problem is None
+  QString shown;    // what was typed, with any user part left out: safe to echo
+  QString refusal;  // on Refused: why
   bool ok() const { return problem == Problem::None; }
 };
 
@@ -43,10 +43,10 @@ QString WithoutTypedUserInfo(const QString& typed);
 // How the calendar to sync with is chosen from what discovery found.
 struct CalendarChoice {
   enum class Outcome {
-    Chosen,    // account.calendar (and its name) set
-    Several,   // none given and several found: the user chooses
-    NoneThere, // none given and none found: make a "Vespria" one
-    NotFound,  // the one given is not among those found: nothing is saved
+    Chosen,     // account.calendar (and its name) set
+    Several,    // none given and several found: the user chooses
+    NoneThere,  // none given and none found: make a "Vespria" one
+    NotFound,   // the one given is not among those found: nothing is saved
   };
   Outcome outcome = Outcome::Chosen;
 };

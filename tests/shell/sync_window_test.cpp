@@ -522,8 +522,9 @@ TEST_F(SyncWindowTest, EmptyingASideIsAskedAboutFirst) {
   const platform::MessageBoxCall asked = boxes_.front();
   EXPECT_EQ(asked.caption, "Sync");
   EXPECT_EQ(asked.buttons, platform::MessageButtons::YesNo);
-  EXPECT_NE(asked.text.find("The sync with the calendar \"Vespria\" would delete 3 of the 3 notes, repeats and "
-                            "diary days on the server"),
+  EXPECT_NE(asked.text.find(
+                "The sync with the calendar \"Vespria\" would delete 3 of the 3 notes, repeats and "
+                "diary days on the server"),
             std::string::npos)
       << asked.text;
   EXPECT_EQ(Status().rfind("Not synced at 10:00 AM: it would delete most of", 0), 0u) << Status();

@@ -264,13 +264,22 @@ TEST_P(CommandLineSync, KeepSettlesWhatChangedOnBothSides) {
     const char* serverAfter;  // the summary the phone lists; "" when gone there
   };
   const Case cases[] = {
-      {"theirs, named", false, {"--keep", "theirs", "--item", "2026-12-17 9:30 AM"},
-       {"17 11:00 AM Gym", "18 10:00 AM Dentist cancelled"}, "Dentist cancelled"},
-      {"mine, all", false, {"--keep", "mine"}, {"17 9:30 AM Dentist with X-rays", "17 11:00 AM Gym"},
+      {"theirs, named",
+       false,
+       {"--keep", "theirs", "--item", "2026-12-17 9:30 AM"},
+       {"17 11:00 AM Gym", "18 10:00 AM Dentist cancelled"},
+       "Dentist cancelled"},
+      {"mine, all",
+       false,
+       {"--keep", "mine"},
+       {"17 9:30 AM Dentist with X-rays", "17 11:00 AM Gym"},
        "Dentist with X-rays"},
       {"theirs, deleted on the phone", true, {"--keep", "theirs"}, {"17 11:00 AM Gym"}, ""},
-      {"mine, deleted on the phone", true, {"--keep", "mine", "--item", "2026-12-17 9:30am"},
-       {"17 9:30 AM Dentist with X-rays", "17 11:00 AM Gym"}, "Dentist with X-rays"},
+      {"mine, deleted on the phone",
+       true,
+       {"--keep", "mine", "--item", "2026-12-17 9:30am"},
+       {"17 9:30 AM Dentist with X-rays", "17 11:00 AM Gym"},
+       "Dentist with X-rays"},
   };
   ASSERT_EQ(SetUpAccount().status, 0);
   for (const Case& c : cases) {
@@ -292,7 +301,8 @@ TEST_P(CommandLineSync, KeepSettlesWhatChangedOnBothSides) {
     EXPECT_EQ(elsewhere.status, 3) << elsewhere.out << elsewhere.err;
     const Ran settled = Vespria(QStringList{"--sync"} + c.keep);
     ASSERT_EQ(settled.status, 0) << settled.out << settled.err;
-    EXPECT_NE(settled.out.find("Settled 1 changed on both sides"), std::string::npos) << settled.out;
+    EXPECT_NE(settled.out.find("Settled 1 changed on both sides"), std::string::npos)
+        << settled.out;
     EXPECT_EQ(Notes(kDay.Month()), c.notesAfter);
     const QString listed = Other({"list"});
     const QString row = QString("20261217T093000-note@vespria\t") + c.serverAfter;
@@ -315,8 +325,9 @@ TEST_P(CommandLineSync, ANewAccountRemovesTheOldPassword) {
   ASSERT_EQ(SetUpAccount().status, 0);
   const QString old = calsync::SecretAccountName(user_, server_->base().toString());
   ASSERT_TRUE(calsync::SecretStore::Read(old).ok);
-  const Ran other = Vespria({"--sync", "--server", server_->base().toString(), "--user", "bob", "--password-stdin"},
-                            "bobs-password\n");
+  const Ran other = Vespria(
+      {"--sync", "--server", server_->base().toString(), "--user", "bob", "--password-stdin"},
+      "bobs-password\n");
   ASSERT_EQ(other.status, 0) << other.out << other.err;
   EXPECT_TRUE(calsync::SecretStore::Read(old).missing);
   const QString bob = calsync::SecretAccountName("bob", server_->base().toString());
@@ -338,15 +349,18 @@ TEST_P(CommandLineSync, AMisspeltCalendarIsNotSaved) {
 // the refusal gives trusts it.
 TEST_P(CommandLineSync, ASelfSignedCertificateIsTrustedByTheCommandTheRefusalGives) {
   if (server_->kind() != ServerKind::Radicale) GTEST_SKIP() << "the tests serve TLS with Radicale";
-  const SelfSignedCertificate made = MakeSelfSignedCertificate(QString::fromStdString(root_.string()), "cli");
+  const SelfSignedCertificate made =
+      MakeSelfSignedCertificate(QString::fromStdString(root_.string()), "cli");
   ASSERT_FALSE(made.fingerprint.isEmpty());
   const QString started = server_->start(made.cert, made.key);
   ASSERT_TRUE(started.isEmpty()) << started.toStdString();
   const Ran refused = SetUpAccount();
   EXPECT_EQ(refused.status, 1) << refused.out << refused.err;
-  EXPECT_NE(refused.err.find("SHA-256 fingerprint is " + made.fingerprint.toStdString()), std::string::npos)
+  EXPECT_NE(refused.err.find("SHA-256 fingerprint is " + made.fingerprint.toStdString()),
+            std::string::npos)
       << refused.err;
-  const std::string advice = "--password-stdin --trust-fingerprint " + made.fingerprint.toStdString();
+  const std::string advice =
+      "--password-stdin --trust-fingerprint " + made.fingerprint.toStdString();
   EXPECT_NE(refused.err.find(advice), std::string::npos) << refused.err;
   EXPECT_EQ(Settings(), "");
   const Ran trusted = SetUpAccount({"--trust-fingerprint", made.fingerprint});
@@ -367,7 +381,8 @@ TEST_P(CommandLineSync, EmptyingASideAsksForAllowDeletions) {
   const Ran refused = Vespria({"--sync"});
   EXPECT_EQ(refused.status, 1) << refused.out << refused.err;
   EXPECT_NE(refused.err.find("would delete 4 of the 4"), std::string::npos) << refused.err;
-  EXPECT_NE(refused.err.find("sync again with: vespria --sync --allow-deletions"), std::string::npos)
+  EXPECT_NE(refused.err.find("sync again with: vespria --sync --allow-deletions"),
+            std::string::npos)
       << refused.err;
   EXPECT_EQ(refused.out.find("nothing to do"), std::string::npos) << refused.out;
   EXPECT_EQ(Etags(), etags);
@@ -386,8 +401,8 @@ TEST_P(CommandLineSync, AWrongPasswordChangesNothing) {
   EXPECT_NE(refused.err.find("the server refused the user name or password"), std::string::npos) << refused.err;
   // No account was saved: the advice gives the whole command.
   EXPECT_NE(refused.err.find("Give the password again: vespria --sync --server " +
-                             server_->base().toString().toStdString() + " --user " + user_.toStdString() +
-                             " --password-stdin"),
+                             server_->base().toString().toStdString() + " --user " +
+                             user_.toStdString() + " --password-stdin"),
             std::string::npos)
       << refused.err;
   EXPECT_EQ(Settings(), "");
@@ -401,7 +416,8 @@ TEST_P(CommandLineSync, AWrongPasswordChangesNothing) {
   EXPECT_EQ(wrong.status, 1);
   EXPECT_NE(wrong.err.find("the server refused the user name or password"), std::string::npos) << wrong.err;
   EXPECT_EQ(wrong.err.find("wrong-horse"), std::string::npos);
-  EXPECT_NE(wrong.err.find("Give the password again: vespria --sync --password-stdin"), std::string::npos)
+  EXPECT_NE(wrong.err.find("Give the password again: vespria --sync --password-stdin"),
+            std::string::npos)
       << wrong.err;
   // A failure is told on standard error alone.
   EXPECT_EQ(wrong.out.find("nothing to do"), std::string::npos) << wrong.out;
@@ -468,20 +484,26 @@ TEST_F(DataFilesTest, SyncArgumentsAreCheckedBeforeAnythingIsTouched) {
   };
   const Case cases[] = {
       {{"--sync"}, 2, "there is no sync account yet"},
-      {{"--sync", "--server", "http://example.org/", "--user", "ann", "--password-stdin"}, 2,
+      {{"--sync", "--server", "http://example.org/", "--user", "ann", "--password-stdin"},
+       2,
        "plain http is only for a server on this machine; use https://example.org"},
-      {{"--sync", "--server", "https://ann:secret@example.org/", "--user", "ann", "--password-stdin"}, 2,
+      {{"--sync", "--server", "https://ann:secret@example.org/", "--user", "ann",
+        "--password-stdin"},
+       2,
        "never in the address"},
-      {{"--sync", "--server", "http://ann:secret@host:bad/", "--user", "ann", "--password-stdin"}, 2,
+      {{"--sync", "--server", "http://ann:secret@host:bad/", "--user", "ann", "--password-stdin"},
+       2,
        "never in the address"},
-      {{"--sync", "--server", "http://ann:secret@/", "--user", "ann", "--password-stdin"}, 2,
+      {{"--sync", "--server", "http://ann:secret@/", "--user", "ann", "--password-stdin"},
+       2,
        "never in the address"},
       {{"--sync", "--keep", "both"}, 2, "--keep wants mine"},
       {{"--sync", "--item", "2027-01-05"}, 2, "--item goes with --keep"},
       {{"--sync", "--keep", "mine", "--item", "5 January"}, 2, "--item wants a day and a time"},
       {{"--sync", "--trust-fingerprint", "AB:CD"}, 2, "there is no sync account yet"},
       {{"--keep", "mine"}, 2, "go with --sync"},
-      {{"--sync", "--server", "https://example.org/", "--user", "ann"}, 2,
+      {{"--sync", "--server", "https://example.org/", "--user", "ann"},
+       2,
        "--server URL, --user NAME and --password-stdin together"},
       {{"--user", "ann"}, 2, "go with --sync"},
       {{"--sync", "--export", "x.ics"}, 2, "Give only one of"},

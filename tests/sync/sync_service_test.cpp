@@ -1,11 +1,12 @@
 // The sync service's rules, headless: the address check, the calendar's
 // choice, the follow-up and pause rules, which answers are still carried
 // out, how --item names a conflict, and the guard's words.
+#include "sync/sync_service.h"
+
 #include <gtest/gtest.h>
 
 #include "sync/conflict_settling.h"
 #include "sync/sync_pacing.h"
-#include "sync/sync_service.h"
 
 namespace calsync_test {
 namespace {
@@ -37,7 +38,8 @@ TEST(SyncServiceTest, AnAddressIsCheckedOnceAndNeverEchoesItsUserPart) {
     EXPECT_EQ(check.shown.indexOf("PASSWORD"), -1) << c.typed;
   }
   // A calendar may be a path on the server.
-  const AddressCheck path = calsync::CheckAddress("/dav/ann/home/", QUrl("https://example.org/dav/"));
+  const AddressCheck path =
+      calsync::CheckAddress("/dav/ann/home/", QUrl("https://example.org/dav/"));
   ASSERT_TRUE(path.ok());
   EXPECT_EQ(path.url, QUrl("https://example.org/dav/ann/home/"));
 }
@@ -65,8 +67,14 @@ TEST(SyncServiceTest, TheCalendarIsChosenFromWhatTheServerHas) {
       {{home}, "", Outcome::Chosen, "https://example.org/ann/home/"},
       {{home, work}, "", Outcome::Several, ""},
       {{}, "", Outcome::NoneThere, ""},
-      {{home, work}, "https://example.org/ann/work", Outcome::Chosen, "https://example.org/ann/work/"},
-      {{home, work}, "https://example.org/ann/wrok/", Outcome::NotFound, "https://example.org/ann/wrok/"},
+      {{home, work},
+       "https://example.org/ann/work",
+       Outcome::Chosen,
+       "https://example.org/ann/work/"},
+      {{home, work},
+       "https://example.org/ann/wrok/",
+       Outcome::NotFound,
+       "https://example.org/ann/wrok/"},
   };
   for (const Case& c : cases) {
     found.calendars = c.calendars;
@@ -83,7 +91,8 @@ TEST(SyncServiceTest, TheCalendarIsChosenFromWhatTheServerHas) {
 TEST(SyncServiceTest, AFingerprintIsTrustedInOneSpelling) {
   calsync::AccountSettings account;
   const QString colons =
-      "AB:CD:EF:01:23:45:67:89:AB:CD:EF:01:23:45:67:89:AB:CD:EF:01:23:45:67:89:AB:CD:EF:01:23:45:67:89";
+      "AB:CD:EF:01:23:45:67:89:AB:CD:EF:01:23:45:67:89:AB:CD:EF:01:23:45:67:89:AB:CD:EF:01:23:45:"
+      "67:89";
   EXPECT_TRUE(calsync::TrustFingerprint(colons.toLower().remove(':'), account));
   EXPECT_TRUE(calsync::TrustFingerprint("SHA256:" + colons, account));
   EXPECT_EQ(account.trustedFingerprints, QStringList{colons});
@@ -124,9 +133,11 @@ TEST(SyncServiceTest, AnAnswerToTakeTheServersIsKeptOnlyOverWhatTheUserSaw) {
     made.keep = keep;
     return made;
   };
-  const std::map<std::string, std::string> now = {{"same", "seen"}, {"typed", "typed meanwhile"}, {"mine", "new"}};
+  const std::map<std::string, std::string> now = {
+      {"same", "seen"}, {"typed", "typed meanwhile"}, {"mine", "new"}};
   const std::vector<calsync::ConflictAnswer> kept = calsync::AnswersStillValid(
-      {answer("same", "seen", calsync::Keep::Server), answer("typed", "seen", calsync::Keep::Server),
+      {answer("same", "seen", calsync::Keep::Server),
+       answer("typed", "seen", calsync::Keep::Server),
        answer("gone", "seen", calsync::Keep::Server), answer("mine", "old", calsync::Keep::Here)},
       now);
   ASSERT_EQ(kept.size(), 2u);
@@ -136,8 +147,9 @@ TEST(SyncServiceTest, AnAnswerToTakeTheServersIsKeptOnlyOverWhatTheUserSaw) {
 }
 
 std::string Event(const char* start, const char* summary) {
-  return std::string("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//EN\r\nBEGIN:VEVENT\r\nUID:a\r\n"
-                     "DTSTAMP:20270101T000000Z\r\nDTSTART:") +
+  return std::string(
+             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//EN\r\nBEGIN:VEVENT\r\nUID:a\r\n"
+             "DTSTAMP:20270101T000000Z\r\nDTSTART:") +
          start + "\r\nSUMMARY:" + summary + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
 }
 
@@ -152,8 +164,8 @@ TEST(SyncServiceTest, AConflictIsNamedByEitherSidesDayAndTime) {
     bool at;
   };
   const Case cases[] = {
-      {{2027, 1, 5}, std::pair{9, 30}, true},  {{2027, 1, 6}, std::pair{10, 0}, true},
-      {{2027, 1, 5}, std::nullopt, true},      {{2027, 1, 5}, std::pair{10, 0}, false},
+      {{2027, 1, 5}, std::pair{9, 30}, true}, {{2027, 1, 6}, std::pair{10, 0}, true},
+      {{2027, 1, 5}, std::nullopt, true},     {{2027, 1, 5}, std::pair{10, 0}, false},
       {{2027, 1, 7}, std::nullopt, false},
   };
   for (const Case& c : cases) {
@@ -168,12 +180,14 @@ TEST(SyncServiceTest, TheGuardNamesTheCalendarAndTheCount) {
   account.calendar = QUrl("https://example.org/ann/home/");
   calsync::DeletionGuard guard{22, 22, true, true};
   EXPECT_EQ(calsync::GuardText(guard, account),
-            "The sync with the calendar https://example.org/ann/home/ would delete 22 of the 22 notes, repeats "
+            "The sync with the calendar https://example.org/ann/home/ would delete 22 of the 22 "
+            "notes, repeats "
             "and diary days on the server. That is most of them, so nothing was deleted");
   account.calendarName = "Home";
   guard.onServer = false;
-  EXPECT_NE(calsync::GuardText(guard, account).find("calendar \"Home\" would delete 22 of the 22 notes, repeats "
-                                                    "and diary days here, in this computer's calendar"),
+  EXPECT_NE(calsync::GuardText(guard, account)
+                .find("calendar \"Home\" would delete 22 of the 22 notes, repeats "
+                      "and diary days here, in this computer's calendar"),
             std::string::npos);
 }
 

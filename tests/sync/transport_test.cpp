@@ -122,8 +122,9 @@ TEST(TransportTest, AConnectionClosedBeforeAnyAnswerSaysSo) {
   Account account;
   account.server = QUrl(QString::fromLatin1(server.base()) + "/");
   CalDavClient client(account);
-  const calsync::Listing listing = Await<calsync::Listing>(
-      [&](auto done) { client.listEtags(QUrl(QString::fromLatin1(server.base()) + "/cal/"), done); });
+  const calsync::Listing listing = Await<calsync::Listing>([&](auto done) {
+    client.listEtags(QUrl(QString::fromLatin1(server.base()) + "/cal/"), done);
+  });
   EXPECT_FALSE(listing.error.ok());
   EXPECT_NE(listing.error.text.indexOf("closed the connection before it answered PROPFIND"), -1)
       << listing.error.text.toStdString();
