@@ -72,8 +72,6 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 60000) {
 QString StatusOf(QWidget* dialog) { return Child<QLabel>(dialog, TSyncDialog::kStatusLine)->text(); }
 
 constexpr const char* kNoteUid = "20261217T093000-note@vespria";
-// Whether the engine's guard against deleting most of a side is in.
-constexpr bool kEngineGuards = false;
 
 class SyncWindowTest : public CalWindowTest {
  protected:
@@ -500,7 +498,6 @@ TEST_F(SyncWindowTest, AnUntrustedCertificateIsShownWithItsFingerprintAndTrusted
 // server, naming the calendar and the count; No leaves both sides as they
 // are, Yes syncs again and deletes them.
 TEST_F(SyncWindowTest, EmptyingASideIsAskedAboutFirst) {
-  if (!kEngineGuards) GTEST_SKIP() << "the engine's deletion guard has not landed yet";
   SetAccount(server_->password());
   Start({2026, 12, 17}, calendar::Weekday::Thursday);
   ASSERT_TRUE(SyncEnded()) << Status();
@@ -522,9 +519,8 @@ TEST_F(SyncWindowTest, EmptyingASideIsAskedAboutFirst) {
   const platform::MessageBoxCall asked = boxes_.front();
   EXPECT_EQ(asked.caption, "Sync");
   EXPECT_EQ(asked.buttons, platform::MessageButtons::YesNo);
-  EXPECT_NE(asked.text.find(
-                "The sync with the calendar \"Vespria\" would delete 3 of the 3 notes, repeats and "
-                "diary days on the server"),
+  EXPECT_NE(asked.text.find("The sync with the calendar " + calendar_.toString().toStdString() +
+                            " would delete 3 of the 3 notes, repeats and diary days on the server"),
             std::string::npos)
       << asked.text;
   EXPECT_EQ(Status().rfind("Not synced at 10:00 AM: it would delete most of", 0), 0u) << Status();

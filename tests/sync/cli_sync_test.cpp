@@ -23,8 +23,6 @@ namespace {
 using calendar::Date;
 
 constexpr Date kDay{2026, 12, 17};
-// Whether the engine's guard against deleting most of a side is in.
-constexpr bool kEngineGuards = false;
 // Xandikos takes no password at all: any will do there.
 const QString kOtherPassword = "not-checked";
 
@@ -372,7 +370,6 @@ TEST_P(CommandLineSync, ASelfSignedCertificateIsTrustedByTheCommandTheRefusalGiv
 // All the notes and diary days gone here (a data folder moved away): the
 // sync deletes nothing on the server until --allow-deletions is given.
 TEST_P(CommandLineSync, EmptyingASideAsksForAllowDeletions) {
-  if (!kEngineGuards) GTEST_SKIP() << "the engine's deletion guard has not landed yet";
   ASSERT_EQ(SetUpAccount().status, 0);
   const auto etags = Etags();
   std::filesystem::rename(root_ / "VESPRDAT", root_ / "MOVED");
