@@ -78,7 +78,8 @@ void TellConflicts(const std::vector<ConflictItem>& conflicts, const SyncArgumen
   if (!arguments.item.empty() && !arguments.keep.empty()) {
     outcome.output += "None of them lies at " + arguments.item + " as given to --item.\n";
   }
-  outcome.status = kExitConflicts;
+  // A failure (an item left alone, an answer not carried out) tells more than the conflicts.
+  if (outcome.status == kExitDone) outcome.status = kExitConflicts;
 }
 
 void TellReport(const Synced& synced, const SyncRun& run, bool hadState, CommandOutcome& outcome) {
@@ -135,7 +136,7 @@ CommandOutcome SyncTheData(CalDavClient& client, const SyncRun& run, const SyncA
     if (!problems.empty()) outcome.status = kExitFailed;
   }
   TellReport(synced, run, hadState, outcome);
-  if (synced.report.ok()) TellConflicts(synced.conflicts, arguments, outcome);
+  if (synced.report.ok() && !synced.report.guard.tripped) TellConflicts(synced.conflicts, arguments, outcome);
   return outcome;
 }
 
