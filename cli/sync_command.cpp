@@ -4,9 +4,10 @@
 #include <QUrl>
 #include <optional>
 
+#include "calendar/other_calendars.h"
 #include "cli/data_in_use.h"
 #include "cli/sync_account_command.h"
-#include "exchange/local_time.h"
+#include "ical/local_time.h"
 #include "storage/data_directory_lock.h"
 #include "sync/await.h"
 #include "sync/conflict_settling.h"
@@ -29,6 +30,7 @@ std::string Text(const QString& text) {
 struct Synced {
   SyncReport report;
   std::vector<ConflictItem> conflicts;
+  int datesLeftOut = 0;  // notes on days the calendar does not have
 };
 
 Synced SyncOnce(CalDavClient& client, const PlannedSync& plan, const std::string& dataDirectory,
@@ -39,6 +41,7 @@ Synced SyncOnce(CalDavClient& client, const PlannedSync& plan, const std::string
   Synced synced;
   synced.report = calsync::RunSync(client, side, options);
   synced.conflicts = side.conflicts();
+  synced.datesLeftOut = side.datesLeftOut();
   return synced;
 }
 
@@ -47,7 +50,7 @@ std::vector<std::string> Settle(CalDavClient& client, const PlannedSync& plan,
                                 const std::string& dataDirectory, int minuteStep,
                                 const KeepChoice& choice,
                                 const std::vector<ConflictItem>& conflicts, int& settled) {
-  const exchange::LocalZone zone;
+  const ical::LocalZone zone;
   std::vector<ConflictAnswer> answers;
   for (const ConflictItem& conflict : conflicts) {
     if (choice.day && !ConflictIsAt(conflict, *choice.day, choice.time, zone)) continue;
@@ -67,7 +70,7 @@ std::vector<std::string> Settle(CalDavClient& client, const PlannedSync& plan,
 void TellConflicts(const std::vector<ConflictItem>& conflicts, const SyncArguments& arguments,
                    CommandOutcome& outcome) {
   if (conflicts.empty()) return;
-  const exchange::LocalZone zone;
+  const ical::LocalZone zone;
   outcome.output += "Changed on both sides; nothing was written for them on either side:\n";
   for (const ConflictItem& conflict : conflicts)
     outcome.output += "  " + ConflictLine(conflict, zone) + "\n";
@@ -97,6 +100,7 @@ void TellReport(const Synced& synced, const SyncRun& run, bool hadState, Command
   } else {
     outcome.output += "Sync with " + Text(WithoutUserInfo(run.account.calendar).toDisplayString()) +
                       ": " + report.summary() + ".\n";
+    if (synced.datesLeftOut > 0) outcome.output += calendar::LeftOutText(synced.datesLeftOut) + "\n";
     if (report.rebuilt && hadState) {
       outcome.output += "Both sides were matched by UID (" + report.rebuildReason + ").\n";
     }

@@ -21,8 +21,8 @@ std::string Fingerprint(const std::string& seriesText) {
 
 // The components as the events file will hold them: copies, with the UID
 // given when the file gave none.
-std::vector<notes::IcalComponent> CopiesOf(const PlannedSeries& series, const std::string& uid) {
-  std::vector<notes::IcalComponent> copies;
+std::vector<ical::Component> CopiesOf(const PlannedSeries& series, const std::string& uid) {
+  std::vector<ical::Component> copies;
   for (icalcomponent* component : series.components) {
     copies.emplace_back(icalcomponent_new_clone(component));
     if (series.uid.empty()) icalcomponent_set_uid(copies.back().get(), uid.c_str());
@@ -77,9 +77,9 @@ bool FileSeries(const std::string& dataDirectory, const std::vector<PlannedSerie
       ++counts.alreadyThere;
       continue;
     }
-    std::vector<notes::IcalComponent> copies = CopiesOf(planned, uid);
+    std::vector<ical::Component> copies = CopiesOf(planned, uid);
     std::vector<icalcomponent*> incoming;
-    for (const notes::IcalComponent& copy : copies) incoming.push_back(copy.get());
+    for (const ical::Component& copy : copies) incoming.push_back(copy.get());
     const std::vector<icalcomponent*>& there = put.Components(uid);
     keys.push_back(key);
     if (!there.empty() && notes::SeriesText(there) == notes::SeriesText(incoming)) {

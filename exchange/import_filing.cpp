@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -9,14 +10,11 @@
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
 #include "exchange/import_events.h"
-#include "exchange/utf8_text.h"
-#include "storage/text_encoding.h"
 #include "notes/clipboard_rules.h"
 #include "notes/month_notes_file.h"
+#include "notes/note_placing.h"
 #include "notes/note_time.h"
-#include "notes/note_walk.h"
-#include "notes/schedule_line.h"
-#include "notes/store_note.h"
+#include "storage/text_encoding.h"
 
 namespace exchange {
 
@@ -47,37 +45,26 @@ struct Tally {
 
 enum class Placed { Added, Moved, AlreadyThere, HourFull, DayFull, MonthFull };
 
-// Files one note: at its own time, or the next free slot of its hour; an
-// all-day note at the first free slot of its day from 12:00 AM on. Its time
-// goes to filedAt as minutes of the day.
+// Files one note where the notes place it: at its own time, or the next free
+// slot of its hour; an all-day note at the first free slot of its day. Its
+// time goes to filedAt as minutes of the day.
 Placed PlaceNote(notes::NotesStore& store, const PlannedNote& planned, const std::string& note,
                  int& filedAt) {
-  const int day = planned.date.day;
-  const int firstSlot = planned.allDay ? 0 : planned.hour * notes::kSlotsPerHour + planned.minute / 5;
-  const int lastSlot = planned.allDay ? notes::kSlotHours * notes::kSlotsPerHour - 1
-                                      : planned.hour * notes::kSlotsPerHour + notes::kSlotsPerHour - 1;
-  int freeSlot = -1;
-  for (int s = firstSlot; s <= lastSlot; ++s) {
-    // A slot without a note (a bare time) is free.
-    const notes::FiledText there =
-        notes::TextOfSlot(store, day, s / notes::kSlotsPerHour, s % notes::kSlotsPerHour);
-    if (!there.HasNote()) {
-      if (freeSlot < 0) freeSlot = s;
-    } else if (notes::SplitScheduleLine(there.note).note == note) {
+  const std::optional<notes::TimeOfDay> time =
+      planned.allDay ? std::nullopt : std::optional(notes::TimeOfDay{planned.hour, planned.minute});
+  const notes::PlacedNote place = notes::PlaceNote(store, planned.date, time, note);
+  filedAt = place.hour * 60 + place.minute;
+  switch (place.placing) {
+    case notes::Placing::Filed:
+      return place.moved ? Placed::Moved : Placed::Added;
+    case notes::Placing::AlreadyThere:
       return Placed::AlreadyThere;
-    }
+    case notes::Placing::Full:
+      return planned.allDay ? Placed::DayFull : Placed::HourFull;
+    case notes::Placing::StoreFull:
+      break;
   }
-  if (freeSlot < 0) return planned.allDay ? Placed::DayFull : Placed::HourFull;
-
-  const int hour = freeSlot / notes::kSlotsPerHour;
-  const bool ownTime = !planned.allDay && freeSlot == firstSlot;
-  const int minute = ownTime ? planned.minute : freeSlot % notes::kSlotsPerHour * 5;
-  filedAt = hour * 60 + minute;
-  if (notes::FileNote(store, planned.date, notes::TimeText(hour, minute), note) !=
-      notes::StoreResult::Stored) {
-    return Placed::MonthFull;
-  }
-  return planned.allDay || ownTime ? Placed::Added : Placed::Moved;
+  return Placed::MonthFull;
 }
 
 PreviewEntry PreviewOf(const PlannedNote& planned, const std::string& note, int filedAt,

@@ -4,14 +4,14 @@
 #include <set>
 #include <string_view>
 
-#include "exchange/ical_times.h"
-#include "exchange/ical_text.h"
 #include "exchange/import_limits.h"
 #include "exchange/import_series.h"
 #include "exchange/imported_uids.h"
-#include "exchange/local_time.h"
-#include "exchange/utf8_text.h"
+#include "ical/local_time.h"
+#include "ical/texts.h"
+#include "ical/times.h"
 #include "notes/repeat_rule.h"
+#include "storage/utf8_text.h"
 
 namespace exchange {
 
@@ -35,7 +35,7 @@ std::string UidOf(icalcomponent* component) {
 
 class Planner {
  public:
-  Planner(const Period& period, ImportSummary& summary, ImportPlan& plan)
+  Planner(const calendar::Period& period, ImportSummary& summary, ImportPlan& plan)
       : period_(period), summary_(summary), plan_(plan) {}
 
   // Which UIDs have a series in the file, and their changed days: a changed
@@ -102,12 +102,11 @@ class Planner {
   // The checks every event and entry passes: a start, not cancelled, a
   // text. False when it was skipped.
   bool Usable(Entry& entry) {
-    if (icaltime_is_null_time(entry.start) || !icaltime_is_valid_time(entry.start) ||
-        !IsWholeTime(entry.start)) {
+    if (!ical::IsWholeValidTime(entry.start)) {
       summary_.Skip(skip::kNoStart, NameOf(entry, calendar::Date{}));
       return false;
     }
-    const calendar::Date startDate = DateOf(zone_.ToLocal(entry.start));
+    const calendar::Date startDate = ical::DateOf(zone_.ToLocal(entry.start));
     if (icalcomponent_get_status(entry.component) == ICAL_STATUS_CANCELLED) {
       summary_.Skip(skip::kCancelled, NameOf(entry, startDate));
       return false;
@@ -121,7 +120,8 @@ class Planner {
 
   Entry EntryOf(icalcomponent* component, bool journal) const {
     Entry entry{component, journal, UidOf(component), "", icalcomponent_get_dtstart(component)};
-    entry.summary = journal ? JournalText(component) : OneLine(icalcomponent_get_summary(component));
+    entry.summary = journal ? ical::JournalText(component)
+                            : ical::OneLine(icalcomponent_get_summary(component));
     return entry;
   }
 
@@ -145,13 +145,14 @@ class Planner {
     const WalkEnd end = WalkOccurrences(
         entry.component, changed == changedJournals_.end() ? kNoTimes : changed->second, period_,
         zone_, totalSteps_, [&](const icaltimetype& time, const icaltimetype&) {
-          if (seen.insert(MomentText(time)).second) times.push_back(time);
+          if (seen.insert(ical::MomentText(time)).second) times.push_back(time);
           return true;
         });
     switch (end) {
       case WalkEnd::TooManySteps: return RefuseSteps();
       case WalkEnd::TooOften:
-        summary_.Skip(skip::kRepeatsTooOften, NameOf(entry, DateOf(zone_.ToLocal(entry.start))));
+        summary_.Skip(skip::kRepeatsTooOften,
+                      NameOf(entry, ical::DateOf(zone_.ToLocal(entry.start))));
         return true;
       case WalkEnd::Done: break;
     }
@@ -172,9 +173,10 @@ class Planner {
   bool ReadSeries(icalcomponent* component, bool repeats) {
     Entry entry = EntryOf(component, false);
     if (!Usable(entry)) return true;
-    const calendar::Date startDate = DateOf(zone_.ToLocal(entry.start));
+    const calendar::Date startDate = ical::DateOf(zone_.ToLocal(entry.start));
     // The events file shows no note that begins outside the calendar's years.
-    if (!calendar::IsCalendarDate(DateOf(entry.start)) || !calendar::IsCalendarDate(startDate)) {
+    if (!calendar::IsCalendarDate(ical::DateOf(entry.start)) ||
+        !calendar::IsCalendarDate(startDate)) {
       summary_.Skip(skip::kOutsideYears, NameOf(entry, startDate));
       return true;
     }
@@ -232,7 +234,7 @@ class Planner {
       const icaltimetype replaced = icalcomponent_get_recurrenceid(changed);
       bool twice = false;
       for (icalcomponent* other : kept) {
-        twice = twice || SameOccurrence(icalcomponent_get_recurrenceid(other), replaced);
+        twice = twice || ical::SameOccurrence(icalcomponent_get_recurrenceid(other), replaced);
       }
       if (twice) {
         ++summary_.repeatedInFile;
@@ -280,8 +282,8 @@ class Planner {
   bool AddOccurrence(const Entry& entry, const icaltimetype& time, const std::string& key,
                      bool single) {
     const icaltimetype local = zone_.ToLocal(time);
-    const calendar::Date date = DateOf(local);
-    if (!IsWholeTime(local)) {
+    const calendar::Date date = ical::DateOf(local);
+    if (!ical::IsWholeTime(local)) {
       summary_.Skip(skip::kNoStart, NameOf(entry, calendar::Date{}));
       return true;
     }
@@ -303,10 +305,10 @@ class Planner {
     return true;
   }
 
-  const Period& period_;
+  const calendar::Period& period_;
   ImportSummary& summary_;
   ImportPlan& plan_;
-  LocalZone zone_;
+  ical::LocalZone zone_;
   std::set<std::string> masters_;                                   // UIDs with a series
   std::map<std::string, std::vector<icalcomponent*>> changedDays_;  // by UID
   std::map<std::string, std::vector<icaltimetype>> changedJournals_;  // RECURRENCE-IDs by UID
@@ -317,11 +319,12 @@ class Planner {
 
 }  // namespace
 
-ImportPlan PlanImport(const ParsedCalendar& parsed, const Period& period, ImportSummary& summary) {
+ImportPlan PlanImport(const ParsedCalendar& parsed, const calendar::Period& period,
+                      ImportSummary& summary) {
   ImportPlan plan;
   Planner planner(period, summary, plan);
-  for (const Component& calendar : parsed.calendars) planner.Collect(calendar.get());
-  for (const Component& calendar : parsed.calendars) {
+  for (const ical::Component& calendar : parsed.calendars) planner.Collect(calendar.get());
+  for (const ical::Component& calendar : parsed.calendars) {
     if (!planner.Read(calendar.get())) return {};
   }
   return plan;

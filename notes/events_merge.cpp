@@ -37,7 +37,7 @@ Units UnitsOf(icalcomponent* calendar) {
   if (calendar == nullptr) return units;
   for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
        c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-    const IcalBuffer buffer(icalcomponent_as_ical_string_r(c));
+    const ical::Buffer buffer(icalcomponent_as_ical_string_r(c));
     const std::string text = buffer ? buffer.get() : "";
     const std::string key = KeyOf(c, text);
     auto [it, added] = units.byKey.try_emplace(key);
@@ -63,8 +63,8 @@ bool Same(const Unit* a, const Unit* b) {
 
 }  // namespace
 
-IcalComponent MergeEvents(icalcomponent* mine, icalcomponent* base, icalcomponent* theirs,
-                          const EventConflictQuestion& ask, EventsMergeCount& count) {
+ical::Component MergeEvents(icalcomponent* mine, icalcomponent* base, icalcomponent* theirs,
+                            const EventConflictQuestion& ask, EventsMergeCount& count) {
   const Units mineUnits = UnitsOf(mine);
   const Units baseUnits = UnitsOf(base);
   const Units theirUnits = UnitsOf(theirs);
@@ -72,7 +72,7 @@ IcalComponent MergeEvents(icalcomponent* mine, icalcomponent* base, icalcomponen
   // The calendar's own properties (VERSION, PRODID, X-WR-CALNAME...) as the
   // file now has them.
   icalcomponent* head = theirs ? theirs : mine;
-  IcalComponent merged(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+  ical::Component merged(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
   for (icalproperty* p = icalcomponent_get_first_property(head, ICAL_ANY_PROPERTY); p;
        p = icalcomponent_get_next_property(head, ICAL_ANY_PROPERTY)) {
     icalcomponent_add_property(merged.get(), icalproperty_new_clone(p));

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "notes/events_ical.h"
+#include "ical/owners.h"
 
 namespace notes {
 
@@ -33,7 +33,7 @@ struct EventsMergeCount {
 // keeps ours; one changed alike stays; one changed otherwise is asked about
 // (EventKeep::Mine without a question). Returns the merged calendar, with
 // theirs' calendar properties when the file has any.
-IcalComponent MergeEvents(icalcomponent* mine, icalcomponent* base, icalcomponent* theirs,
-                          const EventConflictQuestion& ask, EventsMergeCount& count);
+ical::Component MergeEvents(icalcomponent* mine, icalcomponent* base, icalcomponent* theirs,
+                            const EventConflictQuestion& ask, EventsMergeCount& count);
 
 }  // namespace notes

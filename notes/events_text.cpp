@@ -40,14 +40,15 @@ bool StartsWith(const char* line, const char* word) {
 
 }  // namespace
 
-IcalRead ReadIcalRoots(std::string_view text, int maxComponents, std::vector<IcalComponent>& roots) {
+IcalRead ReadIcalRoots(std::string_view text, int maxComponents,
+                       std::vector<ical::Component>& roots) {
   icalerror_set_errors_are_fatal(0);
-  const IcalParser parser(icalparser_new());
+  const ical::Parser parser(icalparser_new());
   TextFeed feed{text.data(), text.data() + text.size()};
   icalparser_set_gen_data(parser.get(), &feed);
   int components = 0;
   int depth = 0;
-  while (IcalBuffer line{icalparser_get_line(parser.get(), FeedLine)}) {
+  while (ical::Buffer line{icalparser_get_line(parser.get(), FeedLine)}) {
     if (StartsWith(line.get(), "BEGIN:")) {
       ++depth;
       if (++components > maxComponents) return IcalRead::TooManyComponents;
@@ -61,8 +62,8 @@ IcalRead ReadIcalRoots(std::string_view text, int maxComponents, std::vector<Ica
   return depth == 0 ? IcalRead::Ok : IcalRead::CutShort;
 }
 
-IcalComponent NewEventsCalendar() {
-  IcalComponent calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+ical::Component NewEventsCalendar() {
+  ical::Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
   icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
   icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Vespria//Vespria//EN"));
   return calendar;
@@ -79,7 +80,7 @@ ParsedEvents ParseEventsText(std::string_view text) {
     parsed.error = "it holds binary data, not iCalendar text";
     return parsed;
   }
-  std::vector<IcalComponent> roots;
+  std::vector<ical::Component> roots;
   switch (ReadIcalRoots(text, kMaxEventsComponents, roots)) {
     case IcalRead::Ok: break;
     case IcalRead::TooManyComponents:
@@ -89,7 +90,7 @@ ParsedEvents ParseEventsText(std::string_view text) {
       parsed.error = "it ends inside an entry and looks cut short";
       return parsed;
   }
-  for (IcalComponent& root : roots) {
+  for (ical::Component& root : roots) {
     if (icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT) continue;
     if (!parsed.calendar) {
       parsed.calendar = std::move(root);
@@ -106,7 +107,7 @@ ParsedEvents ParseEventsText(std::string_view text) {
 }
 
 std::string EventsText(icalcomponent* calendar) {
-  const IcalBuffer text(icalcomponent_as_ical_string_r(calendar));
+  const ical::Buffer text(icalcomponent_as_ical_string_r(calendar));
   return text ? std::string(text.get()) : std::string();
 }
 

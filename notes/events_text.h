@@ -3,14 +3,14 @@
 #include <string_view>
 #include <vector>
 
-#include "notes/events_ical.h"
+#include "ical/owners.h"
 
 namespace notes {
 
 // The events file's text parsed by libical into one VCALENDAR, or why it
 // cannot be taken.
 struct [[nodiscard]] ParsedEvents {
-  IcalComponent calendar;  // null on error
+  ical::Component calendar;  // null on error
   std::string error;       // why, in words, without the file's name
   bool ok() const { return error.empty(); }
 };
@@ -21,7 +21,8 @@ enum class IcalRead { Ok, TooManyComponents, CutShort };
 // top-level components in order, in roots. Stops at more than maxComponents
 // components (at every depth); CutShort when a component is left open at the
 // end. The caller checks for zero bytes first.
-IcalRead ReadIcalRoots(std::string_view text, int maxComponents, std::vector<IcalComponent>& roots);
+IcalRead ReadIcalRoots(std::string_view text, int maxComponents,
+                       std::vector<ical::Component>& roots);
 
 // Refuses a text with a zero byte, more than kMaxEventsComponents
 // components, a component left open at its end (a cut file) or no
@@ -31,7 +32,7 @@ IcalRead ReadIcalRoots(std::string_view text, int maxComponents, std::vector<Ica
 ParsedEvents ParseEventsText(std::string_view text);
 
 // A new, empty VCALENDAR with this program's VERSION and PRODID.
-IcalComponent NewEventsCalendar();
+ical::Component NewEventsCalendar();
 
 // The calendar as the file holds it (CRLF lines, folded by libical).
 std::string EventsText(icalcomponent* calendar);

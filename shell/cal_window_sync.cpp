@@ -9,7 +9,7 @@
 #include <QScopeGuard>
 
 #include "calendar/clock.h"
-#include "exchange/local_time.h"
+#include "ical/local_time.h"
 #include "notes/note_time.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
@@ -152,7 +152,8 @@ void TCalWindow::SyncEnded(const WindowSync::Ended& ended, SyncTrigger trigger) 
   if (report.error.kind == calsync::ErrorKind::WrongPassword) syncPasswordOf_.clear();
   const AccountSettings account = calsync::LoadAccountSettings();
   const std::string calendar = calsync::WithoutUserInfo(account.calendar).toDisplayString().toStdString();
-  const SyncTelling telling = syncTeller_.Tell(report, trigger, calendar, ClockTime());
+  const SyncTelling telling =
+      syncTeller_.Tell(report, trigger, calendar, ClockTime(), ended.datesLeftOut);
   syncPacing_.Ended(report.error.kind);
   ShowSyncStatus(telling.status);
   if (report.guard.tripped) syncGuard_ = report.guard;
@@ -183,7 +184,7 @@ void TCalWindow::TellSyncLater() {
 }
 
 void TCalWindow::AskSyncConflicts(std::vector<calsync::ConflictItem> conflicts) {
-  const exchange::LocalZone zone;
+  const ical::LocalZone zone;
   std::vector<WindowSync::Answer> answers;
   for (calsync::ConflictItem& conflict : conflicts) {
     const platform::MessageAnswer answer =

@@ -1,5 +1,6 @@
 #include "shell/sync_telling.h"
 
+#include "calendar/other_calendars.h"
 #include "sync/sync_pacing.h"
 
 namespace {
@@ -91,7 +92,8 @@ SyncTelling SyncTeller::Failure(const std::string& cause, const std::string& sta
 }
 
 SyncTelling SyncTeller::Tell(const calsync::SyncReport& report, SyncTrigger trigger,
-                             const std::string& calendar, const std::string& time) {
+                             const std::string& calendar, const std::string& time,
+                             int datesLeftOut) {
   if (report.ok() && report.guard.tripped) {
     // The window asks next; the question says the rest.
     return SyncTelling{
@@ -112,6 +114,15 @@ SyncTelling SyncTeller::Tell(const calsync::SyncReport& report, SyncTrigger trig
       }
     }
     toldProblems_ = problems;
+    const std::string leftOut =
+        datesLeftOut > 0 ? calendar::LeftOutText(datesLeftOut) : std::string();
+    if (!leftOut.empty()) {
+      telling.status += "; " + std::to_string(datesLeftOut) + " left out";
+      if (trigger == SyncTrigger::Asked || leftOut != toldLeftOut_) {
+        telling.box += (telling.box.empty() ? "" : "\n\n") + leftOut;
+      }
+    }
+    toldLeftOut_ = leftOut;
     return telling;
   }
   const calsync::SyncError& error = report.error;

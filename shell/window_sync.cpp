@@ -100,7 +100,8 @@ bool WindowSync::Start(const AccountSettings& settings, const QString& password,
             reading->guarded->useReading(reading->readOk, std::move(reading->items),
                                          std::move(reading->readError), before);
             reading->engine->run([this, reading, done, notice](const SyncReport& report) {
-              Ended ended{report, reading->files->conflicts(), notice, reading->guarded->refused()};
+              Ended ended{report, reading->files->conflicts(), notice, reading->guarded->refused(),
+                          reading->files->datesLeftOut()};
               Retire([done, ended] { done(ended); });
             });
           });

@@ -25,6 +25,7 @@ class WindowSync : public QObject {
     std::vector<calsync::ConflictItem> conflicts;
     std::string notice;             // what preparing the files did, for the user
     bool changedMeanwhile = false;  // an item changed here while it ran: sync again
+    int datesLeftOut = 0;           // notes and days on a day other calendars lack, not synced
   };
   using Answer = calsync::ConflictAnswer;
 

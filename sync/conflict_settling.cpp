@@ -158,7 +158,7 @@ void SettleAnswers(CalDavClient& client, LocalSide& local, const QUrl& collectio
 }
 
 bool ConflictIsAt(const ConflictItem& conflict, const calendar::Date& day,
-                  const std::optional<std::pair<int, int>>& time, const exchange::LocalZone& zone) {
+                  const std::optional<std::pair<int, int>>& time, const ical::LocalZone& zone) {
   for (const std::string* text : {&conflict.localText, &conflict.serverText}) {
     const std::optional<ConflictSide> side = DescribeConflictSide(*text, zone);
     if (!side || side->date != day) continue;

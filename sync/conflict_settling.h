@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calendar/date.h"
-#include "exchange/local_time.h"
+#include "ical/local_time.h"
 #include "sync/caldav_client.h"
 #include "sync/local_side.h"
 
@@ -59,6 +59,6 @@ void SettleAnswers(CalDavClient& client, LocalSide& local, const QUrl& collectio
 // Whether either side of the item lies on day (and, when given, starts at
 // hour:minute local time): how the command line names one conflict.
 bool ConflictIsAt(const ConflictItem& conflict, const calendar::Date& day,
-                  const std::optional<std::pair<int, int>>& time, const exchange::LocalZone& zone);
+                  const std::optional<std::pair<int, int>>& time, const ical::LocalZone& zone);
 
 }  // namespace calsync

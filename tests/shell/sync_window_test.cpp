@@ -391,6 +391,20 @@ TEST_F(SyncWindowTest, AtStartTheWindowSyncsAndShowsWhatTheServerHolds) {
   EXPECT_TRUE(WaitFor([this] { return Listed("9:30 AM Dentist at noon"); }));
 }
 
+// A note on a 29 February other calendars lack stays here: the window says
+// so as the export does, in the line and once in a box.
+TEST_F(SyncWindowTest, ANoteOnADayOtherCalendarsLackIsToldAsLeftOut) {
+  WriteFile("VESPRDAT/MN19002.MDB", "299:30 AM Leap\n");
+  SetAccount(server_->password());
+  Start({2026, 12, 17}, calendar::Weekday::Thursday);
+  ASSERT_TRUE(SyncEnded()) << Status();
+  EXPECT_EQ(Status(), "Synced at 10:00 AM: nothing to do; 1 left out");
+  EXPECT_TRUE(WaitFor([this] {
+    return BoxesWith(
+               "Left out: 1 notes or days on a 29 February that other calendars do not have.") == 1;
+  }));
+}
+
 TEST_F(SyncWindowTest, ARefusedPasswordIsToldOnceAndTheIntervalStops) {
   SetAccount("not-the-password", 5);
   Start({2026, 12, 17}, calendar::Weekday::Thursday);

@@ -48,6 +48,22 @@ TEST_P(CommandLineSync, FirstSyncThenTheOtherDevicesChangesThenNothing) {
   EXPECT_EQ(etags.size(), 4u);
 }
 
+// A note on a 29 February other calendars lack stays here, and the sync
+// says so as the export does; it is no failure.
+TEST_P(CommandLineSync, ANoteOnADayOtherCalendarsLackIsLeftOutAndTold) {
+  WriteNote({1900, 2, 29}, "9:30 AM", "Leap");
+  const Ran first = SetUpAccount();
+  ASSERT_EQ(first.status, 0) << first.out << first.err;
+  EXPECT_NE(first.out.find("4 sent to the server"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find(
+                "\nLeft out: 1 notes or days on a 29 February that other calendars do not have.\n"),
+            std::string::npos)
+      << first.out;
+  const Ran again = Vespria({"--sync"});
+  ASSERT_EQ(again.status, 0) << again.out << again.err;
+  EXPECT_NE(again.out.find("Left out: 1 notes or days"), std::string::npos) << again.out;
+}
+
 // The phone's lunch lands on the dentist's time: the next free time of the
 // hour takes it, under the phone's UID, and no later sync moves it again or
 // sends it back.

@@ -157,7 +157,7 @@ TEST(SyncServiceTest, AConflictIsNamedByEitherSidesDayAndTime) {
   calsync::ConflictItem conflict;
   conflict.localText = Event("20270105T093000", "Dentist");
   conflict.serverText = Event("20270106T100000", "Dentist moved");
-  const exchange::LocalZone zone;
+  const ical::LocalZone zone;
   struct Case {
     calendar::Date day;
     std::optional<std::pair<int, int>> time;
