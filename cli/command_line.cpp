@@ -52,7 +52,8 @@ struct Options {
       "desktop's secret store, so later syncs need no password."};
   QCommandLineOption allowDeletions{
       "allow-deletions",
-      "With --sync: let this sync delete most of one side's notes and diary days (all of them, or "
+      "With --sync: let this sync delete most of one side's notes, repeats and diary days (all of "
+      "them, or "
       "more than half and more than five). Without it such a sync deletes nothing and says so: a "
       "data folder moved away or a calendar made again empty looks just like everything deleted."};
   QCommandLineOption keep{
