@@ -8,8 +8,8 @@
 #include <QProcessEnvironment>
 #include <filesystem>
 
-#include "sync/await.h"
 #include "sync/account.h"
+#include "sync/await.h"
 #include "sync/caldav_client.h"
 #include "sync/dav_xml.h"
 #include "sync/secrets/secret_store.h"
@@ -41,7 +41,8 @@ class CommandLineSync : public DataFilesTest, public ::testing::WithParamInterfa
  protected:
   void SetUp() override {
     DataFilesTest::SetUp();
-    server_ = std::make_unique<CalDavServer>(GetParam(), QString::fromStdString((root_ / "server").string()));
+    server_ = std::make_unique<CalDavServer>(GetParam(),
+                                             QString::fromStdString((root_ / "server").string()));
     const QString started = server_->start();
     ASSERT_TRUE(started.isEmpty()) << started.toStdString();
     user_ = server_->checksPasswords() ? server_->user() : QStringLiteral("ann");
@@ -55,7 +56,8 @@ class CommandLineSync : public DataFilesTest, public ::testing::WithParamInterfa
   }
 
   void TearDown() override {
-    (void)calsync::SecretStore::Remove(calsync::SecretAccountName(user_, server_->base().toString()));
+    (void)calsync::SecretStore::Remove(
+        calsync::SecretAccountName(user_, server_->base().toString()));
     DataFilesTest::TearDown();
   }
 
@@ -91,13 +93,15 @@ class CommandLineSync : public DataFilesTest, public ::testing::WithParamInterfa
 
   Ran SetUpAccount(const QStringList& more = {}) {
     return Vespria(QStringList{"--sync", "--server", server_->base().toString(), "--user", user_,
-                               "--password-stdin"} + more,
+                               "--password-stdin"} +
+                       more,
                    password_.toUtf8() + "\n");
   }
 
   QString Calendar() const {
-    return server_->kind() == ServerKind::Radicale ? server_->base().toString() + "ann/vespria/"
-                                                   : server_->base().toString() + "user/calendars/calendar/";
+    return server_->kind() == ServerKind::Radicale
+               ? server_->base().toString() + "ann/vespria/"
+               : server_->base().toString() + "user/calendars/calendar/";
   }
 
   // The other device: python3-caldav.
@@ -136,7 +140,9 @@ class CommandLineSync : public DataFilesTest, public ::testing::WithParamInterfa
     return etags;
   }
 
-  std::string Settings() { return ReadFile((root_ / "config" / "Vespria" / "Vespria.conf").string()); }
+  std::string Settings() {
+    return ReadFile((root_ / "config" / "Vespria" / "Vespria.conf").string());
+  }
 
   std::unique_ptr<CalDavServer> server_;
   QString user_;
