@@ -18,8 +18,4 @@ SyncError ReadAnswer(const DavAnswer& answer, const QString& what, Multistatus& 
   return {};
 }
 
-QString What(const char* method, const QUrl& url) {
-  return QString::fromLatin1(method) + QLatin1Char(' ') + Shown(url);
-}
-
 }  // namespace calsync

@@ -21,7 +21,4 @@ SyncError Unreadable(const QUrl& url, const QString& why);
 // A 207 answer read as a multistatus, or the error of the answer.
 SyncError ReadAnswer(const DavAnswer& answer, const QString& what, Multistatus& out);
 
-// "PROPFIND https://host/path": the request as error texts name it.
-QString What(const char* method, const QUrl& url);
-
 }  // namespace calsync
