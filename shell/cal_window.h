@@ -146,6 +146,11 @@ class TCalWindow : public platform::Dialog {
   // Closing asks before it drops what could not be written.
   bool AskQuitWithout(const std::string& failure);
 
+  // The size the window was last closed at (cal_window_size.cpp); the
+  // template's size on a first run.
+  void RestoreWindowSize();
+  void KeepWindowSize();
+
   void CMDiary();
   void CMReminders();
   void CMPrint();
