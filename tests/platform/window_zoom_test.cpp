@@ -86,7 +86,7 @@ DialogTemplate GrowingTemplate() {
 void Double(Dialog& window) {
   const QSize client = window.Client()->size();
   window.resize(window.size() + client);
-  QTRY_COMPARE(window.Client()->size(), client * 2);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.Client()->size() == client * 2; }));
 }
 
 class GrowingDialog : public testing::Test {
@@ -162,7 +162,7 @@ TEST_F(GrowingDialog, ClicksArriveInTemplatePixels) {
 TEST_F(GrowingDialog, SpareRoomIsSharedOnBothSides) {
   const QSize client = window.Client()->size();
   window.resize(window.size() + QSize(client.width() + 200, client.height()));
-  QTRY_COMPARE(window.Client()->size(), client * 2);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.Client()->size() == client * 2; }));
   const QWidget* room = window.Client()->parentWidget();
   EXPECT_EQ(window.Client()->x(), (room->width() - window.Client()->width()) / 2);
   EXPECT_EQ(window.Client()->x(), 100);
