@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@
 #include "platform/menu_builder.h"
 #include "platform/picture_button.h"
 #include "platform/text_codec.h"
+#include "platform/zoomed_style.h"
 
 namespace platform {
 namespace {
@@ -132,6 +134,12 @@ void Dialog::FitClientToRoom() {
 void Dialog::ZoomClient(units::Zoom zoom) {
   zoom_ = zoom;
   client_->setFont(DialogFont(zoom));
+  // At zoom 1 the application's own style, as in every other dialog.
+  QStyle* old = scrollStyle_;
+  scrollStyle_ = zoom == units::Zoom{} ? nullptr : new ZoomedStyle(zoom);
+  if (scrollStyle_ != nullptr) scrollStyle_->setParent(this);
+  for (QScrollBar* bar : client_->findChildren<QScrollBar*>()) bar->setStyle(scrollStyle_);
+  delete old;
   for (const auto& [widget, control] : placed_) PlaceControl(widget, control, client_, zoom);
   overlay_->SetZoom(zoom);
 }

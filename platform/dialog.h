@@ -134,6 +134,7 @@ class Dialog : public QDialog {
   QWidget* room_ = nullptr;  // Growth::ZoomToFit: what the window gives the client
   QSize templateSize_;       // the client at zoom 1
   units::Zoom zoom_;
+  QStyle* scrollStyle_ = nullptr;  // the scroll bars' at zoom_, owned by this
   // Every control with its template, to place again at another zoom.
   std::vector<std::pair<QWidget*, ControlTemplate>> placed_;
   QMenuBar* menuBar_ = nullptr;
