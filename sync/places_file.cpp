@@ -102,20 +102,11 @@ std::string PlacesPath(const std::string& dataDirectory, const std::string& acco
 
 LoadedPlaces LoadPlaces(const std::string& path) {
   LoadedPlaces loaded;
-  std::string bytes;
-  const storage::FileRead read = storage::ReadWholeFile(path, bytes);
-  if (read.status == storage::ReadStatus::Missing) return loaded;
-  if (read.status == storage::ReadStatus::Failed) {
-    loaded.status = PlacesLoad::Failed;
-    loaded.problem = storage::Describe(*read.failure);
-    return loaded;
-  }
-  if (ParsePlaces(bytes, loaded.places, loaded.problem)) {
-    loaded.status = PlacesLoad::Read;
-  } else {
-    loaded.status = PlacesLoad::Damaged;
-    loaded.places = Places{};
-  }
+  const auto parse = [&loaded](std::string_view text, std::string& problem) {
+    return ParsePlaces(text, loaded.places, problem);
+  };
+  loaded.status = lines::LoadRecordFile(path, parse, loaded.problem);
+  if (loaded.status != PlacesLoad::Read) loaded.places = Places{};
   return loaded;
 }
 

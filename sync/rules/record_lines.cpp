@@ -5,6 +5,7 @@
 
 #include "storage/atomic_write.h"
 #include "storage/data_directory.h"
+#include "storage/whole_file.h"
 
 namespace calsync::lines {
 namespace {
@@ -155,6 +156,19 @@ bool ReadRecords(std::string_view text, const RecordFile& file, std::span<const 
     if (!kind->take(fields, why)) return Fault(problem, lineNumber, why);
   }
   return Fault(problem, lineNumber, text.empty() ? "empty" : "no end line: cut short");
+}
+
+FileLoad LoadRecordFile(const std::string& path,
+                        const std::function<bool(std::string_view text, std::string& problem)>& parse,
+                        std::string& problem) {
+  std::string bytes;
+  const storage::FileRead read = storage::ReadWholeFile(path, bytes);
+  if (read.status == storage::ReadStatus::Missing) return FileLoad::Missing;
+  if (read.status == storage::ReadStatus::Failed) {
+    problem = storage::Describe(*read.failure);
+    return FileLoad::Failed;
+  }
+  return parse(bytes, problem) ? FileLoad::Read : FileLoad::Damaged;
 }
 
 storage::Status SaveInItsFolder(const std::string& path, const std::string& text) {

@@ -57,6 +57,20 @@ using RecordCount = std::function<std::optional<std::size_t>()>;
 bool ReadRecords(std::string_view text, const RecordFile& file, std::span<const RecordKind> kinds,
                  const RecordCount& count, std::string& problem);
 
+// What became of reading one of these files.
+enum class FileLoad {
+  Read,     // trusted
+  Missing,
+  Damaged,  // cut, altered, of another version (problem says why)
+  Failed,   // there but unreadable (permissions)
+};
+
+// Reads the file at path and hands its text to parse, which refuses it by
+// returning false with problem set: then Damaged.
+FileLoad LoadRecordFile(const std::string& path,
+                        const std::function<bool(std::string_view text, std::string& problem)>& parse,
+                        std::string& problem);
+
 // Writes the file atomically, making the data directory and the file's folder first.
 storage::Status SaveInItsFolder(const std::string& path, const std::string& text);
 

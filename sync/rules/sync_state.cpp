@@ -77,23 +77,11 @@ std::string SyncStatePath(const std::string& dataDirectory, const std::string& a
 
 LoadedState LoadSyncState(const std::string& path) {
   LoadedState loaded;
-  std::string bytes;
-  const storage::FileRead read = storage::ReadWholeFile(path, bytes);
-  if (read.status == storage::ReadStatus::Missing) {
-    loaded.status = StateLoad::Missing;
-    return loaded;
-  }
-  if (read.status == storage::ReadStatus::Failed) {
-    loaded.status = StateLoad::Failed;
-    loaded.problem = storage::Describe(*read.failure);
-    return loaded;
-  }
-  if (ParseSyncState(bytes, loaded.state, loaded.problem)) {
-    loaded.status = StateLoad::Read;
-  } else {
-    loaded.status = StateLoad::Damaged;
-    loaded.state = SyncState{};
-  }
+  const auto parse = [&loaded](std::string_view text, std::string& problem) {
+    return ParseSyncState(text, loaded.state, problem);
+  };
+  loaded.status = lines::LoadRecordFile(path, parse, loaded.problem);
+  if (loaded.status != StateLoad::Read) loaded.state = SyncState{};
   return loaded;
 }
 
