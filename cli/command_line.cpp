@@ -20,9 +20,10 @@ struct Options {
       "FILE"};
   QCommandLineOption importFrom{
       "import",
-      "Import an iCalendar FILE: each event becomes a note at its start in local time (an "
-      "all-day event at the first free time of its day, a taken time moves to the next free "
-      "one of its hour), repeats within the period; each journal entry becomes its day's "
+      "Import an iCalendar FILE: an event that does not repeat becomes a note at its start "
+      "in local time (a taken time moves to the next free one of its hour); a repeating or "
+      "all-day event becomes one repeating or all-day note, kept whole as it came; of two "
+      "copies of one event the newer revision is taken. Each journal entry becomes its day's "
       "diary text, or is added to it after a blank line. Importing the same file again adds "
       "nothing. Refused while the calendar window is open on the same data.",
       "FILE"};
