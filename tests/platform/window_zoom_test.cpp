@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QtTest/QTest>
 
 #include "platform/arc_geometry.h"
@@ -108,6 +109,8 @@ TEST_F(GrowingDialog, StartsAtTheTemplateSize) {
 TEST_F(GrowingDialog, TwiceTheRoomDoublesControlsFontAndDrawing) {
   const QRect cell = window.Control(101)->geometry();
   const QRect list = window.Control(150)->geometry();
+  auto* listBox = qobject_cast<QListWidget*>(window.Control(150));
+  const int bar = listBox->verticalScrollBar()->sizeHint().width();
   const ArcShape ring{19, 28, 34, 43, 19, 36, 19, 36, 0x0000FF};
   window.SetDrawing({ring});
   Double(window);
@@ -116,6 +119,7 @@ TEST_F(GrowingDialog, TwiceTheRoomDoublesControlsFontAndDrawing) {
   EXPECT_EQ(window.Control(150)->geometry(), QRect(list.topLeft() * 2, list.size() * 2));
   EXPECT_EQ(window.Control(101)->font().pixelSize(), 22);
   EXPECT_EQ(window.Control(150)->font().pixelSize(), 22);
+  EXPECT_EQ(listBox->verticalScrollBar()->sizeHint().width(), 2 * bar) << "the list grows whole";
   // What is drawn stays in template pixels; it is painted zoomed.
   ASSERT_EQ(window.Drawing().size(), 1u);
   const ArcShape zoomed = ZoomedArc(window.Drawing()[0], window.Zoom());
