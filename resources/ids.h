@@ -53,6 +53,7 @@ inline constexpr int kAgain = 304;
 inline constexpr int kPreviousHit = 305;  // ">>"
 inline constexpr int kOrigin = 306;
 inline constexpr int kNextHit = 307;  // "<<"
+inline constexpr int kOnThisDay = 308;  // the earlier years' texts of the opening day
 }  // namespace entries
 
 // SEARCH, "Search Diary".
@@ -159,6 +160,7 @@ inline constexpr unsigned long kReminders = 70;
 inline constexpr unsigned long kGoToDate = 90;
 inline constexpr unsigned long kPrint = 100;
 inline constexpr unsigned long kSync = 110;  // the account dialog and syncing in the window
+inline constexpr unsigned long kOnThisDay = 120;  // the earlier years of a day, diary and notes
 // Not a topic of the book: the help window's own instructions.
 inline constexpr unsigned long kUsingHelp = platform::kHelpOnHelp;
 }  // namespace help

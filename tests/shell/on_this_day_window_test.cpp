@@ -1,0 +1,117 @@
+// "On this day" as the user meets it: in the diary window beside the day's
+// text, and from the calendar window for the notes.
+#include <QAccessible>
+#include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <filesystem>
+
+#include "platform/dialog.h"
+#include "resources/ids.h"
+#include "tests/shell/cal_window_fixture.h"
+
+namespace {
+namespace entries = id::entries;
+
+class OnThisDayWindowTest : public CalWindowTest {
+ protected:
+  // Opens the diary on the selected day with Ctrl+D and runs `use` in it.
+  void InDiary(const std::function<void(platform::Dialog*)>& use) {
+    bool ran = false;
+    WhenDialogOpens([&](QWidget* dialog) {
+      ran = true;
+      use(AsDialog(dialog));
+      if (dialog->isVisible()) QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    Key(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(ran);
+  }
+
+  static QListWidget* List(platform::Dialog* dialog, int id) {
+    return qobject_cast<QListWidget*>(dialog->Control(id));
+  }
+
+  static std::vector<std::string> Lines(platform::Dialog* dialog, int id) {
+    std::vector<std::string> lines;
+    const platform::ListBox list = dialog->ListBoxControl(id);
+    for (int i = 0; i < list.Count(); ++i) lines.push_back(list.Text(i));
+    return lines;
+  }
+
+  static void ClickItem(QListWidget* list, int row) {
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(OnThisDayWindowTest, TheDiaryListsEarlierYearsAndAClickOpensThatDay) {
+  WriteFile("VESPRDAT/20190105.DIA", "Snow all day\r\nThe pass closed.");
+  WriteFile("VESPRDAT/20240105.DIA", "Back at work");
+  WriteFile("VESPRDAT/20270105.DIA", "Today's text");
+  WriteFile("VESPRDAT/20240106.DIA", "Another day");
+  Start({2027, 1, 5}, calendar::Weekday::Tuesday);
+  InDiary([&](platform::Dialog* diary) {
+    QListWidget* list = List(diary, entries::kOnThisDay);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Lines(diary, entries::kOnThisDay),
+              (std::vector<std::string>{"2024: Back at work", "2019: Snow all day"}));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name),
+              "On this day");
+    // The specified controls keep their places; the list stands to their right.
+    EXPECT_GT(list->geometry().left(), diary->Control(entries::kText)->geometry().right());
+
+    // Keyboard: the list is the last stop of the tab order, before the text.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+
+    ClickItem(list, 1);
+    EXPECT_EQ(diary->ControlText(entries::kHeading), "Fifth day of Janurary, 2019");
+    EXPECT_EQ(diary->ControlText(entries::kText), "Snow all day\r\nThe pass closed.");
+    EXPECT_TRUE(diary->ControlEnabled(entries::kOrigin));
+    EXPECT_FALSE(diary->ControlEnabled(entries::kSearch));
+
+    // The arrow keys open the other years too.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(diary->ControlText(entries::kText), "Back at work");
+
+    Click(diary, entries::kOrigin);
+    EXPECT_EQ(diary->ControlText(entries::kHeading),
+              "Tuesday, the Fifth day of Janurary, 2027");
+    EXPECT_EQ(diary->ControlText(entries::kText), "Today's text");
+    EXPECT_EQ(Lines(diary, entries::kOnThisDay).size(), 2u);
+  });
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(OnThisDayWindowTest, OkOnARecalledDaySavesThatDayOnly) {
+  WriteFile("VESPRDAT/20190105.DIA", "Snow all day");
+  WriteFile("VESPRDAT/20270105.DIA", "Today's text");
+  Start({2027, 1, 5}, calendar::Weekday::Tuesday);
+  InDiary([&](platform::Dialog* diary) {
+    ClickItem(List(diary, entries::kOnThisDay), 0);
+    auto* text = qobject_cast<QPlainTextEdit*>(diary->Control(entries::kText));
+    text->moveCursor(QTextCursor::End);
+    QTest::keyClicks(text, ", and wind.");
+    Click(diary, id::kOk);
+  });
+  EXPECT_EQ(ReadFile("VESPRDAT/20190105.DIA"), "Snow all day, and wind.");
+  EXPECT_EQ(ReadFile("VESPRDAT/20270105.DIA"), "Today's text");
+}
+
+TEST_F(OnThisDayWindowTest, AnUnreadableDayIsNamedOnceAndTheOthersListed) {
+  WriteFile("VESPRDAT/20190105.DIA", "Snow all day");
+  std::filesystem::create_directories("VESPRDAT/20200105.DIA");
+  Start({2027, 1, 5}, calendar::Weekday::Tuesday);
+  InDiary([&](platform::Dialog* diary) {
+    EXPECT_EQ(Lines(diary, entries::kOnThisDay),
+              (std::vector<std::string>{"2019: Snow all day"}));
+    Click(diary, entries::kOrigin);
+  });
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].text.find("VESPRDAT/20200105.DIA"), std::string::npos) << boxes_[0].text;
+}
+
+}  // namespace
