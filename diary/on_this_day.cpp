@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "calendar/recalled_days.h"
-#include "diary/day_directory.h"
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
 #include "storage/perceived_characters.h"
 #include "storage/text_encoding.h"
+#include "storage/open_directory.h"
 #include "storage/whole_file.h"
 
 namespace diary {
@@ -73,7 +73,7 @@ std::string FirstLineOf(std::string_view fileText, std::size_t characters) {
 RecalledTexts RecallDiaryTexts(const std::string& dataDirectory, const calendar::Date& day,
                                DiaryTextBlock& block) {
   RecalledTexts found;
-  const DayDirectory directory(dataDirectory);
+  const storage::OpenDirectory directory(dataDirectory);
   if (directory.fd() < 0) {
     // No data directory is no diary; one that cannot be opened is told.
     const int error = errno;

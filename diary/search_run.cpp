@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "diary/block_read.h"
-#include "diary/day_directory.h"
 #include "diary/search.h"
+#include "storage/open_directory.h"
 #include "storage/whole_file.h"
 
 namespace diary {
@@ -45,7 +45,7 @@ SearchResult RunSearch(SearchState& state, const std::string& dataDirectory,
 
   // Each date's file is opened relative to the data directory, opened once
   // per run: no path is built or resolved per date.
-  const DayDirectory directory(dataDirectory);
+  const storage::OpenDirectory directory(dataDirectory);
   if (directory.fd() < 0 && !IsMissing(errno)) {
     // Nothing was examined, so the date stays the next one for "Again".
     const int error = errno;

@@ -4,20 +4,20 @@
 
 #include <string>
 
-namespace diary {
+namespace storage {
 
-// The data directory opened once for a walk over many day files, so each
-// file is opened relative to it and no path is built or resolved per date.
-// Closed on every way out.
-class DayDirectory {
+// A directory (the data directory) opened once for a walk over many of its
+// files, so each is opened relative to it and no path is built or resolved
+// per file. Closed on every way out.
+class OpenDirectory {
  public:
-  explicit DayDirectory(const std::string& path)
+  explicit OpenDirectory(const std::string& path)
       : fd_(::open(path.empty() ? "." : path.c_str(), kFlags)) {}
-  ~DayDirectory() {
+  ~OpenDirectory() {
     if (fd_ >= 0) ::close(fd_);
   }
-  DayDirectory(const DayDirectory&) = delete;
-  DayDirectory& operator=(const DayDirectory&) = delete;
+  OpenDirectory(const OpenDirectory&) = delete;
+  OpenDirectory& operator=(const OpenDirectory&) = delete;
   int fd() const { return fd_; }  // -1, with errno set, when it could not be opened
 
  private:
@@ -29,4 +29,4 @@ class DayDirectory {
   int fd_;
 };
 
-}  // namespace diary
+}  // namespace storage
