@@ -75,6 +75,12 @@ inline constexpr int kBack = 413;
 inline constexpr int kForward = 414;
 }  // namespace search
 
+// ONTHISDAY, "On This Day": the notes of the selected day in earlier years.
+namespace onthisday {
+inline constexpr int kHeading = 851;
+inline constexpr int kNotes = 852;
+}  // namespace onthisday
+
 // ABOUT, "About Vespria".
 namespace about {
 inline constexpr int kOkButton = 802;
@@ -109,6 +115,7 @@ inline constexpr int kPaste = 1203;
 inline constexpr int kDelete = 1204;
 inline constexpr int kNotes = 1205;
 inline constexpr int kDiary = 1206;
+inline constexpr int kOnThisDay = 1207;  // the notes of the selected day in earlier years
 inline constexpr int kPrevDay = 1301;
 inline constexpr int kNextDay = 1302;
 inline constexpr int kPrevMonth = 1311;

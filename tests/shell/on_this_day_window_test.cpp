@@ -115,3 +115,74 @@ TEST_F(OnThisDayWindowTest, AnUnreadableDayIsNamedOnceAndTheOthersListed) {
 }
 
 }  // namespace
+
+namespace {
+namespace onthisday = id::onthisday;
+
+// Edit, On This Day...: opens over the calendar window and runs `use` in it.
+class NotesOnThisDayTest : public OnThisDayWindowTest {
+ protected:
+  void InOnThisDay(const std::function<void(platform::Dialog*)>& use) {
+    bool ran = false;
+    WhenDialogOpens([&](QWidget* dialog) {
+      ran = true;
+      use(AsDialog(dialog));
+      if (dialog->isVisible()) QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    TriggerMenu({"&Edit", "On &This Day..."});
+    ASSERT_TRUE(ran);
+  }
+};
+
+TEST_F(NotesOnThisDayTest, ListsEarlierYearsNotesAndGoesToTheChosenDay) {
+  WriteFile("VESPRDAT/MN20191.MDB", "0510:00 AM Dentist\n059:30 AM Train\n");
+  WriteFile("VESPRDAT/MN20241.MDB", "053:15 PM Call the bank\n");
+  WriteFile("VESPRDAT/MN20271.MDB", "058:00 AM Today\n");
+  Start({2027, 1, 5}, calendar::Weekday::Tuesday);
+  const auto before = FilesUnder("VESPRDAT");
+  InOnThisDay([&](platform::Dialog* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), "On This Day");
+    EXPECT_EQ(dialog->ControlText(onthisday::kHeading), "Notes of 5 Janurary in earlier years:");
+    EXPECT_EQ(Lines(dialog, onthisday::kNotes),
+              (std::vector<std::string>{"2024: 3:15 PM Call the bank", "2019: 9:30 AM Train",
+                                        "2019: 10:00 AM Dentist"}));
+    EXPECT_EQ(QApplication::focusWidget(), List(dialog, onthisday::kNotes));
+    // Down to the second line with the keys, Enter goes there.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+  });
+  EXPECT_EQ(state().calendar.cursor.SelectedDate(), (calendar::Date{2019, 1, 5}));
+  EXPECT_EQ(Caption(), "Janurary,2019");
+  EXPECT_EQ(FilesUnder("VESPRDAT"), before) << "read only";
+}
+
+TEST_F(NotesOnThisDayTest, ADoubleClickGoesThereAndCancelStays) {
+  WriteFile("VESPRDAT/MN20242.MDB", "299:00 AM Leap day\n");
+  Start({2027, 2, 28}, calendar::Weekday::Sunday);
+  InOnThisDay([&](platform::Dialog* dialog) {
+    EXPECT_EQ(Lines(dialog, onthisday::kNotes),
+              (std::vector<std::string>{"2024, 29 February: 9:00 AM Leap day"}));
+    Click(dialog, id::kCancel);
+  });
+  EXPECT_EQ(state().calendar.cursor.SelectedDate(), (calendar::Date{2027, 2, 28}));
+  InOnThisDay([&](platform::Dialog* dialog) {
+    QListWidget* list = List(dialog, onthisday::kNotes);
+    const QRect rect = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+  });
+  EXPECT_EQ(state().calendar.cursor.SelectedDate(), (calendar::Date{2024, 2, 29}));
+}
+
+TEST_F(NotesOnThisDayTest, NoEarlierNotesIsSaid) {
+  Start({2027, 1, 5}, calendar::Weekday::Tuesday);
+  InOnThisDay([&](platform::Dialog* dialog) {
+    EXPECT_EQ(dialog->ControlText(onthisday::kHeading), "No notes of 5 Janurary in earlier years.");
+    Click(dialog, id::kOk);
+  });
+  EXPECT_EQ(state().calendar.cursor.SelectedDate(), (calendar::Date{2027, 1, 5}));
+}
+
+}  // namespace
