@@ -2,13 +2,14 @@
 // and Edit, On This Day... make it, and prints the lines and the time.
 //
 //   on_this_day DIR YYYY-MM-DD [ROUNDS=20]
+#include "diary/on_this_day.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "calendar/date.h"
-#include "diary/on_this_day.h"
 #include "notes/recalled_notes.h"
 
 int main(int argc, char** argv) {

@@ -8,9 +8,9 @@
 #include "calendar/recalled_days.h"
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
+#include "storage/open_directory.h"
 #include "storage/perceived_characters.h"
 #include "storage/text_encoding.h"
-#include "storage/open_directory.h"
 #include "storage/whole_file.h"
 
 namespace diary {
@@ -34,8 +34,8 @@ std::string_view AtWordEnd(std::string_view cut) {
 }
 
 // Reads the day's file when it is there; false when there is nothing to list.
-bool ReadRecalledDay(int directoryFd, const std::string& dataDirectory,
-                     const calendar::Date& date, DiaryTextBlock& block, RecalledTexts& found) {
+bool ReadRecalledDay(int directoryFd, const std::string& dataDirectory, const calendar::Date& date,
+                     DiaryTextBlock& block, RecalledTexts& found) {
   char name[kDiaryNameSize];
   MakeDiaryBareName(date, name);
   // A failed open is the cheap common case: most years have no text that day.
@@ -68,6 +68,13 @@ std::string FirstLineOf(std::string_view fileText, std::size_t characters) {
   const std::size_t cut = storage::CharacterCutPoint(line, characters, line.size());
   if (cut >= line.size()) return std::string(line);
   return std::string(AtWordEnd(line.substr(0, cut))) + std::string(kEllipsis);
+}
+
+Notice LeaveTypedTextNotice(const calendar::Date& recalled) {
+  return {
+      "Diary Entry",
+      "What you typed is not saved. Show " + std::to_string(recalled.year) + "'s day and leave it?",
+      NoticeIcon::Question};
 }
 
 RecalledTexts RecallDiaryTexts(const std::string& dataDirectory, const calendar::Date& day,

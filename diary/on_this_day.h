@@ -6,6 +6,7 @@
 
 #include "calendar/date.h"
 #include "diary/diary_buffers.h"
+#include "diary/shown_day.h"
 
 namespace diary {
 
@@ -28,7 +29,7 @@ struct RecalledText {
 };
 
 struct [[nodiscard]] RecalledTexts {
-  std::vector<RecalledText> days;    // newest first
+  std::vector<RecalledText> days;       // newest first
   std::vector<std::string> unreadable;  // each file there that could not be read, once, in words
 };
 
@@ -41,5 +42,10 @@ struct [[nodiscard]] RecalledTexts {
 // nothing.
 RecalledTexts RecallDiaryTexts(const std::string& dataDirectory, const calendar::Date& day,
                                DiaryTextBlock& block);
+
+// Asked before a line of "On this day" replaces a text the user typed into
+// and has not saved: a glance at another year should not cost it. Yes shows
+// the recalled day.
+Notice LeaveTypedTextNotice(const calendar::Date& recalled);
 
 }  // namespace diary

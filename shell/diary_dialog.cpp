@@ -1,5 +1,7 @@
 #include "shell/diary_dialog.h"
 
+#include <QTimer>
+
 #include "diary/button_bar.h"
 #include "diary/date_heading.h"
 #include "diary/diary_file_name.h"
@@ -75,8 +77,8 @@ void TDiaryDialog::ShowOnThisDay() {
   diary::RecalledTexts found;
   {
     platform::WaitCursor wait;
-    found = diary::RecallDiaryTexts(state_.dataDirectory,
-                                    state_.calendar.cursor.SelectedDate(), diary_.block);
+    found = diary::RecallDiaryTexts(state_.dataDirectory, state_.calendar.cursor.SelectedDate(),
+                                    diary_.block);
   }
   platform::ListBox list = ListBoxControl(entries::kOnThisDay);
   list.Clear();
@@ -98,6 +100,15 @@ void TDiaryDialog::ShowOnThisDay() {
 void TDiaryDialog::ShowRecalledDay(int line) {
   if (line < 0 || line >= static_cast<int>(recalled_.size())) return;
   const calendar::Date& date = recalled_[static_cast<std::size_t>(line)];
+  if (ControlModified(entries::kText) && !Ask(diary::LeaveTypedTextNotice(date))) {
+    // The typed text stays, and so does the line of the day it belongs to;
+    // once the click is done, since the list selects the clicked line after
+    // telling of it.
+    QTimer::singleShot(0, this,
+                       [this] { ListBoxControl(entries::kOnThisDay).Select(recalledLine_); });
+    return;
+  }
+  recalledLine_ = line;
   ShowOtherDay(date, diary::MakeDiaryFileName(state_.dataDirectory, date), false);
   UpdateBar(diary::BarEvent::Recalled);
 }
@@ -143,6 +154,7 @@ bool TDiaryDialog::Ask(const diary::Notice& notice) {
 
 void TDiaryDialog::HandleOrigin() {
   ShowOpeningDay();
+  recalledLine_ = -1;
   ListBoxControl(entries::kOnThisDay).Select(-1);
 }
 

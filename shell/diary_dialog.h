@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "calendar/date.h"
-
 #include "diary/button_bar.h"
 #include "diary/diary_text.h"
 #include "diary/shown_day.h"
@@ -65,4 +64,5 @@ class TDiaryDialog : public platform::Dialog {
   AppState& state_;
   DiaryState& diary_;
   std::vector<calendar::Date> recalled_;  // the day of each line of "On this day"
+  int recalledLine_ = -1;                 // the line whose day is shown, -1 for none
 };

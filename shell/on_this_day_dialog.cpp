@@ -21,9 +21,8 @@ TOnThisDayDialog::TOnThisDayDialog(const std::string& dataDirectory, const calen
   });
   OnNotify(id::kOk, OnClick([this] { Ok(); }));
   OnNotify(id::kCancel, OnClick([this] { EndDialog(platform::kResultCancel); }));
-  OnNotify(id::kHelp, OnClick([this] {
-    platform::ShowHelp(this, kHelpFile, id::help::kOnThisDay);
-  }));
+  OnNotify(id::kHelp,
+           OnClick([this] { platform::ShowHelp(this, kHelpFile, id::help::kOnThisDay); }));
 }
 
 void TOnThisDayDialog::SetupWindow() {

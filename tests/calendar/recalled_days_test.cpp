@@ -41,8 +41,7 @@ TEST(RecalledDays, FollowTheCalendarsOwnLeapRule) {
       {"no such day", {2027, 2, 30}, {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FirstRecalled(c.day, c.first.size() + (c.first.empty() ? 1 : 0)), c.first)
-        << c.what;
+    EXPECT_EQ(FirstRecalled(c.day, c.first.size() + (c.first.empty() ? 1 : 0)), c.first) << c.what;
   }
 }
 

@@ -67,7 +67,10 @@ TEST_F(OnThisDayTest, ListsEarlierYearsNewestFirstWithTheStartOfTheirText) {
        {2027, 6, 1},
        {{{2007, 6, 1}, "First diary day"}, {{2008, 6, 1}, "Second year"}},
        {"2008: Second year", "2007: First diary day"}},
-      {"the first year of the calendar", {1001, 6, 1}, {{{1000, 6, 1}, "Oldest"}}, {"1000: Oldest"}},
+      {"the first year of the calendar",
+       {1001, 6, 1},
+       {{{1000, 6, 1}, "Oldest"}},
+       {"1000: Oldest"}},
       {"nothing before the first year", {1000, 6, 1}, {{{1001, 6, 1}, "Later"}}, {}},
       {"an empty or blank text is no day to recall",
        {2027, 3, 5},
@@ -75,10 +78,17 @@ TEST_F(OnThisDayTest, ListsEarlierYearsNewestFirstWithTheStartOfTheirText) {
        {"2024: Late start"}},
       {"UTF-8 after its mark and Windows-1252 read in their own encodings",
        {2027, 4, 2},
-       {{{2026, 4, 2}, "\xEF\xBB\xBF" "Caf\xC3\xA9 \xE2\x98\x95 in K\xC3\xB8" "benhavn\r\nmore"},
-        {{2025, 4, 2}, "Caf\xE9 au lait \x96 \x80" "5\r\n"}},
-       {"2026: Caf\xC3\xA9 \xE2\x98\x95 in K\xC3\xB8" "benhavn",
-        "2025: Caf\xC3\xA9 au lait \xE2\x80\x93 \xE2\x82\xAC" "5"}},
+       {{{2026, 4, 2},
+         "\xEF\xBB\xBF"
+         "Caf\xC3\xA9 \xE2\x98\x95 in K\xC3\xB8"
+         "benhavn\r\nmore"},
+        {{2025, 4, 2},
+         "Caf\xE9 au lait \x96 \x80"
+         "5\r\n"}},
+       {"2026: Caf\xC3\xA9 \xE2\x98\x95 in K\xC3\xB8"
+        "benhavn",
+        "2025: Caf\xC3\xA9 au lait \xE2\x80\x93 \xE2\x82\xAC"
+        "5"}},
       {"a long first line is cut at a word with an ellipsis",
        {2027, 5, 9},
        {{{2026, 5, 9}, kLong}},
@@ -95,8 +105,9 @@ TEST_F(OnThisDayTest, ListsEarlierYearsNewestFirstWithTheStartOfTheirText) {
 
 TEST_F(OnThisDayTest, CountsCharactersAsAPersonDoes) {
   // A family emoji is 25 bytes and one character; a combining accent joins its letter.
-  const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F"
-                             "\x91\xA7\xE2\x80\x8D\xF0\x9F\x91\xA6";
+  const std::string family =
+      "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F"
+      "\x91\xA7\xE2\x80\x8D\xF0\x9F\x91\xA6";
   const std::string accented = "e\xCC\x81";
   std::string line;
   for (int i = 0; i < 5; ++i) line += family + accented;

@@ -57,8 +57,7 @@ TEST_F(OnThisDayWindowTest, TheDiaryListsEarlierYearsAndAClickOpensThatDay) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(Lines(diary, entries::kOnThisDay),
               (std::vector<std::string>{"2024: Back at work", "2019: Snow all day"}));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name),
-              "On this day");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name), "On this day");
     // The specified controls keep their places; the list stands to their right.
     EXPECT_GT(list->geometry().left(), diary->Control(entries::kText)->geometry().right());
 
@@ -78,8 +77,7 @@ TEST_F(OnThisDayWindowTest, TheDiaryListsEarlierYearsAndAClickOpensThatDay) {
     EXPECT_EQ(diary->ControlText(entries::kText), "Back at work");
 
     Click(diary, entries::kOrigin);
-    EXPECT_EQ(diary->ControlText(entries::kHeading),
-              "Tuesday, the Fifth day of Janurary, 2027");
+    EXPECT_EQ(diary->ControlText(entries::kHeading), "Tuesday, the Fifth day of Janurary, 2027");
     EXPECT_EQ(diary->ControlText(entries::kText), "Today's text");
     EXPECT_EQ(Lines(diary, entries::kOnThisDay).size(), 2u);
   });
@@ -101,13 +99,34 @@ TEST_F(OnThisDayWindowTest, OkOnARecalledDaySavesThatDayOnly) {
   EXPECT_EQ(ReadFile("VESPRDAT/20270105.DIA"), "Today's text");
 }
 
+TEST_F(OnThisDayWindowTest, TypedTextIsLeftOnlyAfterAYes) {
+  WriteFile("VESPRDAT/20190105.DIA", "Snow all day");
+  Start({2027, 1, 5}, calendar::Weekday::Tuesday);
+  InDiary([&](platform::Dialog* diary) {
+    QTest::keyClicks(QApplication::focusWidget(), "Half a thought");
+    QListWidget* list = List(diary, entries::kOnThisDay);
+    platform::SetNextAnswer(platform::MessageAnswer::No);
+    ClickItem(list, 0);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, "What you typed is not saved. Show 2019's day and leave it?");
+    EXPECT_EQ(diary->ControlText(entries::kText), "Half a thought");
+    EXPECT_EQ(diary->ListBoxControl(entries::kOnThisDay).Selected(), -1);
+    EXPECT_TRUE(diary->ControlEnabled(entries::kSearch)) << "still the opening day";
+
+    platform::SetNextAnswer(platform::MessageAnswer::Yes);
+    ClickItem(list, 0);
+    EXPECT_EQ(boxes_.size(), 2u);
+    EXPECT_EQ(diary->ControlText(entries::kText), "Snow all day");
+  });
+  EXPECT_FALSE(std::filesystem::exists("VESPRDAT/20270105.DIA"));
+}
+
 TEST_F(OnThisDayWindowTest, AnUnreadableDayIsNamedOnceAndTheOthersListed) {
   WriteFile("VESPRDAT/20190105.DIA", "Snow all day");
   std::filesystem::create_directories("VESPRDAT/20200105.DIA");
   Start({2027, 1, 5}, calendar::Weekday::Tuesday);
   InDiary([&](platform::Dialog* diary) {
-    EXPECT_EQ(Lines(diary, entries::kOnThisDay),
-              (std::vector<std::string>{"2019: Snow all day"}));
+    EXPECT_EQ(Lines(diary, entries::kOnThisDay), (std::vector<std::string>{"2019: Snow all day"}));
     Click(diary, entries::kOrigin);
   });
   ASSERT_EQ(boxes_.size(), 1u);
