@@ -34,6 +34,9 @@ TEST(RecalledDays, FollowTheCalendarsOwnLeapRule) {
        {"2027-02-28", "2026-02-28", "2025-02-28", "2024-02-28"}},
       // Every fourth year, centuries too: 2100 has a 29 February here.
       {"a century's leap day", {2101, 2, 28}, {"2100-02-29", "2100-02-28", "2099-02-28"}},
+      {"28 February of 2100, a leap year here: its own day only",
+       {2100, 2, 28},
+       {"2099-02-28", "2098-02-28", "2097-02-28", "2096-02-28"}},
       {"1 March stays itself", {2025, 3, 1}, {"2024-03-01", "2023-03-01"}},
       {"31st only in months that have one", {2027, 3, 31}, {"2026-03-31", "2025-03-31"}},
       {"the first year of the calendar has none before it", {kFirstYear, 6, 1}, {}},
