@@ -65,9 +65,8 @@ RecalledNotes RecallNotes(NotesStore& scratch, const std::string& dataDirectory,
 }
 
 std::string RecalledNotesHeading(const calendar::Date& day, bool any) {
-  const std::string which =
-      std::to_string(day.day) + " " +
-      (day.month >= 1 && day.month <= 12 ? calendar::kMonthNames[day.month - 1] : "");
+  // A new text, not the window's caption: the month as English spells it.
+  const std::string which = std::to_string(day.day) + " " + calendar::EnglishMonthName(day.month);
   return any ? "Notes of " + which + " in earlier years:"
              : "No notes of " + which + " in earlier years.";
 }

@@ -79,7 +79,7 @@ TEST_F(RecalledNotesTest, AnUnreadableMonthIsSkippedAndNamedOnce) {
 }
 
 TEST_F(RecalledNotesTest, HeadingSaysWhetherThereAreAny) {
-  EXPECT_EQ(RecalledNotesHeading({2027, 1, 5}, true), "Notes of 5 Janurary in earlier years:");
+  EXPECT_EQ(RecalledNotesHeading({2027, 1, 5}, true), "Notes of 5 January in earlier years:");
   EXPECT_EQ(RecalledNotesHeading({2027, 2, 28}, false),
             "No notes of 28 February in earlier years.");
 }

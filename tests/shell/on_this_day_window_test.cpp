@@ -161,7 +161,7 @@ TEST_F(NotesOnThisDayTest, ListsEarlierYearsNotesAndGoesToTheChosenDay) {
   const auto before = FilesUnder("VESPRDAT");
   InOnThisDay([&](platform::Dialog* dialog) {
     EXPECT_EQ(dialog->windowTitle(), "On This Day");
-    EXPECT_EQ(dialog->ControlText(onthisday::kHeading), "Notes of 5 Janurary in earlier years:");
+    EXPECT_EQ(dialog->ControlText(onthisday::kHeading), "Notes of 5 January in earlier years:");
     EXPECT_EQ(Lines(dialog, onthisday::kNotes),
               (std::vector<std::string>{"2024: 3:15 PM Call the bank", "2019: 9:30 AM Train",
                                         "2019: 10:00 AM Dentist"}));
@@ -198,7 +198,7 @@ TEST_F(NotesOnThisDayTest, ADoubleClickGoesThereAndCancelStays) {
 TEST_F(NotesOnThisDayTest, NoEarlierNotesIsSaid) {
   Start({2027, 1, 5}, calendar::Weekday::Tuesday);
   InOnThisDay([&](platform::Dialog* dialog) {
-    EXPECT_EQ(dialog->ControlText(onthisday::kHeading), "No notes of 5 Janurary in earlier years.");
+    EXPECT_EQ(dialog->ControlText(onthisday::kHeading), "No notes of 5 January in earlier years.");
     Click(dialog, id::kOk);
   });
   EXPECT_EQ(state().calendar.cursor.SelectedDate(), (calendar::Date{2027, 1, 5}));
