@@ -154,6 +154,7 @@ class TCalWindow : public platform::Dialog {
   void KeepWindowSize();
 
   void CMDiary();
+  void CMOnThisDay();
   void CMReminders();
   void CMPrint();
   void CMExit();
