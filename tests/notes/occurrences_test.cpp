@@ -183,6 +183,13 @@ TEST_F(OccurrencesTest, ExceptionsAreHonouredAsMoments) {
       {"a RECURRENCE-ID in UTC replaces the zone's occurrence",
        Event("b", berlin) + Event("b", "RECURRENCE-ID:20240112T090000Z\nDTSTART:20240113T120000Z\n"),
        {2024, 1, 12}, {2024, 1, 13}, {{{2024, 1, 13}, 12, true}}},
+      {"a floating EXDATE takes the zone's occurrence at that wall-clock time",
+       Event("b", berlin + "EXDATE:20240112T100000\n"), {2024, 1, 12}, {2024, 1, 19},
+       {{{2024, 1, 19}, 9, false}}},
+      {"a zoned RECURRENCE-ID replaces the floating occurrence at that wall-clock time",
+       Event("a", daily) + Event("a", "RECURRENCE-ID;TZID=Europe/Berlin:20240111T090000\n"
+                                      "DTSTART;TZID=Europe/Berlin:20240111T150000\n"),
+       {2024, 1, 11}, {2024, 1, 11}, {{{2024, 1, 11}, 14, true}}},
       // 04:00 in New York is 09:00 UTC, not 04:00 in the start's Berlin.
       {"an RDATE in a zone of its own",
        Event("c", "DTSTART;TZID=Europe/Berlin:20240105T100000\n"
@@ -232,6 +239,9 @@ TEST_F(OccurrencesTest, AllDayNotesShowOnEachOfTheirDays) {
       {"every year over the year end, both days",
        "DTSTART;VALUE=DATE:20241231\nDTEND;VALUE=DATE:20250102\nRRULE:FREQ=YEARLY\n", {2025, 12, 30},
        {2026, 1, 2}, {{{2025, 12, 31}, 1, 2}, {{2026, 1, 1}, 2, 2}}},
+      {"a yearly trip of three days, asked from its third",
+       "DTSTART;VALUE=DATE:20240710\nDTEND;VALUE=DATE:20240713\nRRULE:FREQ=YEARLY\n", {2026, 7, 12},
+       {2026, 7, 12}, {{{2026, 7, 12}, 3, 3}}},
   };
   for (const SpanCase& c : cases) {
     SCOPED_TRACE(c.name);
