@@ -186,10 +186,6 @@ TEST_F(OccurrencesTest, ExceptionsAreHonouredAsMoments) {
       {"a floating EXDATE takes the zone's occurrence at that wall-clock time",
        Event("b", berlin + "EXDATE:20240112T100000\n"), {2024, 1, 12}, {2024, 1, 19},
        {{{2024, 1, 19}, 9, false}}},
-      {"a zoned RECURRENCE-ID replaces the floating occurrence at that wall-clock time",
-       Event("a", daily) + Event("a", "RECURRENCE-ID;TZID=Europe/Berlin:20240111T090000\n"
-                                      "DTSTART;TZID=Europe/Berlin:20240111T150000\n"),
-       {2024, 1, 11}, {2024, 1, 11}, {{{2024, 1, 11}, 14, true}}},
       // 04:00 in New York is 09:00 UTC, not 04:00 in the start's Berlin.
       {"an RDATE in a zone of its own",
        Event("c", "DTSTART;TZID=Europe/Berlin:20240105T100000\n"

@@ -1,0 +1,102 @@
+// The model test of the sync: random sequences of steps on two machines and
+// a server (adds, changes and deletes anywhere, syncs with and without
+// faults, a lost state, an emptied side, the phone's changes), each checked
+// after every sync: nothing the user kept is lost, nothing is doubled, a
+// second sync writes nothing, and the sides agree once conflicts are settled.
+//
+// CI runs a fixed number of sequences from a fixed seed. Longer runs:
+//   SYNC_MODEL_SEQUENCES=20000 SYNC_MODEL_SEED=7 build/tests/sync/sync_local_tests --gtest_filter='SyncModel.*'
+// A sequence that fails is shrunk and printed as a case for the table below.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "tests/sync/sync_model.h"
+
+namespace calsync_test {
+namespace {
+
+// The guard against emptying a side: until the engine keeps to it, an
+// emptied side stands for the user deleting everything there. On, it is an
+// accident that a sync must not carry over without asking.
+constexpr bool kGuardChecked = false;
+
+int FromEnvironment(const char* name, int fallback) {
+  const char* value = getenv(name);
+  return value && *value ? atoi(value) : fallback;
+}
+
+TEST(SyncModel, RandomSequencesKeepWhatTheUserKept) {
+  const ModelOptions options{kGuardChecked || FromEnvironment("SYNC_MODEL_GUARD", 0) != 0};
+  const int sequences = FromEnvironment("SYNC_MODEL_SEQUENCES", 150);
+  const int seed = FromEnvironment("SYNC_MODEL_SEED", 1);
+  int failures = 0;
+  for (int i = 0; i < sequences; ++i) {
+    const ModelCase c = RandomCase(static_cast<uint32_t>(seed + i));
+    const std::string failed = RunModelCase(c, options);
+    if (failed.empty() || ++failures > 3) continue;  // the first few shrunk and shown
+    const ModelCase shrunk = ShrinkModelCase(c, options);
+    ADD_FAILURE() << "sequence " << seed + i << " failed " << failed << "\nshrunk to\n"
+                  << Describe(shrunk) << "\nwhich fails " << RunModelCase(shrunk, options);
+  }
+  EXPECT_EQ(failures, 0) << "of " << sequences << " sequences from seed " << seed;
+}
+
+// Sequences that once failed, shrunk.
+const ModelCase kRegressions[] = {
+    // The listing after the sync's own writes failed: the old token was kept,
+    // so the next sync saved a newer one (a state file written by a second
+    // sync, which the model allows after a fault and no further).
+    ModelCase{ServerKind::SyncTokens, {
+        {StepKind::Add, Place::MachineA, Fault::None, 42},
+        {StepKind::Sync, Place::MachineA, Fault::Fails, 34},
+    }},
+};
+
+TEST(SyncModel, SequencesThatOnceFailedHold) {
+  for (const ModelCase& c : kRegressions) EXPECT_EQ(RunModelCase(c, ModelOptions{kGuardChecked}), "") << Describe(c);
+}
+
+// Faults the model found that are not fixed yet; each case fails today.
+// An item taken from the server by a sync that kept the old token (another
+// item was a conflict) and then deleted on the server is never deleted
+// here: the next listing since that token names it nowhere, and the state
+// does not know it came since the token.
+const ModelCase kKnownFaults[] = {
+    ModelCase{ServerKind::SyncTokens, {
+        {StepKind::Add, Place::Server, Fault::None, 62},
+        {StepKind::Sync, Place::MachineB, Fault::None, 53},
+        {StepKind::Change, Place::MachineB, Fault::None, 23},
+        {StepKind::Empty, Place::Server, Fault::None, 54},
+        {StepKind::Add, Place::MachineA, Fault::None, 52},
+        {StepKind::Sync, Place::MachineA, Fault::None, 29},
+        {StepKind::Sync, Place::MachineB, Fault::None, 56},
+        {StepKind::Delete, Place::Server, Fault::None, 4},
+    }},
+    ModelCase{ServerKind::SyncTokens, {
+        {StepKind::Add, Place::MachineA, Fault::None, 55},
+        {StepKind::Sync, Place::MachineA, Fault::None, 38},
+        {StepKind::Add, Place::MachineB, Fault::None, 49},
+        {StepKind::Sync, Place::MachineB, Fault::None, 0},
+        {StepKind::Empty, Place::MachineA, Fault::None, 32},
+        {StepKind::Change, Place::Server, Fault::None, 38},
+        {StepKind::Sync, Place::MachineA, Fault::None, 44},
+        {StepKind::Empty, Place::MachineB, Fault::None, 13},
+    }},
+    ModelCase{ServerKind::SyncTokens, {
+        {StepKind::Add, Place::Server, Fault::None, 23},
+        {StepKind::Sync, Place::MachineB, Fault::None, 48},
+        {StepKind::Add, Place::Server, Fault::None, 0},
+        {StepKind::Change, Place::Server, Fault::None, 4},
+        {StepKind::Delete, Place::MachineB, Fault::None, 58},
+        {StepKind::Sync, Place::MachineB, Fault::None, 19},
+        {StepKind::Empty, Place::Server, Fault::None, 13},
+    }},
+};
+
+// Run with --gtest_also_run_disabled_tests; moved to kRegressions once fixed.
+TEST(SyncModel, DISABLED_KnownFaultsAreFixed) {
+  for (const ModelCase& c : kKnownFaults) EXPECT_EQ(RunModelCase(c, ModelOptions{kGuardChecked}), "") << Describe(c);
+}
+
+}  // namespace
+}  // namespace calsync_test
