@@ -7,7 +7,6 @@
 #include <random>
 #include <set>
 
-#include "sync/rules/deletion_guard.h"
 #include "tests/sync/sync_model_world.h"
 
 namespace calsync_test {
@@ -101,7 +100,8 @@ class ModelRun {
   }
 
   std::string EmptyStep(const ModelStep& step) {
-    if (!options_.guardChecked) {
+    // A single note gone looks like a deletion to any guard.
+    if (!options_.guardChecked || ItemsOf(step.place).size() < 2) {
       // The user deleting everything there.
       for (const int item : ItemsOf(step.place)) deleted_.insert(item);
     } else {
@@ -166,6 +166,13 @@ class ModelRun {
         if (versions.size() > 1) return "n" + std::to_string(item) + " is held twice on one side";
       }
     }
+    // Whoever deleted them, every note of a side deleted by one sync is
+    // asked about first.
+    const bool emptiedHere = sync.report.deletedLocally > 0 && Count(here) >= 2 && hereAfter.empty();
+    const bool emptiedThere = sync.report.deletedOnServer > 0 && Count(there) >= 2 && thereAfter.empty();
+    if (options_.guardChecked && !allowed && (emptiedHere || emptiedThere)) {
+      return std::string("the sync emptied ") + (emptiedHere ? "the machine" : "the server") + " without the guard asking";
+    }
     const bool whole = sync.report.ok() && sync.report.problems.empty();
     std::set<int> before;
     for (const auto* held : {&here, &there}) {
@@ -179,11 +186,6 @@ class ModelRun {
         return "n" + std::to_string(item) + ", kept by the user, is missing after a sync that " +
                (whole ? "ran to its end" : "failed: " + sync.report.error.text.toStdString());
       }
-    }
-    if (options_.guardChecked && !allowed &&
-        (calsync::DeletesMostOf(sync.report.deletedLocally, Count(here)) ||
-         calsync::DeletesMostOf(sync.report.deletedOnServer, Count(there)))) {
-      return "most of a side was deleted without the guard asking";
     }
     return sync.report.ok() ? CheckQuietAgain(machine, sync.struck) : "";
   }
