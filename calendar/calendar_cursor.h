@@ -16,7 +16,7 @@ struct CalendarCursor {
 
   constexpr Date SelectedDate() const { return {year, month, day}; }
   constexpr YearMonth ShownMonth() const { return {year, month}; }
-  constexpr Weekday SelectedWeekday() const { return static_cast<Weekday>(weekday); }
+  constexpr Weekday SelectedWeekday() const { return WeekdayFromNumber(weekday); }
 };
 
 // The cursor and the flag that asks the next day listing to read the month's notes first.

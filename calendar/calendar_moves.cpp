@@ -12,17 +12,13 @@ int FirstOfMonthNumber(const YearMonth& month) {
   return static_cast<int>(DayNumber(Date{month.year, month.month, 1}));
 }
 
-// [0, 6]
-int Mod7(int value) {
-  return ((value % 7) + 7) % 7;
-}
-
 // Shows month: the offset moves by the days between the two firsts, so it
 // stays true to whatever weekday the clock gave the starting date.
 bool MoveToMonth(CalendarCursor& cursor, const YearMonth& month) {
   if (month.year < kFirstYear || month.year > kLastYear) return false;
   const int between = FirstOfMonthNumber(month) - FirstOfMonthNumber(cursor.ShownMonth());
-  cursor.firstCellOffset = static_cast<int16_t>(Mod7(cursor.firstCellOffset + between));
+  const Weekday first = WeekdayOfDay(cursor.firstCellOffset, 1);
+  cursor.firstCellOffset = static_cast<int16_t>(FirstCellOffsetOf(WeekdayPlus(first, between)));
   cursor.year = static_cast<int16_t>(month.year);
   cursor.month = static_cast<int16_t>(month.month);
   cursor.daysInMonth = static_cast<int16_t>(month.Days());
@@ -36,13 +32,13 @@ bool MoveToMonth(CalendarCursor& cursor, const YearMonth& month) {
 CalendarCursor CursorFromClock(const LocalClock& clock) {
   CalendarCursor cursor;
   const Date& date = clock.date;
-  const int weekday = WeekdayNumber(clock.weekday);  // [1, 7]
   cursor.year = static_cast<int16_t>(date.year);
   cursor.month = static_cast<int16_t>(date.month);
   cursor.day = static_cast<int16_t>(date.day);
-  cursor.weekday = static_cast<int16_t>(weekday);
+  cursor.weekday = static_cast<int16_t>(WeekdayNumber(clock.weekday));
   cursor.daysInMonth = static_cast<int16_t>(date.Month().Days());
-  cursor.firstCellOffset = static_cast<int16_t>(Mod7(weekday - 1 - (date.day - 1)));
+  const Weekday first = WeekdayPlus(clock.weekday, -(date.day - 1));
+  cursor.firstCellOffset = static_cast<int16_t>(FirstCellOffsetOf(first));
   return cursor;
 }
 
@@ -50,7 +46,8 @@ void SelectDayOfMonth(CalendarCursor& cursor, int day) {
   const int last = std::max<int>(1, cursor.daysInMonth);
   const int clamped = std::clamp(day, 1, last);
   cursor.day = static_cast<int16_t>(clamped);
-  cursor.weekday = static_cast<int16_t>(Mod7(cursor.firstCellOffset + clamped - 1) + 1);
+  cursor.weekday =
+      static_cast<int16_t>(WeekdayNumber(WeekdayOfDay(cursor.firstCellOffset, clamped)));
 }
 
 bool MovePrevMonth(CalendarCursor& cursor) {

@@ -21,7 +21,7 @@ LocalClock ReadLocalClock() {
   localtime_r(&now, &local);
   LocalClock clock;
   clock.date = Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-  clock.weekday = static_cast<Weekday>(local.tm_wday + 1);  // tm_wday: [0, 6], 0 = Sunday
+  clock.weekday = WeekdayFromDaysSinceSunday(local.tm_wday);
   clock.hour = local.tm_hour;
   clock.minute = local.tm_min;
   return clock;

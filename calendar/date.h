@@ -7,18 +7,12 @@
 #include <string_view>
 
 #include "calendar/calendar_rules.h"
+#include "calendar/weekday.h"
 
 // The one date type of the program, under the calendar's own rules (every
 // fourth year a leap year, centuries included), so every layer agrees with
 // the month grid on which day a number names and which weekday it falls on.
 namespace calendar {
-
-// Numbered as the month grid counts them: 1 = Sunday, 7 = Saturday.
-enum class Weekday : int { Sunday = 1, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
-
-constexpr int WeekdayNumber(Weekday weekday) {  // [1, 7]
-  return static_cast<int>(weekday);
-}
 
 struct YearMonth {
   int year = 0;   // in full
@@ -96,8 +90,7 @@ constexpr Date AddDays(const Date& date, int64_t days) {
 
 constexpr Weekday WeekdayOf(const Date& date) {
   // 1 January 2000 was a Saturday.
-  const int64_t offset = DayNumber(date) - DayNumber(Date{2000, 1, 1});
-  return static_cast<Weekday>((offset % 7 + 7 + 6) % 7 + 1);
+  return WeekdayPlus(Weekday::Saturday, DayNumber(date) - DayNumber(Date{2000, 1, 1}));
 }
 
 // "2026-12-17": the year in four digits, month and day in two.

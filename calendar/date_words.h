@@ -11,6 +11,13 @@ inline constexpr const char* kMonthNames[12] = {
     "July",     "August",   "September", "October", "November", "December",
 };
 
+// The month's name as English spells it, for the pages that are not the
+// window's own (the printout): only January's differs from the table's.
+constexpr const char* EnglishMonthName(int month) {
+  if (month < 1 || month > 12) return "";
+  return month == 1 ? "January" : kMonthNames[month - 1];
+}
+
 // By weekday [1, 7], 1 = Sunday, at index weekday - 1.
 inline constexpr const char* kWeekdayNames[7] = {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",

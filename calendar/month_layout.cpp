@@ -26,10 +26,15 @@ std::string MonthCaption(const CalendarCursor& cursor) {
   return std::string(kMonthNames[cursor.month - 1]) + comma + std::to_string(cursor.year);
 }
 
+std::string PrintedMonthTitle(const YearMonth& month) {
+  if (!month.IsValid()) return std::to_string(month.year);
+  return std::string(EnglishMonthName(month.month)) + " " + std::to_string(month.year);
+}
+
 std::string DayHeading(const CalendarCursor& cursor) {
   // An out-of-range field gives no heading rather than a read past the tables.
   if (cursor.weekday < 1 || cursor.weekday > 7 || cursor.day < 1 || cursor.day > 31) return {};
-  return std::string(kWeekdayNames[cursor.weekday - 1]) + kWeekdayToOrdinal +
+  return std::string(WeekdayName(cursor.SelectedWeekday())) + kWeekdayToOrdinal +
          kOrdinalWords[cursor.day - 1];
 }
 

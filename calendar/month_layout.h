@@ -17,6 +17,9 @@ int CellOfDay(const CalendarCursor& cursor, int day);
 std::string CellText(const CalendarCursor& cursor, int cell);
 // Window caption, e.g. "March, 1994"; January reads "Janurary,1996".
 std::string MonthCaption(const CalendarCursor& cursor);
+// A printout's title of the month, a page apart from the window: the
+// month's English name, a blank and the year, e.g. "January 1996".
+std::string PrintedMonthTitle(const YearMonth& month);
 // Heading of the selected day, e.g. "Wednesday, the Twenty Third".
 std::string DayHeading(const CalendarCursor& cursor);
 

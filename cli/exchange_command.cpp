@@ -5,6 +5,7 @@
 
 #include "calendar/clock.h"
 #include "calendar/date.h"
+#include "cli/data_in_use.h"
 #include "exchange/export_calendar.h"
 #include "exchange/import_calendar.h"
 #include "storage/data_directory_lock.h"
@@ -76,17 +77,11 @@ CommandOutcome RunImport(const std::string& dataDirectory, const std::string& fi
   }
 
   const storage::DataDirectoryLock lock(dataDirectory);
-  if (lock.outcome() == storage::DataDirectoryLock::Outcome::OtherCopy) {
+  if (const std::optional<std::string> refusal =
+          LockRefusal(lock, {"nothing was imported", "another import",
+                             "Close the window and import again, or use File, Import... in it."})) {
     outcome.status = kExitFailed;
-    outcome.error = "vespria: nothing was imported: the calendar window (or another import) is "
-                    "open on the data in " +
-                    storage::AbsoluteDirectory(dataDirectory) +
-                    ".\nClose the window and import again, or use File, Import... in it.\n";
-    return outcome;
-  }
-  if (lock.outcome() == storage::DataDirectoryLock::Outcome::NoLock) {
-    outcome.status = kExitFailed;
-    outcome.error = "vespria: nothing was imported. " + lock.message() + "\n";
+    outcome.error = "vespria: " + *refusal + "\n";
     return outcome;
   }
   const ImportSummary summary = ImportCalendar(dataDirectory, file, options);

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <optional>
 
+#include "cli/data_in_use.h"
 #include "exchange/local_time.h"
 #include "storage/data_directory_lock.h"
 #include "sync/account_settings.h"
@@ -119,14 +120,9 @@ CommandOutcome RunSync(const std::string& dataDirectory, const SyncArguments& ar
   }
 
   const storage::DataDirectoryLock lock(dataDirectory);
-  if (lock.outcome() == storage::DataDirectoryLock::Outcome::OtherCopy) {
-    return Fail(kExitFailed, "nothing was synced: the calendar window (or another import or sync) is "
-                             "open on the data in " +
-                                 storage::AbsoluteDirectory(dataDirectory) +
-                                 ".\nClose the window and sync again.");
-  }
-  if (lock.outcome() == storage::DataDirectoryLock::Outcome::NoLock) {
-    return Fail(kExitFailed, "nothing was synced. " + lock.message());
+  if (const std::optional<std::string> refusal = LockRefusal(
+          lock, {"nothing was synced", "another import or sync", "Close the window and sync again."})) {
+    return Fail(kExitFailed, *refusal);
   }
 
   // The password: from input when given, else from the secret store.

@@ -1,6 +1,7 @@
 #include "diary/date_heading.h"
 
 #include "calendar/date_words.h"
+#include "calendar/weekday.h"
 
 namespace diary {
 
@@ -46,11 +47,7 @@ std::string ShortDateHeading(const calendar::Date& date) {
 }
 
 std::string FullDateHeading(const calendar::Date& date, calendar::Weekday weekday) {
-  // By the weekday's number mod 7, so 7 (and 0) is Saturday, for any number.
-  const int number = calendar::WeekdayNumber(weekday);
-  const int mod7 = ((number % 7) + 7) % 7;
-  const int sundayFirst = (mod7 + 6) % 7;
-  return std::string(calendar::kWeekdayNames[sundayFirst]) + calendar::kWeekdayToOrdinal +
+  return std::string(calendar::WeekdayName(weekday)) + calendar::kWeekdayToOrdinal +
          ShortDateHeading(date);
 }
 

@@ -6,8 +6,8 @@
 namespace diary {
 
 // "Thursday, the Fifth day of Janurary, 1995" for the diary window's opening
-// day. The weekday is the calendar cursor's; its phrase is picked by its
-// number mod 7, so even a number outside [1, 7] names one. At most 52
+// day. The weekday is the calendar cursor's; calendar::WeekdayName takes
+// its number mod 7, so even a number outside [1, 7] names one. At most 52
 // characters for a four-digit year.
 std::string FullDateHeading(const calendar::Date& date, calendar::Weekday weekday);
 

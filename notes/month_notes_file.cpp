@@ -107,6 +107,19 @@ FileResult LoadMonthNotes(NotesStore& store, const std::string& dataDirectory,
   return result;
 }
 
+FileResult ReadMonthNotes(NotesStore& store, const std::string& dataDirectory,
+                          const calendar::YearMonth& month) {
+  EmptyNotes(store);
+  const std::string fileName = MonthNotesFileName(dataDirectory, month);
+  std::string bytes;
+  const storage::FileRead read = storage::ReadWholeFile(fileName, bytes);
+  if (read.status == storage::ReadStatus::Failed) return Failed(fileName, *read.failure);
+  if (read.status == storage::ReadStatus::Read) ReadMonthNotesRecords(store, bytes);
+  FileResult result;
+  result.fileName = fileName;
+  return result;
+}
+
 FileResult LoadMonthNotes(NotesStore& store, calendar::CalendarState& state,
                           const std::string& dataDirectory) {
   state.notesLoadPending = 0;

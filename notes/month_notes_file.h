@@ -29,6 +29,12 @@ struct [[nodiscard]] FileResult {
 FileResult LoadMonthNotes(NotesStore& store, const std::string& dataDirectory,
                           const calendar::YearMonth& month);
 
+// Reads the notes of a month for a reader beside the window (the printed
+// page of --print-pdf): as LoadMonthNotes, but it changes no file (an empty
+// one stays) and keeps nothing for a later save or merge.
+FileResult ReadMonthNotes(NotesStore& store, const std::string& dataDirectory,
+                          const calendar::YearMonth& month);
+
 // The same for the month of the cursor, clearing notesLoadPending.
 FileResult LoadMonthNotes(NotesStore& store, calendar::CalendarState& state,
                           const std::string& dataDirectory);

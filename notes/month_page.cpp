@@ -5,6 +5,7 @@
 
 #include "calendar/cell_geometry.h"
 #include "calendar/date_words.h"
+#include "calendar/weekday.h"
 #include "calendar/month_layout.h"
 #include "calendar/moon_marks.h"
 #include "notes/day_rows.h"
@@ -105,8 +106,8 @@ void AddGrid(MonthPage& page, const calendar::CalendarCursor& cursor, const Grid
   for (int column = 0; column < 7; ++column) {
     const PageBox box{grid.frame.x + column * grid.cellWidth + kPad, grid.frame.y, room,
                       grid.headingHeight};
-    const std::string name = whole ? std::string(calendar::kWeekdayNames[column])
-                                   : std::string(calendar::kWeekdayNames[column]).substr(0, 2);
+    const std::string full = calendar::WeekdayName(calendar::WeekdayOfColumn(column));
+    const std::string name = whole ? full : full.substr(0, 2);
     page.texts.push_back({PageFont::Heading, box, FitText(name, box.width, PageFont::Heading, fonts)});
   }
   const PageBox screen = ScreenCell(1);
@@ -154,9 +155,9 @@ void NotesInList(MonthPage& page, const calendar::CalendarCursor& cursor, const 
   for (int day = 1; day <= cursor.daysInMonth; ++day) {
     const std::vector<std::string> notes = NotesOfDay(store, day, occurrences);
     if (notes.empty()) continue;
-    const int weekday = (cursor.firstCellOffset + day - 1) % 7;
-    lines.push_back({PageFont::Heading,
-                     std::to_string(day) + " " + calendar::kWeekdayNames[weekday], false});
+    const calendar::Weekday weekday = calendar::WeekdayOfDay(cursor.firstCellOffset, day);
+    lines.push_back({PageFont::Heading, std::to_string(day) + " " + calendar::WeekdayName(weekday),
+                     false});
     for (const std::string& note : notes) lines.push_back({PageFont::Note, note, true});
   }
   const int columns = std::max(1, static_cast<int>(area.width / kListColumn));
@@ -224,7 +225,7 @@ MonthPage LayoutMonthPage(const calendar::CalendarCursor& cursor, const NotesSto
                           const std::vector<Occurrence>& occurrences) {
   const double captionHeight = LineOf(fonts, PageFont::Caption) * 1.5;
   const PageText caption{PageFont::Caption, {0, 0, width, captionHeight},
-                         FitText(calendar::MonthCaption(cursor), width, PageFont::Caption, fonts),
+                         FitText(calendar::PrintedMonthTitle(cursor.ShownMonth()), width, PageFont::Caption, fonts),
                          true};
   MonthPage page;
   page.texts.push_back(caption);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calendar/date_words.h"
+#include "calendar/weekday.h"
 #include "notes/events_dates.h"
 #include "notes/events_limits.h"
 
@@ -37,9 +38,10 @@ bool IsDayOnly(short encoded, icalrecurrencetype_weekday day) {
          icalrecurrencetype_day_day_of_week(encoded) == day;
 }
 
-std::string WeekdayName(icalrecurrencetype_weekday day) {
+// libical numbers weekdays as the program does, 1 = Sunday; 0 is none.
+std::string NameOfIcalWeekday(icalrecurrencetype_weekday day) {
   const int number = static_cast<int>(day);
-  return number >= 1 && number <= 7 ? calendar::kWeekdayNames[number - 1] : "";
+  return number >= 1 && number <= 7 ? calendar::WeekdayName(calendar::WeekdayFromNumber(number)) : "";
 }
 
 std::string UntilText(const icaltimetype& until) {
@@ -202,7 +204,7 @@ std::string RepeatDescription(const icalrecurrencetype* rule, const icaltimetype
       const int position = WeekdayPosition(start);
       text = "Repeats every month on the " +
              std::string(position < 0 ? "last" : kPositionWords[position - 1]) + " " +
-             WeekdayName(WeekdayOf(start));
+             NameOfIcalWeekday(WeekdayOf(start));
       break;
     }
     case RepeatChoice::EveryYear: text = "Repeats every year"; break;

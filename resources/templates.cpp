@@ -37,19 +37,21 @@ constexpr auto kCalControls = [] {
   return controls;
 }();
 
-// The note field comes first in the tab order; the repeat's controls follow
-// the time field, below the two fields, and the buttons sit under them all.
+// The tab order is the note, OK, Cancel, Help, then the time, so that
+// Shift+Tab from the note reaches the time; the repeat's controls stand
+// between Help and the time to keep it last. On the dialog they sit below
+// the two fields, and the buttons under them all.
 constexpr ControlTemplate kNotesControls[] = {
     {id::notes::kNoteField, ControlKind::Edit, "", 33, 26, 101, 12, kBorder | kTabStop},
     {id::kOk, ControlKind::Button, "Button", 5, 90, 32, 20, kTabStop | kDefault},
     {id::kCancel, ControlKind::Button, "Button", 54, 90, 32, 20, kTabStop},
     {id::kHelp, ControlKind::Button, "Button", 148, 90, 36, 24, kTabStop},
-    {id::notes::kTimeField, ControlKind::Edit, "", 33, 11, 36, 12, kBorder | kTabStop},
     {id::notes::kAllDay, ControlKind::CheckBox, "All day", 78, 12, 50, 10, kTabStop},
     {id::notes::kRepeat, ControlKind::ComboBox, "", 40, 42, 140, 13, kTabStop},
     {id::notes::kUntil, ControlKind::CheckBox, "Until", 10, 59, 30, 10, kTabStop},
     {id::notes::kUntilDate, ControlKind::Edit, "", 42, 58, 50, 12, kBorder | kTabStop,
      "Last day of the repeat"},
+    {id::notes::kTimeField, ControlKind::Edit, "", 33, 11, 36, 12, kBorder | kTabStop},
     {id::kNone, ControlKind::StaticLeft, "Time:", 10, 13, 19, 8, 0},
     {id::kNone, ControlKind::StaticLeft, "Note:", 10, 28, 18, 8, 0},
     {id::kNone, ControlKind::StaticLeft, "Repeat:", 10, 44, 28, 8, 0},

@@ -5,9 +5,9 @@
 #include "calendar/calendar_moves.h"
 #include "calendar/clock.h"
 #include "platform/help.h"
+#include "reminders/agent_start.h"
 #include "resources/help_book.h"
 #include "resources/menu.h"
-#include "shell/reminder_agent_start.h"
 #include "shell/window_day_service.h"
 
 TCalApp::TCalApp(std::string dataDirectory) {
@@ -34,8 +34,8 @@ int TCalApp::Run() {
   (void)dayService.Register();
   // Only the agent announces reminders; the window makes sure one runs.
   if (!state_.program.empty()) {
-    StartReminderAgentIfNone(QString::fromStdString(state_.dataDirectory),
-                             QString::fromStdString(state_.program));
+    reminders::StartReminderAgentIfNone(QString::fromStdString(state_.dataDirectory),
+                                        QString::fromStdString(state_.program));
   }
   return QApplication::exec();
 }

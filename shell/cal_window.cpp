@@ -12,8 +12,8 @@
 #include "resources/ids.h"
 #include "resources/menu.h"
 #include "resources/templates.h"
+#include "settings/schedule_settings_store.h"
 #include "shell/diary_dialog.h"
-#include "shell/schedule_settings_store.h"
 
 TCalWindow::TCalWindow(AppState& state, QWidget* parent)
     : platform::Dialog(kCalTemplate, parent),

@@ -3,10 +3,11 @@
 #include "calendar/clock.h"
 #include "shell/cal_window.h"
 #include "shell/go_to_date_dialog.h"
-#include "shell/opening_day.h"
+#include "calendar/opening_day.h"
 
 bool TCalWindow::ShowDate(const QString& isoDate) {
-  const std::optional<calendar::CalendarCursor> cursor = CursorOfIsoDate(isoDate);
+  const std::optional<calendar::CalendarCursor> cursor =
+      calendar::CursorOfIsoDate(isoDate.toStdString());
   if (!cursor || !ShowCursor(*cursor)) return false;
   if (isMinimized()) showNormal();
   raise();
@@ -29,7 +30,7 @@ void TCalWindow::CMGoToDate() {
   TGoToDateDialog dialog(cursor.SelectedDate(), calendar::ReadLocalClock().date.year, this);
   if (dialog.exec() == QDialog::Accepted) {
     // The dialog took only a date of the calendar's years.
-    if (const std::optional<calendar::CalendarCursor> chosen = CursorOfDate(dialog.Chosen())) {
+    if (const auto chosen = calendar::CursorOfDate(dialog.Chosen())) {
       ShowCursor(*chosen);
     }
   }

@@ -13,7 +13,7 @@ void TCalWindow::CMPrint() {
   const calendar::CalendarCursor& cursor = state_.calendar.cursor;
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(DefaultMonthPageLayout());
-  printer.setDocName(QString::fromStdString(calendar::MonthCaption(cursor)));
+  printer.setDocName(QString::fromStdString(calendar::PrintedMonthTitle(cursor.ShownMonth())));
   if (platform::AskPrinter(this, printer) && !PaintMonthPage(printer, cursor, state_.notes, state_.events)) {
     platform::MessageBox(this, "The month could not be printed.", "Print",
                          platform::MessageIcon::Exclamation);

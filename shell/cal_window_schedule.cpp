@@ -8,9 +8,9 @@
 #include "notes/notes_store.h"
 #include "notes/occurrences.h"
 #include "platform/message_box.h"
+#include "settings/schedule_settings_store.h"
 #include "shell/cal_window.h"
 #include "shell/note_dialog.h"
-#include "shell/schedule_settings_store.h"
 
 void TCalWindow::ListDay() {
   EnsureMonthLoaded();

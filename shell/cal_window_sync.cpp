@@ -15,9 +15,9 @@
 #include "platform/text_codec.h"
 #include "resources/ids.h"
 #include "shell/cal_window.h"
-#include "shell/sync_conflict_question.h"
 #include "shell/sync_dialog.h"
 #include "sync/account.h"
+#include "sync/conflict_question.h"
 #include "sync/secrets/secret_store.h"
 
 using calsync::AccountSettings;
@@ -181,7 +181,7 @@ void TCalWindow::AskSyncConflicts(std::vector<calsync::ConflictItem> conflicts) 
   std::vector<WindowSync::Answer> answers;
   for (calsync::ConflictItem& conflict : conflicts) {
     const platform::MessageAnswer answer =
-        platform::MessageBox(this, SyncConflictQuestion(conflict, zone), kSyncCaption,
+        platform::MessageBox(this, calsync::SyncConflictQuestion(conflict, zone), kSyncCaption,
                              platform::MessageIcon::Question, platform::MessageButtons::YesNo);
     answers.push_back(WindowSync::Answer{
         std::move(conflict), answer == platform::MessageAnswer::Yes ? calsync::Keep::Here : calsync::Keep::Server});

@@ -4,11 +4,10 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "calendar/calendar_cursor.h"
-#include "platform/button_glyphs.h"
+#include "platform/dialog_buttons.h"
 #include "platform/help.h"
 #include "platform/help_key.h"
 #include "resources/help_book.h"
@@ -42,12 +41,8 @@ TExportPeriodDialog::TExportPeriodDialog(const calendar::Date& today, QWidget* p
   auto* dates = new QFormLayout;
   dates->addRow("&From:", from_);
   dates->addRow("&To:", to_);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
-                                       QDialogButtonBox::Help);
-  platform::UseButtonGlyphs(*buttons);
-  buttons->button(QDialogButtonBox::Ok)->setAccessibleName("OK");
-  buttons->button(QDialogButtonBox::Cancel)->setAccessibleName("Cancel");
-  buttons->button(QDialogButtonBox::Help)->setAccessibleName("Help");
+  const auto help = [this] { platform::ShowHelp(this, kHelpFile, id::help::kExchange); };
+  QDialogButtonBox* buttons = platform::OkCancelHelpBox(*this, help);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(all_);
   layout->addLayout(dates);
@@ -57,9 +52,6 @@ TExportPeriodDialog::TExportPeriodDialog(const calendar::Date& today, QWidget* p
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     if (all_->isChecked() || from_->date() <= to_->date()) accept();
   });
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  const auto help = [this] { platform::ShowHelp(this, kHelpFile, id::help::kExchange); };
-  connect(buttons, &QDialogButtonBox::helpRequested, this, help);
   platform::HelpOnF1(this, help);
   ShowChoice();
 }

@@ -3,11 +3,10 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "calendar/date_entry.h"
-#include "platform/button_glyphs.h"
+#include "platform/dialog_buttons.h"
 #include "platform/help.h"
 #include "platform/help_key.h"
 #include "platform/message_box.h"
@@ -36,16 +35,9 @@ TGoToDateDialog::TGoToDateDialog(const calendar::Date& selected, int thisYear, Q
                            this);
   label->setBuddy(field_);
 
-  auto* buttons = new QDialogButtonBox(
-      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-  platform::UseButtonGlyphs(*buttons);
-  buttons->button(QDialogButtonBox::Ok)->setAccessibleName("OK");
-  buttons->button(QDialogButtonBox::Cancel)->setAccessibleName("Cancel");
-  buttons->button(QDialogButtonBox::Help)->setAccessibleName("Help");
-  connect(buttons, &QDialogButtonBox::accepted, this, [this] { Ok(); });
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   const auto help = [this] { platform::ShowHelp(this, kHelpFile, id::help::kGoToDate); };
-  connect(buttons, &QDialogButtonBox::helpRequested, this, help);
+  QDialogButtonBox* buttons = platform::OkCancelHelpBox(*this, help);
+  connect(buttons, &QDialogButtonBox::accepted, this, [this] { Ok(); });
   platform::HelpOnF1(this, help);
 
   auto* layout = new QVBoxLayout(this);

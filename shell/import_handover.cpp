@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include "cli/data_in_use.h"
 #include "reminders/day_opener.h"
 
 QString CalendarFileProblem(const QString& file) {
@@ -33,4 +34,14 @@ bool HandImportToRunningWindow(const QString& file, const QString& dataDirectory
     QThread::msleep(200);
   }
   return false;
+}
+
+std::string HandOverFailure(const QString& file, const QString& problem,
+                            const std::string& dataDirectory) {
+  if (!problem.isEmpty()) {
+    return file.toStdString() + " cannot be imported: " + problem.toStdString() + ".";
+  }
+  return cli::OpenOnTheData("Vespria", dataDirectory) +
+         ", but that window could not be reached to import " + file.toStdString() +
+         ".\n\nUse File, Import... in the open window.";
 }

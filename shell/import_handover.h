@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <string>
 
 // A second start with a calendar file (`vespria FILE.ics`) while the window
 // runs on the same data directory hands the file to that window over the
@@ -16,3 +17,9 @@ QString CalendarFileProblem(const QString& file);
 // file. A window that is still starting (two files opened at once, each
 // starting Vespria) is waited for a few seconds.
 bool HandImportToRunningWindow(const QString& file, const QString& dataDirectory);
+
+// What a second start tells when the running window did not take file: why
+// the file is none to import (problem, from CalendarFileProblem), or, with
+// no problem, that the window open on dataDirectory could not be reached.
+std::string HandOverFailure(const QString& file, const QString& problem,
+                            const std::string& dataDirectory);

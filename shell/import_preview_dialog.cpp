@@ -7,7 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "platform/button_glyphs.h"
+#include "platform/dialog_buttons.h"
 #include "platform/help.h"
 #include "resources/help_book.h"
 #include "resources/ids.h"
@@ -77,12 +77,8 @@ TImportPreviewDialog::TImportPreviewDialog(const std::string& name,
                 "they are.",
                 "question", "Import now?");
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
-                                       QDialogButtonBox::Help);
-  platform::UseButtonGlyphs(*buttons);
-  buttons->button(QDialogButtonBox::Ok)->setAccessibleName("OK");
-  buttons->button(QDialogButtonBox::Cancel)->setAccessibleName("Cancel");
-  buttons->button(QDialogButtonBox::Help)->setAccessibleName("Help");
+  QDialogButtonBox* buttons = platform::OkCancelHelpBox(
+      *this, [this] { platform::ShowHelp(this, kHelpFile, id::help::kImportPreview); });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(fileLabel);
   layout->addWidget(counts);
@@ -93,8 +89,5 @@ TImportPreviewDialog::TImportPreviewDialog(const std::string& name,
   resize(520, 420);
 
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(buttons, &QDialogButtonBox::helpRequested, this,
-          [this] { platform::ShowHelp(this, kHelpFile, id::help::kImportPreview); });
   buttons->button(QDialogButtonBox::Ok)->setFocus();
 }

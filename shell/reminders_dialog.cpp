@@ -7,22 +7,21 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "notes/note_time.h"
-#include "platform/button_glyphs.h"
+#include "platform/dialog_buttons.h"
 #include "platform/help.h"
 #include "platform/help_key.h"
 #include "platform/message_box.h"
 #include "reminders/agent_files.h"
+#include "reminders/agent_start.h"
 #include "reminders/desktop_notifier.h"
 #include "reminders/rules/agent_setup.h"
 #include "reminders/rules/all_day_time.h"
 #include "reminders/rules/due_rules.h"
 #include "resources/help_book.h"
 #include "resources/ids.h"
-#include "shell/reminder_agent_start.h"
 
 TRemindersDialog::TRemindersDialog(const reminders::ReminderSettings& settings,
                                    bool serviceThere, QWidget* parent)
@@ -71,17 +70,9 @@ TRemindersDialog::TRemindersDialog(const reminders::ReminderSettings& settings,
   allDayLabel->setBuddy(allDayAt_);
   form->addRow(allDayLabel, allDayAt_);
 
-  auto* buttons =
-      new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help,
-                           this);
-  platform::UseButtonGlyphs(*buttons);
-  buttons->button(QDialogButtonBox::Ok)->setAccessibleName("OK");
-  buttons->button(QDialogButtonBox::Cancel)->setAccessibleName("Cancel");
-  buttons->button(QDialogButtonBox::Help)->setAccessibleName("Help");
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   const auto help = [this] { platform::ShowHelp(this, kHelpFile, id::help::kReminders); };
-  connect(buttons, &QDialogButtonBox::helpRequested, this, help);
+  QDialogButtonBox* buttons = platform::OkCancelHelpBox(*this, help);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   platform::HelpOnF1(this, help);
   connect(enabled_, &QCheckBox::toggled, this, &TRemindersDialog::ShowEnabled);
 
@@ -138,5 +129,5 @@ void RunRemindersDialog(QWidget* parent, const std::string& dataDirectory,
                              " could not be " + (setup.atLogin ? "written." : "removed."),
                          "Reminders", platform::MessageIcon::Exclamation);
   }
-  if (setup.startNow) StartReminderAgentIfNone(directory, agent);
+  if (setup.startNow) reminders::StartReminderAgentIfNone(directory, agent);
 }

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/button_glyphs.h"
+#include "platform/dialog_buttons.h"
 #include "platform/help.h"
 #include "platform/help_key.h"
 #include "platform/message_box.h"
@@ -112,18 +112,11 @@ TSyncDialog::TSyncDialog(const AccountSettings& settings, const QString& passwor
   every->addWidget(new QLabel("minutes while Vespria is open", this));
   every->addStretch();
 
-  auto* buttons =
-      new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-  buttons->addButton(syncNowButton_, QDialogButtonBox::ActionRole);
-  platform::UseButtonGlyphs(*buttons);
-  buttons->button(QDialogButtonBox::Ok)->setAccessibleName("OK");
-  buttons->button(QDialogButtonBox::Cancel)->setAccessibleName("Cancel");
-  buttons->button(QDialogButtonBox::Help)->setAccessibleName("Help");
-  connect(buttons, &QDialogButtonBox::accepted, this, [this] { Finish(false); });
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(syncNowButton_, &QPushButton::clicked, this, [this] { Finish(true); });
   const auto help = [this] { platform::ShowHelp(this, kHelpFile, id::help::kSync); };
-  connect(buttons, &QDialogButtonBox::helpRequested, this, help);
+  QDialogButtonBox* buttons = platform::OkCancelHelpBox(*this, help);
+  buttons->addButton(syncNowButton_, QDialogButtonBox::ActionRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, [this] { Finish(false); });
+  connect(syncNowButton_, &QPushButton::clicked, this, [this] { Finish(true); });
   platform::HelpOnF1(this, help);
   connect(find_, &QPushButton::clicked, this, &TSyncDialog::FindCalendars);
   // The calendars listed are the account's: another server or user has its own.

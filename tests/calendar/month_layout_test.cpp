@@ -83,6 +83,21 @@ TEST(MonthCaption, MonthPrefixThenYear) {
   EXPECT_EQ(MonthCaption(distant), "December, 1000");
 }
 
+// The printout names the month in English with a blank, unlike the window.
+TEST(PrintedMonthTitle, EnglishNameBlankYear) {
+  const char* expected[12] = {
+      "January 1996", "February 1996", "March 1996",     "April 1996",
+      "May 1996",     "June 1996",     "July 1996",      "August 1996",
+      "September 1996", "October 1996", "November 1996", "December 1996",
+  };
+  for (int month = 1; month <= 12; ++month) {
+    EXPECT_EQ(PrintedMonthTitle({1996, month}), expected[month - 1]);
+  }
+  EXPECT_EQ(PrintedMonthTitle({9999, 1}), "January 9999");
+  EXPECT_EQ(PrintedMonthTitle({2026, 13}), "2026");
+  EXPECT_EQ(PrintedMonthTitle({2026, 0}), "2026");
+}
+
 TEST(DayHeading, WeekdayPhraseThenOrdinal) {
   struct Case {
     int weekday, day;

@@ -29,7 +29,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$binary" --print-pdf decem
 [ -s december.pdf ] || fail "no PDF written"
 [ "$(md5sum VESPRDAT/MN202612.MDB VESPRDAT/EVENTS.ICS)" = "$before" ] || fail "a data file changed"
 pdftotext -layout december.pdf december.txt
-for text in "December, 2026" "8:00 AM Swim" "9:30 AM Dentist" "11:00 AM 東京 call" \
+for text in "December 2026" "8:00 AM Swim" "9:30 AM Dentist" "11:00 AM 東京 call" \
             "2:00 PM Tea with Zoë" "7:00 PM Dinner" "11:55 PM New Year party" \
             "Sunday" "Saturday"; do
   grep -qF "$text" december.txt || fail "\"$text\" is not on the page: $(cat december.txt)"
@@ -41,6 +41,12 @@ grep -qF "Christmas Eve" december.txt || fail "the all-day note is not on the pa
 order=$(grep -oE "9:30 AM Dentist|11:00 AM 東京 call|2:00 PM Tea" december.txt | tr '\n' '|')
 [ "$order" = "9:30 AM Dentist|11:00 AM 東京 call|2:00 PM Tea|" ] || fail "day 17 in order: $order"
 [ "$(pdfinfo december.pdf | sed -n 's/^Pages: *//p')" = 1 ] || fail "not one page"
+[ "$(pdfinfo december.pdf | sed -n 's/^Title: *//p')" = "December 2026" ] || fail "the PDF's title"
+
+# January's page is a printout, not the window: "January 2026", not "Janurary,2026".
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$binary" --print-pdf january.pdf --month 2026-01 >out.txt 2>err.txt || fail "January: status $?"
+pdftotext -layout january.pdf - | grep -qF "January 2026" || fail "January's page: $(pdftotext january.pdf -)"
+[ "$(pdfinfo january.pdf | sed -n 's/^Title: *//p')" = "January 2026" ] || fail "January's title"
 
 # A damaged events file is told, left as it is, and the month's own notes print.
 printf 'BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n' >VESPRDAT/EVENTS.ICS

@@ -20,10 +20,11 @@
 # unmutated time when that is more), MUTATION_DIR (the scratch directory, kept
 # so the next run builds incrementally; default build-mutation/ in the
 # repository, which git ignores), BUILD_TYPE (default RelWithDebInfo, as the
-# worktrees build, so ccache has the unmutated objects), RUN_EQUIVALENTS=1 (run
-# the mutants marked equivalent too), CTEST_EXCLUDE (tests left out, default
-# the random kill test, whose verdict would change from run to run, and the
-# end-to-end runs under Xvfb, which drive the programs the unit tests cover).
+# worktrees build, so ccache, where installed, has the unmutated objects),
+# RUN_EQUIVALENTS=1 (run the mutants marked equivalent too), CTEST_EXCLUDE
+# (tests left out, default the random kill test, whose verdict would change
+# from run to run, and the end-to-end runs under Xvfb, which drive the
+# programs the unit tests cover).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -184,8 +185,12 @@ start=$SECONDS
 # runs the programs itself); lld links the programs again faster.
 linker=()
 command -v ld.lld >/dev/null && linker=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
+# ccache where it is installed; without it an empty launcher, which also
+# clears the one a configure of the kept scratch build may have stored.
+launcher=
+command -v ccache >/dev/null && launcher=ccache
 nice cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
-  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DVESPRIA_CORE_ONLY=OFF -DVESPRIA_BENCH=OFF \
+  -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" -DVESPRIA_CORE_ONLY=OFF -DVESPRIA_BENCH=OFF \
   -DVESPRIA_FUZZ=OFF -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST "${linker[@]}" \
   >"$logs/configure.log" 2>&1 || die "configure failed: $logs/configure.log"
 nice cmake --build "$build" -j "$jobs" >"$logs/build.log" 2>&1 ||

@@ -126,7 +126,7 @@ TEST_F(ClipboardCommandTest, DeleteOffTheStepKeepsTheTimeListed) {
   settings.beginHour = 9;
   settings.endHour = 10;
   settings.minuteStep = 15;
-  EXPECT_EQ(DayLines(store(), 5, settings),
+  EXPECT_EQ(DayRowTexts(store(), 5, settings),
             (std::vector<std::string>{"9:00 AM", "9:15 AM", "9:30 AM", "9:35 AM  ", "9:45 AM"}));
 }
 

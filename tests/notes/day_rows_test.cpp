@@ -99,7 +99,14 @@ class DayRowsTest : public NotesTest {
 TEST_F(DayRowsTest, WithoutOccurrencesTheLinesAreTheDaysOwn) {
   Note("7:10 AM", "Run");
   Note("9:30 AM", "Dentist");
-  EXPECT_EQ(List({}), DayLines(store(), 5, ScheduleSettings{}));
+  const Lines lines = List({});
+  ASSERT_EQ(lines.size(), 29u);
+  EXPECT_EQ(Lines(lines.begin(), lines.begin() + 8),
+            (Lines{"7:10 AM Run", "8:00 AM", "8:20 AM", "8:40 AM", "9:00 AM", "9:20 AM",
+                   "9:30 AM Dentist", "9:40 AM"}));
+  for (const DayRow& row : DayRows(store(), 5, ScheduleSettings{}, {})) {
+    EXPECT_FALSE(row.occurrence) << row.text;
+  }
 }
 
 TEST_F(DayRowsTest, AllDayNotesComeFirstInTheirOrder) {

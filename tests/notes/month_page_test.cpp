@@ -100,11 +100,19 @@ class MonthPageTest : public testing::TestWithParam<Paper> {
   std::unique_ptr<NotesStore> store_ = std::make_unique<NotesStore>();
 };
 
+// The page is not the window: its caption spells January and has a blank.
+TEST_P(MonthPageTest, CaptionIsThePrintedTitleNotTheWindowsCaption) {
+  const MonthPage page = Layout(2026, 1);
+  ASSERT_FALSE(page.texts.empty());
+  EXPECT_EQ(page.texts[0].font, PageFont::Caption);
+  EXPECT_EQ(page.texts[0].text, "January 2026");
+}
+
 TEST_P(MonthPageTest, HasTheCaptionAndADayNumberInEachCell) {
   const MonthPage page = Layout(2026, 12);
   ASSERT_FALSE(page.texts.empty());
   EXPECT_EQ(page.texts[0].font, PageFont::Caption);
-  EXPECT_EQ(page.texts[0].text, "December, 2026");
+  EXPECT_EQ(page.texts[0].text, "December 2026");
   ASSERT_EQ(page.cells.size(), 31u);
   int numbers = 0;
   for (const PageText& text : page.texts) {

@@ -8,8 +8,10 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calendar/calendar_cursor.h"
+#include "notes/day_rows.h"
 #include "notes/month_notes_file.h"
 #include "notes/notes_store.h"
 #include "notes/store_note.h"
@@ -19,6 +21,14 @@
 
 using namespace calendar;
 using namespace notes;
+
+// What the lines of day [1, 31]'s schedule read, with no repeating notes.
+inline std::vector<std::string> DayRowTexts(const NotesStore& store, int day,
+                                            const ScheduleSettings& settings) {
+  std::vector<std::string> texts;
+  for (DayRow& row : DayRows(store, day, settings, {})) texts.push_back(std::move(row.text));
+  return texts;
+}
 
 // Every test runs in a fresh temporary directory as its current directory, so
 // the relative VESPRDAT paths never reach a real one; the old directory is

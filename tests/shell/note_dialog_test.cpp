@@ -103,3 +103,21 @@ TEST_F(CalWindowTest, DialogFieldsTabOrderLengthAndHelp) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "10:00 AM A note of thirty charact"),
             lines.end());
 }
+
+// The typing habit the tab order serves: the note first, then Shift+Tab
+// reaches the time, with the repeat's controls out of the way.
+TEST_F(CalWindowTest, ShiftTabFromTheNoteReachesTheTime) {
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday, 14, 7);
+  bool timeFocused = false;
+  WhenDialogOpens([&](QWidget* dialog) {
+    QTest::keyClicks(QApplication::focusWidget(), "Lunch");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    timeFocused = QApplication::focusWidget() == Field(dialog, id::notes::kTimeField);
+    QTest::keyClicks(QApplication::focusWidget(), "12:30");
+    Click(dialog, id::kOk);
+  });
+  Key(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(timeFocused);
+  const auto lines = Lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "12:30 PM Lunch"), lines.end());
+}

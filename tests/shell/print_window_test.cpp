@@ -59,7 +59,7 @@ TEST_F(PrintWindowTest, PrintsTheShownMonthWithItsNotesAsTyped) {
   ASSERT_TRUE(asked_);
   ASSERT_TRUE(std::filesystem::exists(Pdf()));
   const QString page = TextOfPdf(Pdf());
-  EXPECT_TRUE(page.contains("March, 1995")) << page.toStdString();
+  EXPECT_TRUE(page.contains("March 1995")) << page.toStdString();
   EXPECT_TRUE(page.contains("8:00 AM Swim")) << page.toStdString();
   EXPECT_TRUE(page.contains("9:30 AM Dentist")) << page.toStdString();
   EXPECT_LT(page.indexOf("8:00 AM Swim"), page.indexOf("9:30 AM Dentist"));

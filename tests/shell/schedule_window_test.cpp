@@ -9,8 +9,8 @@
 
 #include "platform/dialog.h"
 #include "resources/ids.h"
+#include "settings/schedule_settings_store.h"
 #include "storage/fault_seam.h"
-#include "shell/schedule_settings_store.h"
 #include "tests/shell/cal_window_fixture.h"
 
 using namespace calendar;

@@ -1,33 +1,33 @@
-#include "shell/sync_conflict_question.h"
+#include "sync/conflict_question.h"
 
 #include <optional>
 
 #include "calendar/month_layout.h"
+#include "calendar/opening_day.h"
 #include "notes/note_time.h"
-#include "shell/opening_day.h"
 #include "sync/conflict_text.h"
+
+namespace calsync {
 
 namespace {
 
-using calsync::ConflictSide;
-
 // "Wednesday, the Fifteenth (March, 1995)", as the window names a day.
 std::string DayText(const calendar::Date& date) {
-  const std::optional<calendar::CalendarCursor> cursor = CursorOfDate(date);
+  const std::optional<calendar::CalendarCursor> cursor = calendar::CursorOfDate(date);
   if (!cursor) return calendar::IsoText(date);
   return calendar::DayHeading(*cursor) + " (" + calendar::MonthCaption(*cursor) + ")";
 }
 
-struct Side {
+struct ToldSide {
   std::string noun;  // "note", "diary day", "repeating note", ...
   std::string when;
   std::string what;
 };
 
-std::optional<Side> SideOf(const std::string& text, const exchange::LocalZone& zone) {
-  const std::optional<ConflictSide> side = calsync::DescribeConflictSide(text, zone);
+std::optional<ToldSide> SideOf(const std::string& text, const exchange::LocalZone& zone) {
+  const std::optional<ConflictSide> side = DescribeConflictSide(text, zone);
   if (!side) return std::nullopt;
-  Side told{"note", "", side->what};
+  ToldSide told{"note", "", side->what};
   if (side->kind == ConflictSide::Kind::Day) told.noun = "diary day";
   if (side->kind == ConflictSide::Kind::Series) {
     told.noun = side->repeats ? "repeating note" : side->allDay ? "all-day note" : "note";
@@ -44,12 +44,12 @@ std::optional<Side> SideOf(const std::string& text, const exchange::LocalZone& z
 
 }  // namespace
 
-std::string SyncConflictQuestion(const calsync::ConflictItem& item, const exchange::LocalZone& zone) {
-  const std::optional<Side> mine = SideOf(item.localText, zone);
-  const std::optional<Side> theirs = SideOf(item.serverText, zone);
-  const Side& first = mine ? *mine : theirs ? *theirs : Side{"note", "", ""};
+std::string SyncConflictQuestion(const ConflictItem& item, const exchange::LocalZone& zone) {
+  const std::optional<ToldSide> mine = SideOf(item.localText, zone);
+  const std::optional<ToldSide> theirs = SideOf(item.serverText, zone);
+  const ToldSide& first = mine ? *mine : theirs ? *theirs : ToldSide{"note", "", ""};
   const bool apart = mine && theirs && mine->when != theirs->when;
-  auto told = [apart](const std::optional<Side>& side) {
+  auto told = [apart](const std::optional<ToldSide>& side) {
     if (!side) return std::string("deleted");
     return apart && !side->when.empty() ? side->what + ", " + side->when : side->what;
   };
@@ -69,3 +69,5 @@ std::string SyncConflictQuestion(const calsync::ConflictItem& item, const exchan
   }
   return question;
 }
+
+}  // namespace calsync

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace cli {
+
 // What the program was asked to do on its command line.
 struct CommandLine {
   enum class Mode {
@@ -36,3 +38,5 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 
 // The text `vespria --help` prints.
 QString UsageText();
+
+}  // namespace cli

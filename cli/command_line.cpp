@@ -1,7 +1,9 @@
-#include "shell/command_line.h"
+#include "cli/command_line.h"
 
 #include <QCommandLineParser>
 #include <QUrl>
+
+namespace cli {
 
 namespace {
 
@@ -171,3 +173,5 @@ QString UsageText() {
   // Without an application object the parser cannot know the program's name.
   return parser.helpText().replace("<executable_name>", "vespria");
 }
+
+}  // namespace cli

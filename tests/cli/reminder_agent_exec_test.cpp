@@ -9,9 +9,11 @@
 #include <ostream>
 #include <string>
 
-#include "shell/reminder_agent_exec.h"
+#include "cli/reminder_agent_exec.h"
 
 namespace {
+
+using cli::FindReminderAgent;
 
 struct LookupCase {
   const char* name;

@@ -1,4 +1,4 @@
-#include "shell/schedule_settings_store.h"
+#include "settings/schedule_settings_store.h"
 
 #include <QSettings>
 

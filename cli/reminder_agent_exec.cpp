@@ -1,4 +1,4 @@
-#include "shell/reminder_agent_exec.h"
+#include "cli/reminder_agent_exec.h"
 
 #include <unistd.h>
 
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "reminders/agent_files.h"
+
+namespace cli {
 
 namespace {
 
@@ -64,3 +66,5 @@ int ExecReminderAgent(int argc, char** argv) {
                std::strerror(errno));
   return 1;
 }
+
+}  // namespace cli

@@ -12,7 +12,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class DayLinesTest : public NotesTest {
+class DayRowsRangeTest : public NotesTest {
  protected:
   void Note(const char* time, const char* note) {
     EntryBuffers entry;
@@ -25,12 +25,12 @@ class DayLinesTest : public NotesTest {
     settings.beginHour = static_cast<int16_t>(begin);
     settings.endHour = static_cast<int16_t>(end);
     settings.minuteStep = static_cast<int16_t>(step);
-    return DayLines(store(), state_.cursor.day, settings);
+    return DayRowTexts(store(), state_.cursor.day, settings);
   }
 };
 
-TEST_F(DayLinesTest, DefaultsListTwentySevenBareLines) {
-  const Lines lines = DayLines(store(), 5, ScheduleSettings{});
+TEST_F(DayRowsRangeTest, DefaultsListTwentySevenBareLines) {
+  const Lines lines = DayRowTexts(store(), 5, ScheduleSettings{});
   ASSERT_EQ(lines.size(), 27u);
   EXPECT_EQ(lines.front(), "8:00 AM");
   EXPECT_EQ(lines[1], "8:20 AM");
@@ -40,55 +40,55 @@ TEST_F(DayLinesTest, DefaultsListTwentySevenBareLines) {
   EXPECT_EQ(lines.back(), "4:40 PM");
 }
 
-TEST_F(DayLinesTest, EndTwentyFourReachesElevenPm) {
+TEST_F(DayRowsRangeTest, EndTwentyFourReachesElevenPm) {
   const Lines lines = List(8, 24, 20);
   EXPECT_EQ(lines.size(), 48u);
   EXPECT_EQ(lines.back(), "11:40 PM");
 }
 
-TEST_F(DayLinesTest, BeginTwelveStartsAtNoon) {
+TEST_F(DayRowsRangeTest, BeginTwelveStartsAtNoon) {
   const Lines lines = List(12, 17, 20);
   ASSERT_EQ(lines.size(), 15u);
   EXPECT_EQ(lines.front(), "12:00 PM");
   EXPECT_EQ(lines[1], "12:20 PM");
 }
 
-TEST_F(DayLinesTest, BeginTwentyFourListsOnlyNotes) {
+TEST_F(DayRowsRangeTest, BeginTwentyFourListsOnlyNotes) {
   EXPECT_TRUE(List(24, 17, 20).empty());
   Note("7:10 AM", "Run");
   EXPECT_EQ(List(24, 24, 20), Lines{"7:10 AM Run"});
 }
 
-TEST_F(DayLinesTest, StepSixtyListsFullHours) {
+TEST_F(DayRowsRangeTest, StepSixtyListsFullHours) {
   EXPECT_EQ(List(8, 12, 60), (Lines{"8:00 AM", "9:00 AM", "10:00 AM", "11:00 AM"}));
 }
 
-TEST_F(DayLinesTest, StepFifteen) {
+TEST_F(DayRowsRangeTest, StepFifteen) {
   EXPECT_EQ(List(9, 10, 15), (Lines{"9:00 AM", "9:15 AM", "9:30 AM", "9:45 AM"}));
 }
 
-TEST_F(DayLinesTest, StepFiveListsEverySlot) {
+TEST_F(DayRowsRangeTest, StepFiveListsEverySlot) {
   const Lines lines = List(13, 14, 5);
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[1], "1:05 PM");
   EXPECT_EQ(lines[11], "1:55 PM");
 }
 
-TEST_F(DayLinesTest, NoteOffTheStepSitsInItsPlace) {
+TEST_F(DayRowsRangeTest, NoteOffTheStepSitsInItsPlace) {
   Note("9:35 AM", "Call");
   EXPECT_EQ(List(9, 10, 15), (Lines{"9:00 AM", "9:15 AM", "9:30 AM", "9:35 AM Call", "9:45 AM"}));
 }
 
-TEST_F(DayLinesTest, NoteReplacesTheBareLine) {
+TEST_F(DayRowsRangeTest, NoteReplacesTheBareLine) {
   Note("9:30 AM", "Dentist");
   EXPECT_EQ(List(9, 10, 15), (Lines{"9:00 AM", "9:15 AM", "9:30 AM Dentist", "9:45 AM"}));
 }
 
-TEST_F(DayLinesTest, NotesOutsideTheRangeInPlace) {
+TEST_F(DayRowsRangeTest, NotesOutsideTheRangeInPlace) {
   Note("6:10 AM", "Early");
   Note("11:59 PM", "Late");
   Note("0:00 AM", "Midnight");
-  const Lines lines = DayLines(store(), 5, ScheduleSettings{});
+  const Lines lines = DayRowTexts(store(), 5, ScheduleSettings{});
   ASSERT_EQ(lines.size(), 30u);
   EXPECT_EQ(lines[0], "0:00 AM Midnight");
   EXPECT_EQ(lines[1], "6:10 AM Early");
@@ -96,15 +96,15 @@ TEST_F(DayLinesTest, NotesOutsideTheRangeInPlace) {
   EXPECT_EQ(lines.back(), "11:59 PM Late");
 }
 
-TEST_F(DayLinesTest, OtherDaysAreNotListed) {
+TEST_F(DayRowsRangeTest, OtherDaysAreNotListed) {
   Note("9:00 AM", "Fifth");
   state_.cursor.day = 6;
   EXPECT_EQ(List(9, 10, 60), Lines{"9:00 AM"});
 }
 
-TEST_F(DayLinesTest, BadArgumentsNeverReadOutOfRange) {
-  EXPECT_TRUE(DayLines(store(), 0, ScheduleSettings{}).empty());
-  EXPECT_TRUE(DayLines(store(), 32, ScheduleSettings{}).empty());
+TEST_F(DayRowsRangeTest, BadArgumentsNeverReadOutOfRange) {
+  EXPECT_TRUE(DayRowTexts(store(), 0, ScheduleSettings{}).empty());
+  EXPECT_TRUE(DayRowTexts(store(), 32, ScheduleSettings{}).empty());
   EXPECT_TRUE(List(8, 17, 0).empty());
   EXPECT_TRUE(List(8, 17, 7).empty());
 }

@@ -1,4 +1,4 @@
-#include "shell/reminder_agent_start.h"
+#include "reminders/agent_start.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -8,16 +8,19 @@
 #include "storage/data_directory.h"
 #include "storage/lock_file.h"
 
+namespace reminders {
+
 bool StartReminderAgentIfNone(const QString& dataDirectory, const QString& program) {
-  if (!reminders::LoadReminderSettings().enabled) return false;
+  if (!LoadReminderSettings().enabled) return false;
   {
     // Taken for a moment only to learn whether an agent holds it; an agent
     // that starts meanwhile finds the lock free again, and a second agent
     // started at the same time stops by itself.
-    const storage::LockFile probe(
-        storage::PathIn(dataDirectory.toStdString(), reminders::kAgentLockName));
+    const storage::LockFile probe(storage::PathIn(dataDirectory.toStdString(), kAgentLockName));
     if (!probe.held()) return false;
   }
-  const QString directory = reminders::AbsoluteDataDirectory(dataDirectory);
+  const QString directory = AbsoluteDataDirectory(dataDirectory);
   return QProcess::startDetached(program, {"--reminders"}, QFileInfo(directory).absolutePath());
 }
+
+}  // namespace reminders

@@ -1,24 +1,23 @@
 // What the program takes from its command line, the calendar file of
-// `vespria FILE.ics` among it, and which handed-over paths are taken.
+// `vespria FILE.ics` among it.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QStringList>
-#include <filesystem>
-#include <fstream>
 
-#include "shell/command_line.h"
-#include "shell/import_handover.h"
+#include "cli/command_line.h"
 
 namespace {
+
+using cli::CommandLine;
+using cli::ParseCommandLine;
+using cli::UsageText;
 
 struct LineCase {
   const char* name;
   QStringList arguments;
   CommandLine::Mode mode;
   QString file;
+  QString message = {};  // for Mode::Bad: what the program says is wrong
 };
 
 class CommandLineTest : public ::testing::TestWithParam<LineCase> {};
@@ -27,6 +26,9 @@ TEST_P(CommandLineTest, ReadsTheModeAndFile) {
   const CommandLine line = ParseCommandLine(GetParam().arguments);
   EXPECT_EQ(line.mode, GetParam().mode) << line.message.toStdString();
   EXPECT_EQ(line.file, GetParam().file);
+  if (!GetParam().message.isEmpty()) {
+    EXPECT_EQ(line.message, GetParam().message);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,7 +53,27 @@ INSTANTIATE_TEST_SUITE_P(
                  CommandLine::Mode::Bad, ""},
         LineCase{"sync_beside_import", {"--sync", "--import", "a.ics"}, CommandLine::Mode::Bad, ""},
         LineCase{"a_password_as_an_argument", {"--sync", "--password", "s3cret"}, CommandLine::Mode::Bad, ""},
-        LineCase{"a_file_beside_sync", {"--sync", "a.ics"}, CommandLine::Mode::Bad, ""}),
+        LineCase{"a_file_beside_sync", {"--sync", "a.ics"}, CommandLine::Mode::Bad, ""},
+        LineCase{"help", {"--help"}, CommandLine::Mode::Help, ""},
+        LineCase{"reminders", {"--reminders"}, CommandLine::Mode::Reminders, ""},
+        LineCase{"export", {"--export", "out.ics", "--from", "2026-01-01"}, CommandLine::Mode::Export,
+                 "out.ics"},
+        LineCase{"print_pdf", {"--print-pdf", "m.pdf", "--month", "1995-03"},
+                 CommandLine::Mode::PrintPdf, "m.pdf"},
+        LineCase{"an_unknown_option", {"--frobnicate"}, CommandLine::Mode::Bad, "",
+                 "Unknown option 'frobnicate'."},
+        LineCase{"export_beside_import", {"--export", "a.ics", "--import", "b.ics"},
+                 CommandLine::Mode::Bad, "",
+                 "Give only one of --reminders, --export, --import, --print-pdf and --sync."},
+        LineCase{"a_period_without_exchange", {"--print-pdf", "m.pdf", "--to", "2026-01-01"},
+                 CommandLine::Mode::Bad, "m.pdf", "--from and --to go with --export or --import."},
+        LineCase{"a_month_without_print", {"--export", "a.ics", "--month", "1995-03"},
+                 CommandLine::Mode::Bad, "a.ics", "--month goes with --print-pdf."},
+        LineCase{"a_day_beside_sync", {"--sync", "--day", "2026-12-17"}, CommandLine::Mode::Bad, "",
+                 "--day goes with the window only."},
+        LineCase{"an_account_beside_export", {"--export", "a.ics", "--user", "ann"},
+                 CommandLine::Mode::Bad, "a.ics",
+                 "--server, --user, --calendar and --password-stdin go with --sync."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineSync, ReadsTheAccountAsGiven) {
@@ -70,22 +92,3 @@ TEST(CommandLineUsage, NamesTheFile) {
 }
 
 }  // namespace
-
-// A path handed over by a second start or over the bus is taken only when it
-// names a readable regular file.
-TEST(CalendarFileProblem, TakesOnlyAnAbsolutePathToARegularFile) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("vespria-handover-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir / "folder.ics");
-  { std::ofstream(dir / "invite.ics") << "BEGIN:VCALENDAR\r\n"; }
-  ASSERT_EQ(::mkfifo((dir / "pipe.ics").c_str(), 0600), 0);
-  const auto problem = [&dir](const std::string& name) {
-    return CalendarFileProblem(QString::fromStdString((dir / name).string())).toStdString();
-  };
-  EXPECT_EQ(problem("invite.ics"), "");
-  EXPECT_EQ(problem("missing.ics"), "it is not there");
-  EXPECT_EQ(problem("folder.ics"), "it is not a file");
-  EXPECT_EQ(problem("pipe.ics"), "it is not a file");
-  EXPECT_EQ(CalendarFileProblem("invite.ics").toStdString(), "it is no absolute path");
-  std::filesystem::remove_all(dir);
-}

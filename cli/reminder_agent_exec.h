@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace cli {
+
 // `vespria --reminders` hands over to the agent's own program,
 // vespria-reminders, which loads no window libraries.
 
@@ -13,3 +15,5 @@ std::string FindReminderAgent(const std::string& selfPath, const std::string& se
 // other than --reminders. Returns only when that failed, after saying why on
 // standard error: exit status 1.
 int ExecReminderAgent(int argc, char** argv);
+
+}  // namespace cli

@@ -2,7 +2,7 @@
 // time and both texts, in the words of the external-change question.
 #include <gtest/gtest.h>
 
-#include "shell/sync_conflict_question.h"
+#include "sync/conflict_question.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST_P(SyncConflictQuestionTable, NamesTheDayTheTimeAndBothTexts) {
   item.uid = "uid@vespria";
   item.localText = c.here;
   item.serverText = c.there;
-  EXPECT_EQ(SyncConflictQuestion(item, exchange::LocalZone()), c.expected);
+  EXPECT_EQ(calsync::SyncConflictQuestion(item, exchange::LocalZone()), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
