@@ -50,6 +50,22 @@ const ModelCase kRegressions[] = {
         {StepKind::Add, Place::MachineA, Fault::None, 42},
         {StepKind::Sync, Place::MachineA, Fault::Fails, 34},
     }},
+    // A note deleted by one machine and sent again by the other, whose state
+    // was lost: the small server did not name it as changed since the first
+    // machine's token (same text, same ETag), which RFC 6578 servers do.
+    ModelCase{ServerKind::SyncTokens, {
+        {StepKind::Add, Place::Server, Fault::None, 53},
+        {StepKind::Sync, Place::MachineA, Fault::None, 50},
+        {StepKind::Add, Place::MachineA, Fault::None, 14},
+        {StepKind::Sync, Place::MachineB, Fault::None, 50},
+        {StepKind::Change, Place::MachineB, Fault::None, 1},
+        {StepKind::LoseState, Place::MachineA, Fault::None, 39},
+        {StepKind::Sync, Place::MachineA, Fault::None, 46},
+        {StepKind::Sync, Place::MachineB, Fault::None, 15},
+        {StepKind::Change, Place::MachineA, Fault::None, 18},
+        {StepKind::LoseState, Place::MachineB, Fault::None, 23},
+        {StepKind::Delete, Place::MachineA, Fault::None, 15},
+    }},
 };
 
 TEST(SyncModel, SequencesThatOnceFailedHold) {
