@@ -208,7 +208,8 @@ TEST_F(BadInputTest, RulesPastTheirOwnStepLimitAreSkippedAndTheRestImported) {
                                        Event("one", ":20261217T093000", "Dentist"));
   ASSERT_TRUE(summary.ok) << summary.error;
   EXPECT_EQ(summary.SkippedCount(), 2);
-  for (const auto& skipped : summary.skipped) EXPECT_EQ(skipped.reason, exchange::skip::kRepeatsTooOften);
+  for (const auto& skipped : summary.skipped)
+    EXPECT_EQ(skipped.reason, exchange::skip::kRepeatsTooOften);
   EXPECT_EQ(summary.notesAdded, 1);
   EXPECT_EQ(Month(2026, 12), "179:30 AM Dentist\n");
 }

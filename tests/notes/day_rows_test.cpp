@@ -1,13 +1,13 @@
 // The schedule of a day with repeating and all-day notes beside the month's
 // own: what each line reads and says, and in which order they come.
+#include "notes/day_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <string>
 #include <vector>
 
-#include "notes/day_rows.h"
 #include "notes/event_dialog.h"
 #include "notes/event_lines.h"
 #include "notes/events_edit.h"
@@ -281,7 +281,10 @@ TEST(SameEventNoteTest, EveryPartOfATimedNoteCounts) {
   const std::pair<const char*, std::function<void(EventNote&)>> changes[] = {
       {"the minutes", [](EventNote& n) { n.minute = 45; }},
       {"the hour", [](EventNote& n) { n.hour = 10; }},
-      {"the day", [](EventNote& n) { n.date = {2026, 5, 5}; }},
+      {"the day",
+       [](EventNote& n) {
+         n.date = {2026, 5, 5};
+       }},
       {"the repeat", [](EventNote& n) { n.repeat = RepeatChoice::EveryDay; }},
   };
   EXPECT_TRUE(SameEventNote(a, a));

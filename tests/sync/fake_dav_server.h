@@ -71,7 +71,7 @@ class BareCalendar {
   // made again with the same text has changed since a token, as RFC 6578 has it.
   QMap<QByteArray, QByteArray> Generations() const;
   std::vector<QMap<QByteArray, QByteArray>> given_;  // by token
-  QMap<QByteArray, int> made_;                      // path -> PUTs that made it
+  QMap<QByteArray, int> made_;                       // path -> PUTs that made it
 };
 
 // An account on server's one calendar (BareCalendar::kPath), without a user.

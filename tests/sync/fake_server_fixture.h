@@ -17,7 +17,8 @@ class FakeServerSync : public TempDirTest {
 
   void SetUp() override {
     TempDirTest::SetUp();
-    server_ = std::make_unique<FakeDavServer>([this](const HttpRequest& r) { return calendar_.handle(r); });
+    server_ = std::make_unique<FakeDavServer>(
+        [this](const HttpRequest& r) { return calendar_.handle(r); });
     local_.held["a@vespria"] = EventText("a@vespria", "Dentist");
     local_.held["b@vespria"] = RepeatText("b@vespria", "Choir");
   }

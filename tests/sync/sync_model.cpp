@@ -18,12 +18,15 @@ const char* const kFaults[] = {"None", "Fails", "Cuts", "ChangedBeforePut"};
 const char* const kServers[] = {"Bare", "Etags", "SyncTokens"};
 
 std::string Describe(const ModelStep& step) {
-  return std::string("{StepKind::") + kKinds[static_cast<int>(step.kind)] + ", Place::" +
-         kPlaces[static_cast<int>(step.place)] + ", Fault::" + kFaults[static_cast<int>(step.fault)] + ", " +
-         std::to_string(step.pick) + "}";
+  return std::string("{StepKind::") + kKinds[static_cast<int>(step.kind)] +
+         ", Place::" + kPlaces[static_cast<int>(step.place)] +
+         ", Fault::" + kFaults[static_cast<int>(step.fault)] + ", " + std::to_string(step.pick) +
+         "}";
 }
 
-int Count(const Holdings& held) { return static_cast<int>(held.size()); }
+int Count(const Holdings& held) {
+  return static_cast<int>(held.size());
+}
 
 // An emptied side the guard is to catch, and what the user answers.
 struct Accident {
@@ -36,7 +39,8 @@ struct Accident {
 class ModelRun {
  public:
   ModelRun(const ModelCase& c, const ModelOptions& options) : case_(c), options_(options) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vespria-model-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "vespria-model-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) root_ = pattern;
     world_ = std::make_unique<ModelWorld>(root_, c.server);
   }
@@ -51,7 +55,8 @@ class ModelRun {
     for (std::size_t i = 0; i < case_.steps.size(); ++i) {
       const std::string failed = Apply(case_.steps[i]);
       if (getenv("SYNC_MODEL_TRACE")) Trace("step " + Describe(case_.steps[i]));
-      if (!failed.empty()) return "after step " + std::to_string(i) + " " + Describe(case_.steps[i]) + ": " + failed;
+      if (!failed.empty())
+        return "after step " + std::to_string(i) + " " + Describe(case_.steps[i]) + ": " + failed;
     }
     const std::string failed = Converge();
     return failed.empty() ? "" : "while settling at the end: " + failed;
@@ -72,7 +77,8 @@ class ModelRun {
         created_.insert(nextItem_);
         return world_->Add(step.place, nextItem_++) ? "" : "the notes could not be saved";
       case StepKind::Change:
-        if (item >= 0 && !world_->Change(step.place, item, world_->NextVersion(item))) return "the notes could not be saved";
+        if (item >= 0 && !world_->Change(step.place, item, world_->NextVersion(item)))
+          return "the notes could not be saved";
         return "";
       case StepKind::Delete:
         if (item < 0) return "";
@@ -81,8 +87,10 @@ class ModelRun {
       case StepKind::LoseState:
         world_->LoseState(step.place);
         return "";
-      case StepKind::Empty: return EmptyStep(step);
-      case StepKind::Sync: return SyncStep(step.place, step.fault, step.pick % 8 + 1);
+      case StepKind::Empty:
+        return EmptyStep(step);
+      case StepKind::Sync:
+        return SyncStep(step.place, step.fault, step.pick % 8 + 1);
     }
     return "";
   }
@@ -93,7 +101,8 @@ class ModelRun {
     for (const Place place : {Place::MachineA, Place::MachineB, Place::Server}) {
       line += std::string("\n  ") + kPlaces[static_cast<int>(place)] + ":";
       for (const auto& [item, versions] : world_->On(place)) {
-        for (const int version : versions) line += " n" + std::to_string(item) + "v" + std::to_string(version);
+        for (const int version : versions)
+          line += " n" + std::to_string(item) + "v" + std::to_string(version);
       }
     }
     fprintf(stderr, "%s\n", line.c_str());
@@ -123,15 +132,18 @@ class ModelRun {
     const Holdings there = world_->On(Place::Server);
     const MachineSync sync = world_->Sync(machine, fault, strike, false);
     conflicts_ = sync.conflicts;
-    if (getenv("SYNC_MODEL_TRACE")) Trace(kPlaces[static_cast<int>(machine)] + (" synced: " + sync.report.summary()));
+    if (getenv("SYNC_MODEL_TRACE"))
+      Trace(kPlaces[static_cast<int>(machine)] + (" synced: " + sync.report.summary()));
     std::string failed = Check(machine, sync, here, there, false);
-    if (failed.empty() && options_.guardChecked && sync.report.guard.tripped) failed = Answer(machine, sync);
+    if (failed.empty() && options_.guardChecked && sync.report.guard.tripped)
+      failed = Answer(machine, sync);
     return failed;
   }
 
   // The guard asked: the user puts the emptied side back or allows the deletions.
   std::string Answer(Place machine, const MachineSync& asked) {
-    if (asked.report.deletedLocally + asked.report.deletedOnServer > 0) return "the guard asked after deleting";
+    if (asked.report.deletedLocally + asked.report.deletedOnServer > 0)
+      return "the guard asked after deleting";
     const Place emptied = asked.report.guard.onServer ? machine : Place::Server;
     Accident& accident = accidents_[emptied];
     if (accident.pending && accident.restore) {
@@ -157,8 +169,8 @@ class ModelRun {
     return Check(machine, allowed, here, there, true);
   }
 
-  std::string Check(Place machine, const MachineSync& sync, const Holdings& here, const Holdings& there,
-                    bool allowed) {
+  std::string Check(Place machine, const MachineSync& sync, const Holdings& here,
+                    const Holdings& there, bool allowed) {
     const Holdings hereAfter = world_->On(machine);
     const Holdings thereAfter = world_->On(Place::Server);
     for (const auto* held : {&hereAfter, &thereAfter}) {
@@ -168,10 +180,13 @@ class ModelRun {
     }
     // Whoever deleted them, every note of a side deleted by one sync is
     // asked about first.
-    const bool emptiedHere = sync.report.deletedLocally > 0 && Count(here) >= 2 && hereAfter.empty();
-    const bool emptiedThere = sync.report.deletedOnServer > 0 && Count(there) >= 2 && thereAfter.empty();
+    const bool emptiedHere =
+        sync.report.deletedLocally > 0 && Count(here) >= 2 && hereAfter.empty();
+    const bool emptiedThere =
+        sync.report.deletedOnServer > 0 && Count(there) >= 2 && thereAfter.empty();
     if (options_.guardChecked && !allowed && (emptiedHere || emptiedThere)) {
-      return std::string("the sync emptied ") + (emptiedHere ? "the machine" : "the server") + " without the guard asking";
+      return std::string("the sync emptied ") + (emptiedHere ? "the machine" : "the server") +
+             " without the guard asking";
     }
     const bool whole = sync.report.ok() && sync.report.problems.empty();
     std::set<int> before;
@@ -196,16 +211,22 @@ class ModelRun {
   std::string CheckQuietAgain(Place machine, bool struck) {
     if (struck) {
       const MachineSync next = world_->Sync(machine, Fault::None, 0, false);
-      if (!next.report.ok()) return "the sync after the fault failed: " + next.report.error.text.toStdString();
-      if (next.serverWrites + next.localWrites != 0) return "the sync after the fault wrote (" + next.report.summary() + ")";
+      if (!next.report.ok())
+        return "the sync after the fault failed: " + next.report.error.text.toStdString();
+      if (next.serverWrites + next.localWrites != 0)
+        return "the sync after the fault wrote (" + next.report.summary() + ")";
     }
     const auto files = world_->FilesOf(machine);
     const auto resources = world_->Resources();
     const MachineSync again = world_->Sync(machine, Fault::None, 0, false);
-    if (!again.report.ok()) return "the sync again failed: " + again.report.error.text.toStdString();
-    if (again.serverWrites != 0) return "the sync again wrote " + std::to_string(again.serverWrites) + " times to the server";
-    if (again.localWrites != 0) return "the sync again wrote " + std::to_string(again.localWrites) + " files here";
-    if (world_->FilesOf(machine) != files) return "the sync again changed the files here (" + again.report.summary() + ")";
+    if (!again.report.ok())
+      return "the sync again failed: " + again.report.error.text.toStdString();
+    if (again.serverWrites != 0)
+      return "the sync again wrote " + std::to_string(again.serverWrites) + " times to the server";
+    if (again.localWrites != 0)
+      return "the sync again wrote " + std::to_string(again.localWrites) + " files here";
+    if (world_->FilesOf(machine) != files)
+      return "the sync again changed the files here (" + again.report.summary() + ")";
     if (world_->Resources() != resources) return "the sync again changed the server";
     return "";
   }
@@ -215,12 +236,16 @@ class ModelRun {
     for (int round = 0; round < 4; ++round) {
       bool quiet = true;
       for (const Place machine : {Place::MachineA, Place::MachineB}) {
-        if (const std::string failed = SyncStep(machine, Fault::None, 0); !failed.empty()) return failed;
+        if (const std::string failed = SyncStep(machine, Fault::None, 0); !failed.empty())
+          return failed;
         for (const calsync::ConflictItem& conflict : conflicts_) {
           quiet = false;
           const calsync::SyncError error = world_->Settle(machine, conflict, ++settled % 2 == 0);
-          if (getenv("SYNC_MODEL_TRACE")) Trace("settled " + conflict.uid + (settled % 2 == 0 ? " keeping here" : " keeping the server's"));
-          if (!error.ok()) return "settling " + conflict.uid + " failed: " + error.text.toStdString();
+          if (getenv("SYNC_MODEL_TRACE"))
+            Trace("settled " + conflict.uid +
+                  (settled % 2 == 0 ? " keeping here" : " keeping the server's"));
+          if (!error.ok())
+            return "settling " + conflict.uid + " failed: " + error.text.toStdString();
         }
       }
       if (quiet && world_->On(Place::MachineA) == world_->On(Place::MachineB) &&
@@ -235,7 +260,8 @@ class ModelRun {
   std::string Kept() {
     const Holdings a = world_->On(Place::MachineA);
     for (const int item : created_) {
-      if (!deleted_.count(item) && !a.count(item)) return "n" + std::to_string(item) + ", kept by the user, is gone";
+      if (!deleted_.count(item) && !a.count(item))
+        return "n" + std::to_string(item) + ", kept by the user, is gone";
     }
     return "";
   }
@@ -254,7 +280,8 @@ class ModelRun {
 }  // namespace
 
 std::string Describe(const ModelCase& c) {
-  std::string text = std::string("ModelCase{ServerKind::") + kServers[static_cast<int>(c.server)] + ", {\n";
+  std::string text =
+      std::string("ModelCase{ServerKind::") + kServers[static_cast<int>(c.server)] + ", {\n";
   for (const ModelStep& step : c.steps) text += "    " + Describe(step) + ",\n";
   return text + "}}";
 }
@@ -267,7 +294,7 @@ ModelCase RandomCase(uint32_t seed) {
   for (int i = 0; i < length; ++i) {
     ModelStep step;
     const int roll = static_cast<int>(random() % 100);
-    step.kind = roll < 20 ? StepKind::Add
+    step.kind = roll < 20   ? StepKind::Add
                 : roll < 36 ? StepKind::Change
                 : roll < 46 ? StepKind::Delete
                 : roll < 88 ? StepKind::Sync
@@ -275,21 +302,25 @@ ModelCase RandomCase(uint32_t seed) {
                             : StepKind::Empty;
     const bool machineOnly = step.kind == StepKind::Sync || step.kind == StepKind::LoseState;
     step.place = static_cast<Place>(random() % (machineOnly ? 2 : 3));
-    if (step.kind == StepKind::Sync && random() % 100 < 25) step.fault = static_cast<Fault>(1 + random() % 3);
+    if (step.kind == StepKind::Sync && random() % 100 < 25)
+      step.fault = static_cast<Fault>(1 + random() % 3);
     step.pick = static_cast<int>(random() % 64);
     c.steps.push_back(step);
   }
   return c;
 }
 
-std::string RunModelCase(const ModelCase& c, const ModelOptions& options) { return ModelRun(c, options).Run(); }
+std::string RunModelCase(const ModelCase& c, const ModelOptions& options) {
+  return ModelRun(c, options).Run();
+}
 
 ModelCase ShrinkModelCase(ModelCase c, const ModelOptions& options) {
   // Chunks of steps taken away, halving their size, while the case still fails.
   for (std::size_t chunk = std::max<std::size_t>(1, c.steps.size() / 2);; chunk /= 2) {
     for (std::size_t at = 0; at + chunk <= c.steps.size();) {
       ModelCase smaller = c;
-      smaller.steps.erase(smaller.steps.begin() + static_cast<long>(at), smaller.steps.begin() + static_cast<long>(at + chunk));
+      smaller.steps.erase(smaller.steps.begin() + static_cast<long>(at),
+                          smaller.steps.begin() + static_cast<long>(at + chunk));
       if (!RunModelCase(smaller, options).empty()) {
         c = smaller;
       } else {

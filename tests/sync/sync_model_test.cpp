@@ -5,12 +5,13 @@
 // second sync writes nothing, and the sides agree once conflicts are settled.
 //
 // CI runs a fixed number of sequences from a fixed seed. Longer runs:
-//   SYNC_MODEL_SEQUENCES=20000 SYNC_MODEL_SEED=7 build/tests/sync/sync_local_tests --gtest_filter='SyncModel.*'
+//   SYNC_MODEL_SEQUENCES=20000 SYNC_MODEL_SEED=7 build/tests/sync/sync_local_tests
+//   --gtest_filter='SyncModel.*'
 // A sequence that fails is shrunk and printed as a case for the table below.
+#include "tests/sync/sync_model.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
-
-#include "tests/sync/sync_model.h"
 
 namespace calsync_test {
 namespace {
@@ -46,30 +47,33 @@ const ModelCase kRegressions[] = {
     // The listing after the sync's own writes failed: the old token was kept,
     // so the next sync saved a newer one (a state file written by a second
     // sync, which the model allows after a fault and no further).
-    ModelCase{ServerKind::SyncTokens, {
-        {StepKind::Add, Place::MachineA, Fault::None, 42},
-        {StepKind::Sync, Place::MachineA, Fault::Fails, 34},
-    }},
+    ModelCase{ServerKind::SyncTokens,
+              {
+                  {StepKind::Add, Place::MachineA, Fault::None, 42},
+                  {StepKind::Sync, Place::MachineA, Fault::Fails, 34},
+              }},
     // A note deleted by one machine and sent again by the other, whose state
     // was lost: the small server did not name it as changed since the first
     // machine's token (same text, same ETag), which RFC 6578 servers do.
-    ModelCase{ServerKind::SyncTokens, {
-        {StepKind::Add, Place::Server, Fault::None, 53},
-        {StepKind::Sync, Place::MachineA, Fault::None, 50},
-        {StepKind::Add, Place::MachineA, Fault::None, 14},
-        {StepKind::Sync, Place::MachineB, Fault::None, 50},
-        {StepKind::Change, Place::MachineB, Fault::None, 1},
-        {StepKind::LoseState, Place::MachineA, Fault::None, 39},
-        {StepKind::Sync, Place::MachineA, Fault::None, 46},
-        {StepKind::Sync, Place::MachineB, Fault::None, 15},
-        {StepKind::Change, Place::MachineA, Fault::None, 18},
-        {StepKind::LoseState, Place::MachineB, Fault::None, 23},
-        {StepKind::Delete, Place::MachineA, Fault::None, 15},
-    }},
+    ModelCase{ServerKind::SyncTokens,
+              {
+                  {StepKind::Add, Place::Server, Fault::None, 53},
+                  {StepKind::Sync, Place::MachineA, Fault::None, 50},
+                  {StepKind::Add, Place::MachineA, Fault::None, 14},
+                  {StepKind::Sync, Place::MachineB, Fault::None, 50},
+                  {StepKind::Change, Place::MachineB, Fault::None, 1},
+                  {StepKind::LoseState, Place::MachineA, Fault::None, 39},
+                  {StepKind::Sync, Place::MachineA, Fault::None, 46},
+                  {StepKind::Sync, Place::MachineB, Fault::None, 15},
+                  {StepKind::Change, Place::MachineA, Fault::None, 18},
+                  {StepKind::LoseState, Place::MachineB, Fault::None, 23},
+                  {StepKind::Delete, Place::MachineA, Fault::None, 15},
+              }},
 };
 
 TEST(SyncModel, SequencesThatOnceFailedHold) {
-  for (const ModelCase& c : kRegressions) EXPECT_EQ(RunModelCase(c, ModelOptions{kGuardChecked}), "") << Describe(c);
+  for (const ModelCase& c : kRegressions)
+    EXPECT_EQ(RunModelCase(c, ModelOptions{kGuardChecked}), "") << Describe(c);
 }
 
 // Faults the model found that are not fixed yet; each case fails today.
@@ -78,40 +82,44 @@ TEST(SyncModel, SequencesThatOnceFailedHold) {
 // here: the next listing since that token names it nowhere, and the state
 // does not know it came since the token.
 const ModelCase kKnownFaults[] = {
-    ModelCase{ServerKind::SyncTokens, {
-        {StepKind::Add, Place::Server, Fault::None, 62},
-        {StepKind::Sync, Place::MachineB, Fault::None, 53},
-        {StepKind::Change, Place::MachineB, Fault::None, 23},
-        {StepKind::Empty, Place::Server, Fault::None, 54},
-        {StepKind::Add, Place::MachineA, Fault::None, 52},
-        {StepKind::Sync, Place::MachineA, Fault::None, 29},
-        {StepKind::Sync, Place::MachineB, Fault::None, 56},
-        {StepKind::Delete, Place::Server, Fault::None, 4},
-    }},
-    ModelCase{ServerKind::SyncTokens, {
-        {StepKind::Add, Place::MachineA, Fault::None, 55},
-        {StepKind::Sync, Place::MachineA, Fault::None, 38},
-        {StepKind::Add, Place::MachineB, Fault::None, 49},
-        {StepKind::Sync, Place::MachineB, Fault::None, 0},
-        {StepKind::Empty, Place::MachineA, Fault::None, 32},
-        {StepKind::Change, Place::Server, Fault::None, 38},
-        {StepKind::Sync, Place::MachineA, Fault::None, 44},
-        {StepKind::Empty, Place::MachineB, Fault::None, 13},
-    }},
-    ModelCase{ServerKind::SyncTokens, {
-        {StepKind::Add, Place::Server, Fault::None, 23},
-        {StepKind::Sync, Place::MachineB, Fault::None, 48},
-        {StepKind::Add, Place::Server, Fault::None, 0},
-        {StepKind::Change, Place::Server, Fault::None, 4},
-        {StepKind::Delete, Place::MachineB, Fault::None, 58},
-        {StepKind::Sync, Place::MachineB, Fault::None, 19},
-        {StepKind::Empty, Place::Server, Fault::None, 13},
-    }},
+    ModelCase{ServerKind::SyncTokens,
+              {
+                  {StepKind::Add, Place::Server, Fault::None, 62},
+                  {StepKind::Sync, Place::MachineB, Fault::None, 53},
+                  {StepKind::Change, Place::MachineB, Fault::None, 23},
+                  {StepKind::Empty, Place::Server, Fault::None, 54},
+                  {StepKind::Add, Place::MachineA, Fault::None, 52},
+                  {StepKind::Sync, Place::MachineA, Fault::None, 29},
+                  {StepKind::Sync, Place::MachineB, Fault::None, 56},
+                  {StepKind::Delete, Place::Server, Fault::None, 4},
+              }},
+    ModelCase{ServerKind::SyncTokens,
+              {
+                  {StepKind::Add, Place::MachineA, Fault::None, 55},
+                  {StepKind::Sync, Place::MachineA, Fault::None, 38},
+                  {StepKind::Add, Place::MachineB, Fault::None, 49},
+                  {StepKind::Sync, Place::MachineB, Fault::None, 0},
+                  {StepKind::Empty, Place::MachineA, Fault::None, 32},
+                  {StepKind::Change, Place::Server, Fault::None, 38},
+                  {StepKind::Sync, Place::MachineA, Fault::None, 44},
+                  {StepKind::Empty, Place::MachineB, Fault::None, 13},
+              }},
+    ModelCase{ServerKind::SyncTokens,
+              {
+                  {StepKind::Add, Place::Server, Fault::None, 23},
+                  {StepKind::Sync, Place::MachineB, Fault::None, 48},
+                  {StepKind::Add, Place::Server, Fault::None, 0},
+                  {StepKind::Change, Place::Server, Fault::None, 4},
+                  {StepKind::Delete, Place::MachineB, Fault::None, 58},
+                  {StepKind::Sync, Place::MachineB, Fault::None, 19},
+                  {StepKind::Empty, Place::Server, Fault::None, 13},
+              }},
 };
 
 // Run with --gtest_also_run_disabled_tests; moved to kRegressions once fixed.
 TEST(SyncModel, DISABLED_KnownFaultsAreFixed) {
-  for (const ModelCase& c : kKnownFaults) EXPECT_EQ(RunModelCase(c, ModelOptions{kGuardChecked}), "") << Describe(c);
+  for (const ModelCase& c : kKnownFaults)
+    EXPECT_EQ(RunModelCase(c, ModelOptions{kGuardChecked}), "") << Describe(c);
 }
 
 }  // namespace

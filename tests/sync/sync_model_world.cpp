@@ -22,8 +22,12 @@ constexpr calendar::YearMonth kMonth{2026, 12};
 constexpr int kMinuteStep = 20;
 
 // Each item has a day and an hour of its own.
-calendar::Date DateOf(int item) { return {kMonth.year, kMonth.month, 1 + item % 28}; }
-int HourOf(int item) { return 8 + (item / 28) % 12; }
+calendar::Date DateOf(int item) {
+  return {kMonth.year, kMonth.month, 1 + item % 28};
+}
+int HourOf(int item) {
+  return 8 + (item / 28) % 12;
+}
 
 std::string TimeText(int hour) {
   const int shown = hour % 12 == 0 ? 12 : hour % 12;
@@ -45,15 +49,18 @@ std::pair<int, int> ItemIn(const std::string& text) {
 std::string PhoneText(int item, int version) {
   char start[32];
   const calendar::Date date = DateOf(item);
-  std::snprintf(start, sizeof start, "%04d%02d%02dT%02d0000", date.year, date.month, date.day, HourOf(item));
+  std::snprintf(start, sizeof start, "%04d%02d%02dT%02d0000", date.year, date.month, date.day,
+                HourOf(item));
   return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\nBEGIN:VEVENT\r\nUID:p" +
          std::to_string(item) + "@phone\r\nDTSTAMP:20261201T120000Z\r\nDTSTART:" + start +
-         "\r\nDURATION:PT1H\r\nSUMMARY:" + NoteText(item, version) + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+         "\r\nDURATION:PT1H\r\nSUMMARY:" + NoteText(item, version) +
+         "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
 }
 
 QByteArray WithSummary(const QByteArray& text, const std::string& summary) {
   QString changed = QString::fromUtf8(text);
-  changed.replace(QRegularExpression("SUMMARY:[^\r\n]*"), "SUMMARY:" + QString::fromStdString(summary));
+  changed.replace(QRegularExpression("SUMMARY:[^\r\n]*"),
+                  "SUMMARY:" + QString::fromStdString(summary));
   return changed.toUtf8();
 }
 
@@ -77,9 +84,11 @@ bool EditNotes(const std::string& data, const std::function<void(notes::NotesSto
 ModelWorld::ModelWorld(const std::filesystem::path& root, ServerKind kind) : root_(root) {
   calendar_.etags = kind != ServerKind::Bare;
   calendar_.syncTokens = kind == ServerKind::SyncTokens;
-  server_ = std::make_unique<FakeDavServer>([this](const HttpRequest& r) { return calendar_.handle(r); });
+  server_ =
+      std::make_unique<FakeDavServer>([this](const HttpRequest& r) { return calendar_.handle(r); });
   account_ = BareCalendarAccount(*server_);
-  for (const Place machine : {Place::MachineA, Place::MachineB}) std::filesystem::create_directories(Data(machine));
+  for (const Place machine : {Place::MachineA, Place::MachineB})
+    std::filesystem::create_directories(Data(machine));
 }
 
 ModelWorld::~ModelWorld() = default;
@@ -108,7 +117,8 @@ Holdings ModelWorld::On(Place place) const {
   }
   auto store = std::make_unique<notes::NotesStore>();
   if (!notes::LoadMonthNotes(*store, Data(place), kMonth).ok) return held;
-  notes::ForEachNote(*store, 1, 31, [&](const notes::FiledText& filed) { take(std::string(filed.note)); });
+  notes::ForEachNote(*store, 1, 31,
+                     [&](const notes::FiledText& filed) { take(std::string(filed.note)); });
   return held;
 }
 
@@ -136,7 +146,8 @@ bool ModelWorld::Add(Place place, int item) {
 bool ModelWorld::Change(Place place, int item, int version) {
   if (place == Place::Server) {
     for (QByteArray& text : calendar_.resources) {
-      if (ItemIn(text.toStdString()).first == item) text = WithSummary(text, NoteText(item, version));
+      if (ItemIn(text.toStdString()).first == item)
+        text = WithSummary(text, NoteText(item, version));
     }
     return true;
   }
@@ -148,7 +159,8 @@ bool ModelWorld::Change(Place place, int item, int version) {
 bool ModelWorld::Delete(Place place, int item) {
   if (place == Place::Server) {
     for (auto it = calendar_.resources.begin(); it != calendar_.resources.end();) {
-      it = ItemIn(it.value().toStdString()).first == item ? calendar_.resources.erase(it) : std::next(it);
+      it = ItemIn(it.value().toStdString()).first == item ? calendar_.resources.erase(it)
+                                                          : std::next(it);
     }
     return true;
   }
@@ -157,7 +169,8 @@ bool ModelWorld::Delete(Place place, int item) {
     notes::ForEachNote(store, 1, 31, [&](const notes::FiledText& filed) {
       if (ItemIn(std::string(filed.note)).first == item) found.push_back(filed);
     });
-    for (const notes::FiledText& filed : found) notes::ClearSlot(store, filed.day, filed.hour, filed.slot);
+    for (const notes::FiledText& filed : found)
+      notes::ClearSlot(store, filed.day, filed.hour, filed.slot);
     notes::MarkNotesChanged(store, kMonth);
   });
 }
@@ -170,11 +183,14 @@ void ModelWorld::Empty(Place place) {
   // The notes' files gone, the sync's own folders left: a folder emptied
   // by another program, a disk that is not there.
   for (const auto& entry : std::filesystem::directory_iterator(Data(place))) {
-    if (entry.is_regular_file() && entry.path().filename() != ".vespria.lock") std::filesystem::remove(entry.path());
+    if (entry.is_regular_file() && entry.path().filename() != ".vespria.lock")
+      std::filesystem::remove(entry.path());
   }
 }
 
-void ModelWorld::LoseState(Place machine) { std::filesystem::remove(StatePath(machine)); }
+void ModelWorld::LoseState(Place machine) {
+  std::filesystem::remove(StatePath(machine));
+}
 
 void ModelWorld::Restore(Place machine, const std::map<std::string, std::string>& files) {
   for (const auto& [name, bytes] : files) {
@@ -193,7 +209,8 @@ FakeDavServer::Handler ModelWorld::FaultyHandler(Fault fault, int strike, Machin
       return HttpResponse{500, "Internal Server Error", {}, {}, -1, false};
     }
     const bool writes = r.method == "PUT" || r.method == "DELETE";
-    if (fault == Fault::ChangedBeforePut && writes && out.phoneChanged < 0 && calendar_.resources.contains(r.path)) {
+    if (fault == Fault::ChangedBeforePut && writes && out.phoneChanged < 0 &&
+        calendar_.resources.contains(r.path)) {
       QByteArray& text = calendar_.resources[r.path];
       const int item = ItemIn(text.toStdString()).first;
       if (item >= 0) {
@@ -213,7 +230,8 @@ FakeDavServer::Handler ModelWorld::FaultyHandler(Fault fault, int strike, Machin
 
 MachineSync ModelWorld::Sync(Place machine, Fault fault, int strike, bool allowMassDeletion) {
   MachineSync out;
-  const calsync::PreparedSync prepared = calsync::PrepareFilesSync(StatePath(machine), PlacesPath(machine));
+  const calsync::PreparedSync prepared =
+      calsync::PrepareFilesSync(StatePath(machine), PlacesPath(machine));
   if (!prepared.error.empty()) {
     out.report.error.kind = calsync::ErrorKind::LocalFailed;
     out.report.error.text = QString::fromStdString(prepared.error);
@@ -237,7 +255,8 @@ MachineSync ModelWorld::Sync(Place machine, Fault fault, int strike, bool allowM
   return out;
 }
 
-calsync::SyncError ModelWorld::Settle(Place machine, const calsync::ConflictItem& conflict, bool keepHere) {
+calsync::SyncError ModelWorld::Settle(Place machine, const calsync::ConflictItem& conflict,
+                                      bool keepHere) {
   calsync::CalDavClient client(account_);
   calsync::FilesLocalSide side(Data(machine), PlacesPath(machine), kMinuteStep);
   return calsync::Await<calsync::SyncError>([&](auto done) {

@@ -10,7 +10,9 @@ namespace {
 
 using calsync::SyncReport;
 
-std::string TokenIn(const std::string& statePath) { return calsync::LoadSyncState(statePath).state.syncToken; }
+std::string TokenIn(const std::string& statePath) {
+  return calsync::LoadSyncState(statePath).state.syncToken;
+}
 
 // An upload refused part way: what was read is kept in the state, but the
 // token stays where it was, so the next sync lists the same changes again.
@@ -21,7 +23,8 @@ TEST_F(FakeServerSync, ASyncThatFailsPartWayKeepsTheOldToken) {
   const std::string path = Options(MakeAccount()).statePath;
   const std::string token = TokenIn(path);
   ASSERT_FALSE(token.empty());
-  calendar_.resources["/cal/lunch.ics"] = QByteArray::fromStdString(EventText("lunch@phone", "Lunch"));
+  calendar_.resources["/cal/lunch.ics"] =
+      QByteArray::fromStdString(EventText("lunch@phone", "Lunch"));
   local_.held["b@vespria"] = RepeatText("b@vespria", "Choir and tea");
   server_->setHandler([this](const HttpRequest& r) {
     if (r.method == "PUT") return HttpResponse{500, "Internal Server Error", {}, {}, -1, false};
@@ -43,7 +46,8 @@ TEST_F(FakeServerSync, ASyncThatFailsPartWayKeepsTheOldToken) {
 // unreadable: nothing happens to it here, and once readable it comes in.
 TEST_F(FakeServerSync, AnItemThatCouldNotBeReadIsLeftAlone) {
   calendar_.etags = true;
-  const QByteArray phone = QByteArray::fromStdString(EventText("a@vespria", "Dentist, from the phone"));
+  const QByteArray phone =
+      QByteArray::fromStdString(EventText("a@vespria", "Dentist, from the phone"));
   struct Fault {
     const char* name;
     bool unreadable;  // else missing from the fetch
@@ -51,11 +55,13 @@ TEST_F(FakeServerSync, AnItemThatCouldNotBeReadIsLeftAlone) {
   for (const Fault fault : {Fault{"unreadable text", true}, Fault{"text not given", false}}) {
     SCOPED_TRACE(fault.name);
     std::filesystem::remove(Options(MakeAccount()).statePath);
-    local_.held = {{"a@vespria", EventText("a@vespria", "Dentist")}, {"b@vespria", RepeatText("b@vespria", "Choir")}};
+    local_.held = {{"a@vespria", EventText("a@vespria", "Dentist")},
+                   {"b@vespria", RepeatText("b@vespria", "Choir")}};
     calendar_.resources.clear();
     ASSERT_TRUE(Sync().ok());
     const QByteArray kPath = "/cal/a@vespria.ics";
-    calendar_.resources[kPath] = fault.unreadable ? QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEV") : phone;
+    calendar_.resources[kPath] =
+        fault.unreadable ? QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEV") : phone;
     server_->setHandler([&](const HttpRequest& r) {
       if (fault.unreadable || r.method != "REPORT") return calendar_.handle(r);
       const QByteArray held = calendar_.resources.take(kPath);
@@ -77,7 +83,8 @@ TEST_F(FakeServerSync, AnItemThatCouldNotBeReadIsLeftAlone) {
     const SyncReport healed = Sync();
     ASSERT_TRUE(healed.ok()) << healed.error.text.toStdString();
     EXPECT_EQ(healed.takenFromServer, 1);
-    EXPECT_EQ(calsync::ComparableText(local_.held["a@vespria"]), calsync::ComparableText(phone.toStdString()));
+    EXPECT_EQ(calsync::ComparableText(local_.held["a@vespria"]),
+              calsync::ComparableText(phone.toStdString()));
   }
 }
 
