@@ -56,7 +56,10 @@ class LocalSide {
   // Whether taking the server's text would leave the item here as it is.
   // By default the two texts compare equal without their stamps; a side that
   // keeps less than a full event (a note's time and words) may compare what
-  // it would keep.
+  // it would keep. A state being rebuilt also asks it of an item here and
+  // one of the server under different UIDs: when they are the same, the
+  // server's is put here and must take the place of the item here (a note
+  // filed over the note with the same words in its hour), nothing is sent.
   virtual bool sameAsLocal(const std::string& localText, const std::string& serverText) const;
 
   // What goes to the server for an item changed here, given the server's

@@ -13,7 +13,8 @@ namespace {
 
 bool IsItem(icalcomponent_kind kind) {
   return kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VJOURNAL_COMPONENT ||
-         kind == ICAL_VTODO_COMPONENT;
+         kind == ICAL_VTODO_COMPONENT || kind == ICAL_VFREEBUSY_COMPONENT ||
+         kind == ICAL_VAVAILABILITY_COMPONENT;
 }
 
 std::string_view NameOf(std::string_view line) {

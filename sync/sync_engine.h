@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,15 +48,17 @@ struct SyncReport {
   std::string summary() const;
 };
 
-// Runs one sync of a calendar with the local side: reads the state, lists
-// the server's changes (sync-collection from the token, else every ETag),
-// fetches what changed in batches, decides each item by the rules and does
-// it, with a few requests for items out at once (the server works on one
-// while this side makes the next). The state is saved after the listing and the
-// fetches were read whole; the token advances only when every item is
-// settled (no conflict, no failure), so the next sync sees again what this
-// one left. A failed, cut or unreadable answer stops the sync before it
-// acts on anything it could not read.
+// Runs one sync of a calendar with the local side, as a plan (sync/engine/):
+// gather both sides (the state; the local items; the server's changes by
+// sync-collection from the token, else every ETag, fetched in batches),
+// decide every item by the rules (Decide), then carry out the actions, each
+// of which can fail alone, with a few requests for items out at once (the
+// server works on one while this side makes the next). The state is saved
+// after the listing and the fetches were read whole; the token advances
+// only when every item is settled (no conflict, no failure), so the next
+// sync sees again what this one left. A failed, cut or unreadable answer
+// stops the sync before it acts on anything it could not read, and one that
+// would delete most of a side does nothing until allowed (report.guard).
 class SyncEngine : public QObject {
  public:
   SyncEngine(CalDavClient& client, LocalSide& local, SyncOptions options, QObject* parent = nullptr);
@@ -64,8 +67,11 @@ class SyncEngine : public QObject {
   void run(std::function<void(const SyncReport&)> done);
 
  private:
-  struct Round;
-  std::unique_ptr<Round> round_;
+  struct Run;
+  CalDavClient& client_;
+  LocalSide& local_;
+  SyncOptions options_;
+  std::unique_ptr<Run> run_;
 };
 
 // Runs one sync to its end in a local event loop, for the command line and tests.

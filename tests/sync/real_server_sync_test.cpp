@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <filesystem>
 
 #include "sync/await.h"
 #include "sync/account.h"
@@ -47,6 +48,7 @@ class RealServerSync : public TempDirTest, public ::testing::WithParamInterface<
     calsync::SyncOptions options;
     options.collection = account_.calendar;
     options.statePath = calsync::SyncStatePath(data_, calsync::AccountKey(account_).toStdString());
+    options.allowMassDeletion = allowMassDeletion_;
     return options;
   }
 
@@ -110,6 +112,7 @@ class RealServerSync : public TempDirTest, public ::testing::WithParamInterface<
 
   std::unique_ptr<CalDavServer> server_;
   Account account_;
+  bool allowMassDeletion_ = false;
   calsync::MemoryLocalSide local_;
 };
 
@@ -279,6 +282,59 @@ TEST_P(RealServerSync, AWrongPasswordIsToldAndChangesNothing) {
   EXPECT_EQ(ReadFile(Options().statePath), stateBefore);
   account_.password = server_->password();
   EXPECT_EQ(Sync().uploadedChanged, 1);
+}
+
+// The data here gone wholesale (a folder moved away): the sync deletes
+// nothing on the server until a sync that allows it.
+TEST_P(RealServerSync, LocalDataGoneWholesaleDeletesNothingUntilAllowed) {
+  ASSERT_TRUE(Sync().ok());
+  local_.held.clear();
+  int writes = -1;
+  const SyncReport held = Sync(nullptr, &writes);
+  ASSERT_TRUE(held.ok()) << held.error.text.toStdString();
+  EXPECT_TRUE(held.guard.tripped);
+  EXPECT_TRUE(held.guard.onServer);
+  EXPECT_EQ(held.guard.wouldDelete, 4);
+  EXPECT_EQ(held.guard.had, 4);
+  EXPECT_EQ(writes, 0);
+  EXPECT_EQ(ServerCount(), 4u);
+  allowMassDeletion_ = true;
+  const SyncReport allowed = Sync();
+  ASSERT_TRUE(allowed.ok()) << allowed.error.text.toStdString();
+  EXPECT_EQ(allowed.deletedOnServer, 4);
+  EXPECT_EQ(ServerCount(), 0u);
+}
+
+// A to-do is the server's alone: the calendar does not show it, so it is
+// neither taken here nor ever deleted there, a lost state included.
+TEST_P(RealServerSync, AToDoStaysOnTheServerAndIsNeverTakenHere) {
+  const std::string todo =
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other device//EN\r\nBEGIN:VTODO\r\n"
+      "UID:todo-1@example\r\nDTSTAMP:20261201T120000Z\r\nSUMMARY:Buy milk\r\nEND:VTODO\r\n"
+      "END:VCALENDAR\r\n";
+  CalDavClient client(account_);
+  const QUrl url = calsync::UrlOfPath(account_.calendar,
+                                      calsync::AsDirectory(account_.calendar.path()) + "todo-1.ics");
+  const calsync::Written put = Await<calsync::Written>(
+      [&](auto done) { client.put(url, QByteArray::fromStdString(todo), QString(), done); });
+  if (put.error.kind == ErrorKind::Refused && GetParam() == ServerKind::Xandikos) {
+    GTEST_SKIP() << "this server takes no to-do in a calendar of events and journal entries";
+  }
+  ASSERT_TRUE(put.error.ok()) << put.error.text.toStdString();
+  const SyncReport first = Sync();
+  ASSERT_TRUE(first.ok()) << first.error.text.toStdString();
+  EXPECT_EQ(first.uploadedNew, 4);
+  EXPECT_EQ(first.takenFromServer, 0);
+  EXPECT_EQ(local_.held.count("todo-1@example"), 0u);
+  SyncTwiceQuietly();
+  std::filesystem::remove(Options().statePath);
+  const SyncReport rebuilt = Sync();
+  ASSERT_TRUE(rebuilt.ok()) << rebuilt.error.text.toStdString();
+  EXPECT_EQ(rebuilt.takenFromServer + rebuilt.deletedOnServer, 0);
+  local_.held.erase("choir@vespria");
+  ASSERT_TRUE(Sync().ok());
+  EXPECT_EQ(ServerCount(), 4u);  // three of ours and the to-do
+  EXPECT_EQ(local_.held.count("todo-1@example"), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, RealServerSync,

@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 
+#include "sync/rules/deletion_guard.h"
 #include "tests/sync/sync_model_world.h"
 
 namespace calsync_test {
@@ -114,6 +115,14 @@ class ModelRun {
       // The user deleting everything there.
       for (const int item : ItemsOf(step.place)) deleted_.insert(item);
     } else {
+      // What only this side held is lost with it, whatever a sync does.
+      for (const int item : ItemsOf(step.place)) {
+        bool elsewhere = false;
+        for (const Place other : {Place::MachineA, Place::MachineB, Place::Server}) {
+          elsewhere = elsewhere || (other != step.place && world_->On(other).count(item) > 0);
+        }
+        if (!elsewhere) deleted_.insert(item);
+      }
       Accident& accident = accidents_[step.place];
       accident.pending = true;
       accident.restore = step.pick % 2 == 0;
@@ -184,25 +193,49 @@ class ModelRun {
         sync.report.deletedLocally > 0 && Count(here) >= 2 && hereAfter.empty();
     const bool emptiedThere =
         sync.report.deletedOnServer > 0 && Count(there) >= 2 && thereAfter.empty();
-    if (options_.guardChecked && !allowed && (emptiedHere || emptiedThere)) {
+    if (options_.guardChecked && options_.strictGuard && !allowed &&
+        (emptiedHere || emptiedThere)) {
       return std::string("the sync emptied ") + (emptiedHere ? "the machine" : "the server") +
              " without the guard asking";
     }
-    const bool whole = sync.report.ok() && sync.report.problems.empty();
+    // A sync that asks first has done nothing yet.
+    const bool whole =
+        sync.report.ok() && sync.report.problems.empty() && !sync.report.guard.tripped;
     std::set<int> before;
     for (const auto* held : {&here, &there}) {
       for (const auto& entry : *held) before.insert(entry.first);
     }
+    std::vector<int> lost;
     for (const int item : before) {
       if (deleted_.count(item)) continue;
       const bool onBoth = hereAfter.count(item) && thereAfter.count(item);
       const bool anywhere = hereAfter.count(item) || thereAfter.count(item);
-      if (whole ? !onBoth : !anywhere) {
-        return "n" + std::to_string(item) + ", kept by the user, is missing after a sync that " +
-               (whole ? "ran to its end" : "failed: " + sync.report.error.text.toStdString());
-      }
+      if (whole ? !onBoth : !anywhere) lost.push_back(item);
     }
+    if (whole) had_[machine] = Shared(hereAfter, thereAfter);
+    if (lost.empty()) return sync.report.ok() ? CheckQuietAgain(machine, sync.struck) : "";
+    if (!options_.guardChecked || !AccidentPending() || sync.report.guard.tripped) {
+      return "n" + std::to_string(lost.front()) +
+             ", kept by the user, is missing after a sync that " +
+             (whole ? "ran to its end" : "failed: " + sync.report.error.text.toStdString());
+    }
+    // An emptied side whose deletions the guard's rule does not count as
+    // most of what the last sync shared: they look like the user's own.
+    const int deletions = std::max(sync.report.deletedLocally, sync.report.deletedOnServer);
+    if (calsync::DeletesMostOf(deletions, had_[machine]))
+      return "most of a side was deleted without the guard asking";
+    deleted_.insert(lost.begin(), lost.end());
     return sync.report.ok() ? CheckQuietAgain(machine, sync.struck) : "";
+  }
+
+  bool AccidentPending() const {
+    return std::any_of(accidents_.begin(), accidents_.end(),
+                       [](const auto& a) { return a.second.pending; });
+  }
+
+  static int Shared(const Holdings& here, const Holdings& there) {
+    return static_cast<int>(std::count_if(here.begin(), here.end(),
+                                          [&](const auto& e) { return there.count(e.first) > 0; }));
   }
 
   // A second sync with nothing changed writes nothing, anywhere. After a
@@ -274,6 +307,8 @@ class ModelRun {
   std::set<int> created_;
   std::set<int> deleted_;  // by a user, anywhere
   std::map<Place, Accident> accidents_;
+  std::map<Place, int>
+      had_;  // notes both the machine and the server held after its last whole sync
   std::vector<calsync::ConflictItem> conflicts_;  // of the last sync
 };
 

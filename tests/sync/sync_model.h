@@ -49,6 +49,9 @@ struct ModelOptions {
   // Whether an emptied side is an accident the guard must catch. Off, an
   // emptied side is the user deleting everything there.
   bool guardChecked = false;
+  // Whether a sync that would delete every note a side holds now must ask,
+  // though the last sync shared more (some deleted since on the other side).
+  bool strictGuard = false;
 };
 
 // The case as C++, for the table of regression cases.

@@ -19,7 +19,7 @@ namespace {
 // The guard against emptying a side: until the engine keeps to it, an
 // emptied side stands for the user deleting everything there. On, it is an
 // accident that a sync must not carry over without asking.
-constexpr bool kGuardChecked = false;
+constexpr bool kGuardChecked = true;
 
 int FromEnvironment(const char* name, int fallback) {
   const char* value = getenv(name);
@@ -77,6 +77,7 @@ TEST(SyncModel, SequencesThatOnceFailedHold) {
 }
 
 // Faults the model found that are not fixed yet; each case fails today.
+//
 // An item taken from the server by a sync that kept the old token (another
 // item was a conflict) and then deleted on the server is never deleted
 // here: the next listing since that token names it nowhere, and the state
@@ -116,8 +117,28 @@ const ModelCase kKnownFaults[] = {
               }},
 };
 
+// The guard weighs the deletions against what the last sync shared, though
+// the other side has deleted some of that since: a machine emptied after the
+// phone deleted one of three notes deletes the other two, all the server
+// holds, without asking.
+const ModelCase kStrictGuardFaults[] = {
+    ModelCase{ServerKind::Bare,
+              {
+                  {StepKind::Add, Place::MachineB, Fault::None, 53},
+                  {StepKind::Add, Place::Server, Fault::None, 21},
+                  {StepKind::Sync, Place::MachineB, Fault::None, 41},
+                  {StepKind::Add, Place::Server, Fault::None, 38},
+                  {StepKind::Sync, Place::MachineA, Fault::None, 32},
+                  {StepKind::Delete, Place::Server, Fault::None, 52},
+                  {StepKind::Empty, Place::MachineA, Fault::None, 20},
+              }},
+};
+
 // Run with --gtest_also_run_disabled_tests; moved to kRegressions once fixed.
 TEST(SyncModel, DISABLED_KnownFaultsAreFixed) {
+  for (const ModelCase& c : kStrictGuardFaults) {
+    EXPECT_EQ(RunModelCase(c, ModelOptions{true, true}), "") << Describe(c);
+  }
   for (const ModelCase& c : kKnownFaults)
     EXPECT_EQ(RunModelCase(c, ModelOptions{kGuardChecked}), "") << Describe(c);
 }
