@@ -11,6 +11,7 @@
 #include "tests/sync/sync_model.h"
 
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <stdlib.h>
 
 namespace calsync_test {
@@ -34,7 +35,11 @@ TEST(SyncModel, RandomSequencesKeepWhatTheUserKept) {
   for (int i = 0; i < sequences; ++i) {
     const ModelCase c = RandomCase(static_cast<uint32_t>(seed + i));
     const std::string failed = RunModelCase(c, options);
-    if (failed.empty() || ++failures > 3) continue;  // the first few shrunk and shown
+    if (failed.empty()) continue;
+    if (++failures > 3) {  // the first few shrunk and shown, the rest named
+      printf("sequence %d failed %s\n", seed + i, failed.c_str());
+      continue;
+    }
     const ModelCase shrunk = ShrinkModelCase(c, options);
     ADD_FAILURE() << "sequence " << seed + i << " failed " << failed << "\nshrunk to\n"
                   << Describe(shrunk) << "\nwhich fails " << RunModelCase(shrunk, options);
