@@ -108,5 +108,32 @@ TEST_F(FakeServerSync, ASyncAfterOnlyDeletionsWritesNothing) {
   EXPECT_EQ(StateBytes(), state);
 }
 
+// The phone adds a note while our upload goes up, so the token kept is from
+// before our upload; the phone then deletes what we sent. The next listing
+// since that token names our item nowhere: it is gone, and goes here too.
+TEST_F(FakeServerSync, AnItemWeMadeSinceTheTokenAndDeletedThereGoesHere) {
+  calendar_.etags = true;
+  calendar_.syncTokens = true;
+  ASSERT_TRUE(Sync().ok());
+  local_.held["c@vespria"] = EventText("c@vespria", "Concert");
+  server_->setHandler([this](const HttpRequest& r) {
+    if (r.method == "PUT") {
+      calendar_.resources["/cal/lunch.ics"] =
+          QByteArray::fromStdString(EventText("lunch@phone", "Lunch"));
+    }
+    return calendar_.handle(r);
+  });
+  const SyncReport sent = Sync();
+  ASSERT_TRUE(sent.ok()) << sent.error.text.toStdString();
+  EXPECT_EQ(sent.uploadedNew, 1);
+  server_->setHandler([this](const HttpRequest& r) { return calendar_.handle(r); });
+  ASSERT_EQ(calendar_.resources.remove("/cal/c@vespria.ics"), 1);
+  const SyncReport after = Sync();
+  ASSERT_TRUE(after.ok()) << after.error.text.toStdString();
+  EXPECT_EQ(after.deletedLocally, 1);
+  EXPECT_FALSE(local_.held.count("c@vespria"));
+  EXPECT_TRUE(local_.held.count("lunch@phone"));
+}
+
 }  // namespace
 }  // namespace calsync_test
