@@ -139,6 +139,7 @@ class ModelRun {
   std::string SyncStep(Place machine, Fault fault, int strike) {
     const Holdings here = world_->On(machine);
     const Holdings there = world_->On(Place::Server);
+    had_ = world_->StateRecords(machine);
     const MachineSync sync = world_->Sync(machine, fault, strike, false);
     conflicts_ = sync.conflicts;
     if (getenv("SYNC_MODEL_TRACE"))
@@ -212,7 +213,6 @@ class ModelRun {
       const bool anywhere = hereAfter.count(item) || thereAfter.count(item);
       if (whole ? !onBoth : !anywhere) lost.push_back(item);
     }
-    if (whole) had_[machine] = Shared(hereAfter, thereAfter);
     if (lost.empty()) return sync.report.ok() ? CheckQuietAgain(machine, sync.struck) : "";
     if (!options_.guardChecked || !AccidentPending() || sync.report.guard.tripped) {
       return "n" + std::to_string(lost.front()) +
@@ -222,7 +222,7 @@ class ModelRun {
     // An emptied side whose deletions the guard's rule does not count as
     // most of what the last sync shared: they look like the user's own.
     const int deletions = std::max(sync.report.deletedLocally, sync.report.deletedOnServer);
-    if (calsync::DeletesMostOf(deletions, had_[machine]))
+    if (calsync::DeletesMostOf(deletions, had_))
       return "most of a side was deleted without the guard asking";
     deleted_.insert(lost.begin(), lost.end());
     return sync.report.ok() ? CheckQuietAgain(machine, sync.struck) : "";
@@ -231,11 +231,6 @@ class ModelRun {
   bool AccidentPending() const {
     return std::any_of(accidents_.begin(), accidents_.end(),
                        [](const auto& a) { return a.second.pending; });
-  }
-
-  static int Shared(const Holdings& here, const Holdings& there) {
-    return static_cast<int>(std::count_if(here.begin(), here.end(),
-                                          [&](const auto& e) { return there.count(e.first) > 0; }));
   }
 
   // A second sync with nothing changed writes nothing, anywhere. After a
@@ -273,7 +268,13 @@ class ModelRun {
           return failed;
         for (const calsync::ConflictItem& conflict : conflicts_) {
           quiet = false;
-          const calsync::SyncError error = world_->Settle(machine, conflict, ++settled % 2 == 0);
+          const bool keepHere = ++settled % 2 == 0;
+          // Keeping a side's deletion is the user deleting the note.
+          const calsync::Side kept = keepHere ? conflict.local : conflict.server;
+          if (kept == calsync::Side::Deleted) {
+            deleted_.insert(ItemOfText(keepHere ? conflict.serverText : conflict.localText));
+          }
+          const calsync::SyncError error = world_->Settle(machine, conflict, keepHere);
           if (getenv("SYNC_MODEL_TRACE"))
             Trace("settled " + conflict.uid +
                   (settled % 2 == 0 ? " keeping here" : " keeping the server's"));
@@ -307,8 +308,7 @@ class ModelRun {
   std::set<int> created_;
   std::set<int> deleted_;  // by a user, anywhere
   std::map<Place, Accident> accidents_;
-  std::map<Place, int>
-      had_;  // notes both the machine and the server held after its last whole sync
+  int had_ = 0;  // the records of the syncing machine's state before its sync
   std::vector<calsync::ConflictItem> conflicts_;  // of the last sync
 };
 

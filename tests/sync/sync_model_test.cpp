@@ -74,6 +74,20 @@ const ModelCase kRegressions[] = {
                   {StepKind::LoseState, Place::MachineB, Fault::None, 23},
                   {StepKind::Delete, Place::MachineA, Fault::None, 15},
               }},
+    // The model's own: keeping the server's deletion of a note changed here
+    // is the user deleting it.
+    ModelCase{ServerKind::Bare,
+              {
+                  {StepKind::Add, Place::Server, Fault::None, 1},
+                  {StepKind::Add, Place::Server, Fault::None, 56},
+                  {StepKind::Sync, Place::MachineA, Fault::None, 42},
+                  {StepKind::Change, Place::MachineA, Fault::None, 55},
+                  {StepKind::Add, Place::MachineA, Fault::None, 12},
+                  {StepKind::Add, Place::Server, Fault::None, 11},
+                  {StepKind::Sync, Place::MachineB, Fault::None, 51},
+                  {StepKind::Empty, Place::Server, Fault::None, 61},
+                  {StepKind::Change, Place::MachineA, Fault::None, 18},
+              }},
 };
 
 TEST(SyncModel, SequencesThatOnceFailedHold) {

@@ -81,6 +81,10 @@ bool EditNotes(const std::string& data, const std::function<void(notes::NotesSto
 
 }  // namespace
 
+int ItemOfText(const std::string& text) {
+  return ItemIn(text).first;
+}
+
 ModelWorld::ModelWorld(const std::filesystem::path& root, ServerKind kind) : root_(root) {
   calendar_.etags = kind != ServerKind::Bare;
   calendar_.syncTokens = kind == ServerKind::SyncTokens;
@@ -190,6 +194,10 @@ void ModelWorld::Empty(Place place) {
 
 void ModelWorld::LoseState(Place machine) {
   std::filesystem::remove(StatePath(machine));
+}
+
+int ModelWorld::StateRecords(Place machine) const {
+  return static_cast<int>(calsync::LoadSyncState(StatePath(machine)).state.byUid.size());
 }
 
 void ModelWorld::Restore(Place machine, const std::map<std::string, std::string>& files) {

@@ -18,6 +18,9 @@
 
 namespace calsync_test {
 
+// The item a note's or resource's text names, or -1.
+int ItemOfText(const std::string& text);
+
 // Item -> the versions of it a side holds: more than one is a double.
 using Holdings = std::map<int, std::vector<int>>;
 
@@ -47,9 +50,17 @@ class ModelWorld {
   bool Delete(Place place, int item);
   void Empty(Place place);
   void LoseState(Place machine);
-  // Puts back a machine's files or the server's resources as they were.
+  // How many items the machine's sync state records: what its last sync
+  // left on both sides, as the guard counts them.
+  int StateRecords(Place machine) const;
+  // Puts back what a machine's files or the server's resources lack of
+  // what they held: what came since stays.
   void Restore(Place place, const std::map<std::string, std::string>& files);
-  void Restore(const QMap<QByteArray, QByteArray>& resources) { calendar_.resources = resources; }
+  void Restore(const QMap<QByteArray, QByteArray>& resources) {
+    for (auto it = resources.cbegin(); it != resources.cend(); ++it) {
+      if (!calendar_.resources.contains(it.key())) calendar_.resources[it.key()] = it.value();
+    }
+  }
 
   MachineSync Sync(Place machine, Fault fault, int strike, bool allowMassDeletion);
   // Settles a conflict of the last sync of machine as keep says.
