@@ -33,7 +33,7 @@ int Count(const Holdings& held) {
 struct Accident {
   bool pending = false;
   bool restore = false;  // put the side back; else allow the deletions
-  std::map<std::string, std::string> files;
+  Holdings notes;        // a machine's
   QMap<QByteArray, QByteArray> resources;
 };
 
@@ -129,7 +129,7 @@ class ModelRun {
       if (step.place == Place::Server) {
         accident.resources = world_->Resources();
       } else {
-        accident.files = world_->FilesOf(step.place);
+        accident.notes = world_->On(step.place);
       }
     }
     world_->Empty(step.place);
@@ -161,7 +161,12 @@ class ModelRun {
       if (emptied == Place::Server) {
         world_->Restore(accident.resources);
       } else {
-        world_->Restore(emptied, accident.files);
+        // The notes put back by hand; what was written since stays.
+        const Holdings now = world_->On(emptied);
+        for (const auto& [item, versions] : accident.notes) {
+          if (!now.count(item) && !world_->Change(emptied, item, versions.front()))
+            return "the notes could not be saved";
+        }
       }
       return "";
     }

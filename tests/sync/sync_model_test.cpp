@@ -88,6 +88,19 @@ const ModelCase kRegressions[] = {
                   {StepKind::Empty, Place::Server, Fault::None, 61},
                   {StepKind::Change, Place::MachineA, Fault::None, 18},
               }},
+    // The model's own: a machine emptied and then given a new note has its
+    // old notes put back beside it, not over it.
+    ModelCase{ServerKind::Etags,
+              {
+                  {StepKind::Add, Place::MachineB, Fault::None, 54},
+                  {StepKind::Add, Place::Server, Fault::None, 19},
+                  {StepKind::Sync, Place::MachineB, Fault::None, 45},
+                  {StepKind::Empty, Place::MachineB, Fault::None, 52},
+                  {StepKind::Add, Place::MachineB, Fault::None, 39},
+                  {StepKind::Sync, Place::MachineA, Fault::None, 15},
+                  {StepKind::Change, Place::MachineA, Fault::None, 21},
+                  {StepKind::Sync, Place::MachineB, Fault::None, 29},
+              }},
 };
 
 TEST(SyncModel, SequencesThatOnceFailedHold) {

@@ -200,14 +200,6 @@ int ModelWorld::StateRecords(Place machine) const {
   return static_cast<int>(calsync::LoadSyncState(StatePath(machine)).state.byUid.size());
 }
 
-void ModelWorld::Restore(Place machine, const std::map<std::string, std::string>& files) {
-  for (const auto& [name, bytes] : files) {
-    const std::filesystem::path path = std::filesystem::path(Data(machine)) / name;
-    if (std::filesystem::exists(path)) continue;
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-}
-
 FakeDavServer::Handler ModelWorld::FaultyHandler(Fault fault, int strike, MachineSync& out) {
   auto count = std::make_shared<int>(0);
   return [this, fault, strike, &out, count](const HttpRequest& r) {

@@ -53,9 +53,8 @@ class ModelWorld {
   // How many items the machine's sync state records: what its last sync
   // left on both sides, as the guard counts them.
   int StateRecords(Place machine) const;
-  // Puts back what a machine's files or the server's resources lack of
-  // what they held: what came since stays.
-  void Restore(Place place, const std::map<std::string, std::string>& files);
+  // Puts back the resources the server lacks of those it held: what came
+  // since stays.
   void Restore(const QMap<QByteArray, QByteArray>& resources) {
     for (auto it = resources.cbegin(); it != resources.cend(); ++it) {
       if (!calendar_.resources.contains(it.key())) calendar_.resources[it.key()] = it.value();
