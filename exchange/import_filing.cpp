@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -9,14 +10,11 @@
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
 #include "exchange/import_events.h"
-#include "exchange/utf8_text.h"
-#include "storage/text_encoding.h"
 #include "notes/clipboard_rules.h"
 #include "notes/month_notes_file.h"
+#include "notes/note_placing.h"
 #include "notes/note_time.h"
-#include "notes/note_walk.h"
-#include "notes/schedule_line.h"
-#include "notes/store_note.h"
+#include "storage/text_encoding.h"
 
 namespace exchange {
 
@@ -47,37 +45,26 @@ struct Tally {
 
 enum class Placed { Added, Moved, AlreadyThere, HourFull, DayFull, MonthFull };
 
-// Files one note: at its own time, or the next free slot of its hour; an
-// all-day note at the first free slot of its day from 12:00 AM on. Its time
-// goes to filedAt as minutes of the day.
+// Files one note where the notes place it: at its own time, or the next free
+// slot of its hour; an all-day note at the first free slot of its day. Its
+// time goes to filedAt as minutes of the day (a note already there: its time).
 Placed PlaceNote(notes::NotesStore& store, const PlannedNote& planned, const std::string& note,
                  int& filedAt) {
-  const int day = planned.date.day;
-  const int firstSlot = planned.allDay ? 0 : planned.hour * notes::kSlotsPerHour + planned.minute / 5;
-  const int lastSlot = planned.allDay ? notes::kSlotHours * notes::kSlotsPerHour - 1
-                                      : planned.hour * notes::kSlotsPerHour + notes::kSlotsPerHour - 1;
-  int freeSlot = -1;
-  for (int s = firstSlot; s <= lastSlot; ++s) {
-    // A slot without a note (a bare time) is free.
-    const notes::FiledText there =
-        notes::TextOfSlot(store, day, s / notes::kSlotsPerHour, s % notes::kSlotsPerHour);
-    if (!there.HasNote()) {
-      if (freeSlot < 0) freeSlot = s;
-    } else if (notes::SplitScheduleLine(there.note).note == note) {
+  const std::optional<notes::TimeOfDay> time =
+      planned.allDay ? std::nullopt : std::optional(notes::TimeOfDay{planned.hour, planned.minute});
+  const notes::PlacedNote place = notes::PlaceNote(store, planned.date, time, note);
+  filedAt = place.hour * 60 + place.minute;
+  switch (place.placing) {
+    case notes::Placing::Filed:
+      return place.moved ? Placed::Moved : Placed::Added;
+    case notes::Placing::AlreadyThere:
       return Placed::AlreadyThere;
-    }
+    case notes::Placing::Full:
+      return planned.allDay ? Placed::DayFull : Placed::HourFull;
+    case notes::Placing::StoreFull:
+      break;
   }
-  if (freeSlot < 0) return planned.allDay ? Placed::DayFull : Placed::HourFull;
-
-  const int hour = freeSlot / notes::kSlotsPerHour;
-  const bool ownTime = !planned.allDay && freeSlot == firstSlot;
-  const int minute = ownTime ? planned.minute : freeSlot % notes::kSlotsPerHour * 5;
-  filedAt = hour * 60 + minute;
-  if (notes::FileNote(store, planned.date, notes::TimeText(hour, minute), note) !=
-      notes::StoreResult::Stored) {
-    return Placed::MonthFull;
-  }
-  return planned.allDay || ownTime ? Placed::Added : Placed::Moved;
+  return Placed::MonthFull;
 }
 
 PreviewEntry PreviewOf(const PlannedNote& planned, const std::string& note, int filedAt,
@@ -151,7 +138,10 @@ class Filer {
           break;
         case Placed::AlreadyThere:
           // Nothing was filed, so nothing was cut; its key is kept all the same.
-          ++tally.alreadyThere;
+          // Filed by this import: the file gives the same note twice.
+          ++(filedHere_.count(SlotKey(planned->date, filedAt / 60)) != 0
+                 ? tally.repeated
+                 : tally.alreadyThere);
           tally.keys.push_back(planned->key);
           continue;
         case Placed::HourFull: summary_.Skip(skip::kHourFull, NamedNote(*planned)); continue;
@@ -160,6 +150,7 @@ class Filer {
       }
       if (note.size() < planned->summary.size()) ++tally.cut;
       tally.keys.push_back(planned->key);
+      filedHere_.insert(SlotKey(planned->date, filedAt / 60));
       if (dryRun_) dryRun_->Note(PreviewOf(*planned, note, filedAt, placed == Placed::Moved));
     }
     if (notes::NotesChanged(*store_) && !dryRun_) {
@@ -199,7 +190,10 @@ class Filer {
         continue;
       }
       if (uids_.Contains(planned->key) || text.find(planned->text) != std::string::npos) {
-        ++tally.alreadyThere;
+        // Not in the day before this import: the file gives the text twice.
+        const bool wasThere =
+            uids_.Contains(planned->key) || before.find(planned->text) != std::string::npos;
+        ++(wasThere ? tally.alreadyThere : tally.repeated);
         tally.keys.push_back(planned->key);
         continue;
       }
@@ -237,6 +231,10 @@ class Filer {
   }
 
  private:
+  static std::string SlotKey(const calendar::Date& date, int hour) {
+    return calendar::IsoText(date) + " " + std::to_string(hour);
+  }
+
   const std::string& dataDirectory_;
   ImportedUids& uids_;
   ImportSummary& summary_;
@@ -244,6 +242,7 @@ class Filer {
   // Keys met in this file: a second component with the same UID and
   // occurrence is the file repeating itself, not something imported before.
   std::set<std::string> seen_;
+  std::set<std::string> filedHere_;  // the day and hour of each note this import filed
   // Each is large: one of each for the whole import.
   std::unique_ptr<notes::NotesStore> store_ = std::make_unique<notes::NotesStore>();
   std::unique_ptr<diary::DiaryTextBlock> block_ = std::make_unique<diary::DiaryTextBlock>();

@@ -21,19 +21,24 @@ std::string SeriesText(const std::vector<icalcomponent*>& components);
 
 // Puts many series into a store by UID, at the cost of one look through it:
 // an import of thousands of events must not look through the file for each.
+// A series is every entry (VEVENT, VTODO, VJOURNAL) of its UID: the import
+// brings VEVENTs, a sync whatever the server holds.
 class SeriesPut {
  public:
   explicit SeriesPut(EventsStore& store);
 
-  // The VEVENTs of uid now, as SeriesComponents gives them.
+  // The entries of uid now, in the file's order.
   const std::vector<icalcomponent*>& Components(const std::string& uid) const;
 
   // Puts the series in place of the components of uid: those are freed,
-  // components are added, and a clone of each zone whose TZID the store has
+  // components are added (of two copies of one UID and occurrence only the
+  // current revision, notes/revisions.h), and a clone of each zone whose TZID the store has
   // no VTIMEZONE of yet (one each: a zone already there is kept). Marks the
   // store changed.
-  void Put(const std::string& uid, std::vector<IcalComponent> components,
+  void Put(const std::string& uid, std::vector<ical::Component> components,
            const std::vector<icalcomponent*>& zones);
+  // Takes the entries of uid away (the zones stay: others may use them).
+  void Remove(const std::string& uid) { Put(uid, {}, {}); }
 
   // The store's components at every depth, as the file's limit counts them.
   int ComponentCount() const { return count_; }

@@ -6,6 +6,12 @@
 
 namespace notes {
 
+TimeOfDay FiledText::Time() const {
+  const SlotTime named = SlotOfTime(text);
+  if (named.valid && named.hour == hour && named.slot == slot) return TimeOfDay{hour, named.minute};
+  return TimeOfDay{hour, slot * 5};
+}
+
 FiledText TextOfSlot(const NotesStore& store, int day, int hour, int slot) {
   FiledText filed{day, hour, slot, {}, {}, false};
   if (day < 1 || day > kSlotDays || hour < 0 || hour >= kSlotHours || slot < 0 ||

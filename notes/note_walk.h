@@ -2,6 +2,7 @@
 #include <functional>
 #include <string_view>
 
+#include "notes/note_time.h"
 #include "notes/notes_store.h"
 
 namespace notes {
@@ -21,6 +22,12 @@ struct FiledText {
   bool filled = false;  // the slot holds a text at all, even an empty one
 
   bool HasNote() const { return !note.empty(); }
+  // When the note is, for every reader (export, sync, reminders): the time
+  // its text names where that falls in this slot, else the slot's start. The
+  // slot is where it was filed; a text cut inside its time part (a foreign
+  // file's) may name another. The schedule and the print list the note at
+  // its slot, so in the order of this time.
+  TimeOfDay Time() const;
 };
 
 // The text of one slot; empty for an empty slot and for one outside the table.

@@ -1,5 +1,8 @@
 #include "shell/sync_telling.h"
 
+#include "calendar/other_calendars.h"
+#include "sync/sync_pacing.h"
+
 namespace {
 
 using calsync::ErrorKind;
@@ -72,11 +75,6 @@ bool Actionable(ErrorKind kind) {
   }
 }
 
-bool Pauses(ErrorKind kind) {
-  return kind == ErrorKind::WrongPassword || kind == ErrorKind::Certificate ||
-         kind == ErrorKind::Insecure || kind == ErrorKind::CalendarGone;
-}
-
 }  // namespace
 
 SyncTelling SyncTeller::Failure(const std::string& cause, const std::string& status,
@@ -94,7 +92,16 @@ SyncTelling SyncTeller::Failure(const std::string& cause, const std::string& sta
 }
 
 SyncTelling SyncTeller::Tell(const calsync::SyncReport& report, SyncTrigger trigger,
-                             const std::string& calendar, const std::string& time) {
+                             const std::string& calendar, const std::string& time,
+                             int datesLeftOut) {
+  if (report.ok() && report.guard.tripped) {
+    // The window asks next; the question says the rest.
+    return SyncTelling{
+        "Not synced at " + time + ": it would delete most of " +
+            (report.guard.onServer ? "the server's calendar" : "this computer's calendar"),
+        {},
+        false};
+  }
   if (report.ok()) {
     told_.clear();
     SyncTelling telling{"Synced at " + time + ": " + report.summary(), {}, false};
@@ -107,6 +114,15 @@ SyncTelling SyncTeller::Tell(const calsync::SyncReport& report, SyncTrigger trig
       }
     }
     toldProblems_ = problems;
+    const std::string leftOut =
+        datesLeftOut > 0 ? calendar::LeftOutText(datesLeftOut) : std::string();
+    if (!leftOut.empty()) {
+      telling.status += "; " + std::to_string(datesLeftOut) + " left out";
+      if (trigger == SyncTrigger::Asked || leftOut != toldLeftOut_) {
+        telling.box += (telling.box.empty() ? "" : "\n\n") + leftOut;
+      }
+    }
+    toldLeftOut_ = leftOut;
     return telling;
   }
   const calsync::SyncError& error = report.error;
@@ -119,8 +135,8 @@ SyncTelling SyncTeller::Tell(const calsync::SyncReport& report, SyncTrigger trig
                            report.takenFromServer + report.deletedLocally > 0;
   box += "\n\n" + Advice(error.kind, didSome);
   const std::string cause = std::to_string(static_cast<int>(error.kind)) + "|" + text;
-  return Failure(cause, "Sync failed at " + time + ": " + Short(error), box, Actionable(error.kind), trigger,
-                 Pauses(error.kind));
+  return Failure(cause, "Sync failed at " + time + ": " + Short(error), box, Actionable(error.kind),
+                 trigger, calsync::PausesAutomaticSyncs(error.kind));
 }
 
 SyncTelling SyncTeller::TellNotStarted(const std::string& why, SyncTrigger trigger,

@@ -25,9 +25,12 @@ struct SyncTelling {
 // alone (with why) are boxed by the same rule.
 class SyncTeller {
  public:
-  // calendar: the calendar's address as shown; time: "9:30 AM".
-  SyncTelling Tell(const calsync::SyncReport& report, SyncTrigger trigger, const std::string& calendar,
-                   const std::string& time);
+  // calendar: the calendar's address as shown; time: "9:30 AM";
+  // datesLeftOut: the notes and days on a day other calendars lack, which
+  // the sync left out (told as the export tells them, by the same rule as
+  // the items left alone).
+  SyncTelling Tell(const calsync::SyncReport& report, SyncTrigger trigger,
+                   const std::string& calendar, const std::string& time, int datesLeftOut = 0);
   // A sync that could not start (no password, the notes not saved, ...),
   // told by the same rule; pause as for a refused password.
   SyncTelling TellNotStarted(const std::string& why, SyncTrigger trigger, const std::string& time,
@@ -36,6 +39,7 @@ class SyncTeller {
   void Reset() {
     told_.clear();
     toldProblems_.clear();
+    toldLeftOut_.clear();
   }
 
  private:
@@ -43,6 +47,7 @@ class SyncTeller {
                       bool actionable, SyncTrigger trigger, bool pause);
   std::string told_;          // the failure boxed last, while it lasts
   std::string toldProblems_;  // the items left alone, boxed last
+  std::string toldLeftOut_;   // the dates left out, boxed last
 };
 
 inline constexpr const char* kSyncCaption = "Sync";

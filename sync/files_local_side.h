@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "calendar/date.h"
-#include "exchange/local_time.h"
+#include "ical/local_time.h"
 #include "sync/local_items.h"
 #include "sync/local_side.h"
 #include "sync/places_file.h"
+#include "sync/prepare_files_sync.h"
 
 namespace notes {
 struct NotesStore;
@@ -54,8 +55,9 @@ class FilesLocalSide : public LocalSide {
   // Files written (month files, diary days, the events file, the places).
   int writes() const { return writes_; }
   // Notes and diary days on a day other calendars lack (29 February 1900,
-  // 2100, ...: the calendar has a leap day every fourth year): left out.
-  int leftOut() const { return leftOut_; }
+  // 2100, ...: the calendar has a leap day every fourth year): left out of
+  // the sync, as the export leaves them out. As the last items() counted.
+  int datesLeftOut() const { return datesLeftOut_; }
 
  private:
   enum class Kind { Note, Day, Series };
@@ -64,7 +66,7 @@ class FilesLocalSide : public LocalSide {
     calendar::Date date;
     int hour = 0;    // Note: the slot's hour [0, 23]
     int slot = 0;    // Note: the slot [0, 11]
-    int minute = 0;  // Note: the time its text names
+    int minute = 0;  // Note: its minute, as FiledText::Time gives it
     bool placed = false;  // the UID comes from the places file
   };
   static Location SeriesLocation() {
@@ -73,29 +75,50 @@ class FilesLocalSide : public LocalSide {
     return at;
   }
   using SlotKey = std::tuple<calendar::Date, int, int>;  // day, hour, slot
+  struct Found;  // what the data files hold, while they are indexed
 
-  // Whether a note here stands at the server's time: the same, or the next
-  // free slot it was filed in for that time.
+  static LocalPut Failed(std::string error);
+  // Nothing was written for this item; the others can still be filed.
+  static LocalPut NoRoom(std::string error);
+
+  // files_local_compare.cpp: whether a note here stands at the server's
+  // time: the same, or the next free slot it was filed in for that time.
   bool sameNoteTime(const IncomingItem& here, const IncomingItem& there) const;
+
+  // files_local_index.cpp
   bool index(std::map<std::string, std::string>* items, std::string& error);
-  void forget(const std::string& uid);
+  bool readPlaces(Places& saved, std::string& error);
+  bool readSeries(Found& found, std::string& error);
+  bool readNotes(const std::vector<calendar::YearMonth>& months, Found& found, std::string& error);
+  bool readDays(const std::vector<calendar::Date>& days, Found& found, std::string& error);
+  void keepPlaced(const Places& saved, Found& found);
+  void nameTheRest(Found& found);
+  void itemTexts(Found& found, std::map<std::string, std::string>& items) const;
+
+  // files_local_notes.cpp, files_local_days.cpp, files_local_series.cpp
   LocalPut putNote(const std::string& uid, const IncomingItem& item);
+  // Where the server's note now is, and under which UID.
+  LocalPut noteFiled(const std::string& uid, const IncomingItem& item,
+                     const std::optional<Location>& old, Location now);
+  std::string clearNote(const Location& at);
   LocalPut putDay(const std::string& uid, const IncomingItem& item);
+  std::string clearDay(const Location& at);
   LocalPut putSeries(const std::string& uid, const IncomingItem& item);
+  std::string clearSeries(const std::string& uid);
+
+  // files_local_side.cpp
+  void forget(const std::string& uid);
   // Takes what uid held before away from where it was, when that is not
   // where it now is.
   // now: where it is now, or none when it joined another entry.
   std::string clearOld(const std::string& uid, const std::optional<Location>& old,
                        const std::optional<Location>& now);
-  std::string clearNote(const Location& at);
-  std::string clearDay(const Location& at);
-  std::string clearSeries(const std::string& uid);
   std::string savePlaces();
 
   std::string data_;
   std::string placesPath_;
   int minuteStep_;
-  exchange::LocalZone zone_;
+  ical::LocalZone zone_;
   std::unique_ptr<notes::NotesStore> store_;
   std::unique_ptr<diary::DiaryTextBlock> block_;
 
@@ -108,18 +131,7 @@ class FilesLocalSide : public LocalSide {
 
   std::vector<ConflictItem> conflicts_;
   int writes_ = 0;
-  int leftOut_ = 0;
+  int datesLeftOut_ = 0;
 };
-
-// Before a sync with FilesLocalSide. The places file must be whole whenever
-// the sync state is: when it is missing or damaged the state is removed too,
-// so the sync matches both sides again by UID and text (adding no duplicate,
-// deleting nothing); a missing places file is made (empty). error: the
-// sync cannot run (the places file cannot be read or made).
-struct PreparedSync {
-  std::string error;
-  std::string notice;  // what was done, for the user; empty when nothing
-};
-PreparedSync PrepareFilesSync(const std::string& statePath, const std::string& placesPath);
 
 }  // namespace calsync

@@ -60,11 +60,9 @@ void AppendMonthReminders(const notes::NotesStore& store, const calendar::YearMo
     Reminder reminder;
     reminder.date = calendar::Date{month.year, month.month, filed.day};
     reminder.slot = filed.hour * notes::kSlotsPerHour + filed.slot;
-    // The text's own minute when it names this slot, else the slot's.
-    const notes::SlotTime time = notes::SlotOfTime(filed.text);
-    const bool textFits = time.valid && time.hour == filed.hour && time.slot == filed.slot;
-    reminder.hour = filed.hour;
-    reminder.minute = textFits ? time.minute : filed.slot * 5;
+    const notes::TimeOfDay time = filed.Time();
+    reminder.hour = time.hour;
+    reminder.minute = time.minute;
     reminder.text = filed.text;
     out.push_back(std::move(reminder));
   });

@@ -7,6 +7,7 @@
 #include "notes/month_notes_file.h"
 #include "reminders/rules/reminder.h"
 #include "tests/exchange/exchange_test_support.h"
+#include "tests/support/cut_time_note.h"
 
 namespace {
 
@@ -58,6 +59,26 @@ TEST_F(NotesAgreeTest, WhatIsExportedIsWhatIsRemindedOf) {
     EXPECT_EQ(exportedStarts, c.starts) << c.name;
     EXPECT_EQ(remindedStarts, c.starts) << c.name;
   }
+}
+
+// A note whose text names another time than its slot is where its slot is,
+// for the export as for the reminders (the export once took the text's time).
+TEST_F(NotesAgreeTest, ANoteWhoseTextNamesAnotherTimeIsExportedAndRemindedAtItsSlot) {
+  WriteFile(InData("MN202612.MDB"), CutTimeMonthFile(17));
+  std::string text;
+  const exchange::ExportResult exported = exchange::BuildCalendarText(Data(), {}, text);
+  ASSERT_TRUE(exported.ok) << exported.error;
+  ASSERT_EQ(Components(text).size(), 1u) << text;
+  EXPECT_EQ(Components(text).front().substr(7, 15), "20261217T013500");
+  EXPECT_NE(text.find("UID:20261217T013500-note@vespria\r\n"), std::string::npos) << text;
+
+  auto store = std::make_unique<notes::NotesStore>();
+  ASSERT_TRUE(notes::LoadMonthNotes(*store, Data(), {2026, 12}).ok);
+  std::vector<reminders::Reminder> list;
+  reminders::AppendMonthReminders(*store, {2026, 12}, list);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list.front().hour, kCutTimeHour);
+  EXPECT_EQ(list.front().minute, kCutTimeMinute);
 }
 
 }  // namespace

@@ -74,6 +74,41 @@ TEST_F(NoteWalkTest, ASlotHoldsANoteWhenSomethingFollowsItsTimeOnceSaved) {
   }
 }
 
+struct TimeCase {
+  const char* name;
+  int hour, slot;  // where the text is filed
+  const char* text;
+  int wantHour, wantMinute;
+};
+
+// The one rule every reader of a note's time shares: the text's own minute
+// where it names the note's slot, else the slot's start.
+TEST_F(NoteWalkTest, ANotesTimeIsItsTextsWhereThatFallsInItsSlotElseTheSlotsStart) {
+  const TimeCase cases[] = {
+      {"the text names its slot", 9, 6, "9:32 AM Dentist", 9, 32},
+      {"the slot's own start", 9, 6, "9:30 AM Dentist", 9, 30},
+      {"the slot's last minute", 9, 6, "9:34 AM Dentist", 9, 34},
+      {"an afternoon", 21, 6, "9:32 PM Dentist", 21, 32},
+      {"the hour after midnight", 0, 1, "12:07 AM Late", 0, 7},
+      {"the hour after noon", 12, 11, "12:59 PM Lunch", 12, 59},
+      {"another slot of the hour", 9, 6, "9:07 AM Dentist", 9, 30},
+      {"the next slot's first minute", 9, 6, "9:35 AM Dentist", 9, 30},
+      {"the same minute of another hour", 9, 6, "10:32 AM Dentist", 9, 30},
+      {"AM for PM", 21, 6, "9:32 AM Dentist", 21, 30},
+      {"no time the table has", 9, 6, "9:75 AM Dentist", 9, 30},
+      {"no time at all", 9, 6, "noon Dentist", 9, 30},
+      {"cut inside its time part", 1, 7, "1M 3", 1, 35},
+      {"a bare time", 9, 6, "9:32 AM", 9, 32},
+  };
+  for (const TimeCase& c : cases) {
+    EmptyNotes(store());
+    Put(7, c.hour, c.slot, c.text);
+    const TimeOfDay time = TextOfSlot(store(), 7, c.hour, c.slot).Time();
+    EXPECT_EQ(time.hour, c.wantHour) << c.name;
+    EXPECT_EQ(time.minute, c.wantMinute) << c.name;
+  }
+}
+
 TEST_F(NoteWalkTest, WalksInTheOrderOfDayHourAndSlotWithinTheDaysAsked) {
   Put(31, 23, 11, "11:59 PM Last");
   Put(2, 9, 0, "9:00 AM Bare ");

@@ -4,6 +4,7 @@
 
 #include "notes/month_notes_file.h"
 #include "reminders_test_support.h"
+#include "tests/support/cut_time_note.h"
 
 namespace {
 
@@ -103,6 +104,13 @@ TEST_F(MonthScanTest, AnUnreadableMonthGivesNoRemindersAndIsNamed) {
   reminders::MonthScan scan(DataDirectory());
   EXPECT_EQ(Texts(scan.Read(Date{2024, 5, 6})), std::vector<std::string>{"9:00 AM June"});
   ASSERT_EQ(scan.unreadable().size(), 1u);
+}
+
+// A note whose text names another time than its slot (another program's
+// file) is due at its slot's time, as the export and the sync take it.
+TEST_F(MonthScanTest, ANoteWhoseTextNamesAnotherTimeIsDueAtItsSlotsTime) {
+  WriteMonth(2024, 5, CutTimeMonthFile(6));
+  EXPECT_EQ(NextDue(At({2024, 5, 6}, 0, 0)), At({2024, 5, 6}, kCutTimeHour, kCutTimeMinute));
 }
 
 TEST_F(MonthScanTest, ALineWithoutANotePartRemindsOfNothing) {

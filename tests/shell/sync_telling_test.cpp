@@ -121,6 +121,20 @@ TEST(SyncTelling, ItemsLeftAloneAreBoxedOnceWhileTheyStayTheSame) {
   EXPECT_FALSE(teller.Tell(report, kAuto, "https://dav.example/cal/", "10:00 AM").box.empty());
 }
 
+// A sync that deleted nothing because it would have deleted most of a side:
+// the line says so, and the window's question (not a box) says the rest.
+TEST(SyncTelling, ARefusalToDeleteMostOfASideIsToldInTheLine) {
+  SyncTeller teller;
+  calsync::SyncReport report;
+  report.guard = calsync::DeletionGuard{22, 22, true, true};
+  const SyncTelling told = teller.Tell(report, kAsked, "https://dav.example/cal/", "9:30 AM");
+  EXPECT_EQ(told.status, "Not synced at 9:30 AM: it would delete most of the server's calendar");
+  EXPECT_TRUE(told.box.empty());
+  report.guard.onServer = false;
+  EXPECT_EQ(teller.Tell(report, kAuto, "https://dav.example/cal/", "9:35 AM").status,
+            "Not synced at 9:35 AM: it would delete most of this computer's calendar");
+}
+
 TEST(SyncTelling, ACertificateIsToldWithItsFingerprint) {
   calsync::SyncReport report = Failed(ErrorKind::Certificate,
                                       "the certificate of dav.example is not trusted: The certificate is self-signed");
@@ -143,6 +157,30 @@ TEST(SyncTelling, ASyncThatCouldNotStartIsToldOnce) {
   EXPECT_TRUE(teller.TellNotStarted(why, kAuto, "9:35 AM", true).box.empty());
   teller.Reset();
   EXPECT_FALSE(teller.TellNotStarted(why, kAuto, "9:40 AM", true).box.empty());
+}
+
+// The notes and days on a 29 February other calendars lack, which a sync
+// leaves out, are told as the export tells them: in the line every time,
+// boxed when asked for or when they change, never again on the interval.
+TEST(SyncTelling, DatesLeftOutAreToldAsTheExportTellsThem) {
+  SyncTeller teller;
+  const std::string kCalendar = "https://dav.example/cal/";
+  const SyncTelling first = teller.Tell(Done(1), kAuto, kCalendar, "9:30 AM", 2);
+  EXPECT_EQ(first.status, "Synced at 9:30 AM: 1 sent to the server; 2 left out");
+  EXPECT_EQ(first.box,
+            "Left out: 2 notes or days on a 29 February that other calendars do not have.");
+  EXPECT_EQ(teller.Tell(Done(0), kAuto, kCalendar, "9:45 AM", 2).box, "");
+  EXPECT_EQ(teller.Tell(Done(0), kAsked, kCalendar, "9:50 AM", 2).box, first.box);
+  EXPECT_NE(teller.Tell(Done(0), kAuto, kCalendar, "10:00 AM", 3).box, "");
+  const SyncTelling none = teller.Tell(Done(0), kAuto, kCalendar, "10:15 AM", 0);
+  EXPECT_EQ(none.status, "Synced at 10:15 AM: nothing to do");
+  EXPECT_EQ(none.box, "");
+  // With items left alone, one box tells both.
+  calsync::SyncReport alone = Done(0);
+  alone.problems.push_back("the note \"Lunch\" cannot be filed");
+  const SyncTelling both = teller.Tell(alone, kAsked, kCalendar, "10:30 AM", 1);
+  EXPECT_NE(both.box.find("Left alone this time"), std::string::npos) << both.box;
+  EXPECT_NE(both.box.find("\n\nLeft out: 1 notes or days"), std::string::npos) << both.box;
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
 // The program's files as the local side of a sync: what items() gives, and
 // what put() and remove() write, over a data directory of the test's own.
+#include "sync/files_local_side.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 #include <filesystem>
 
-#include "exchange/entry_uid.h"
+#include "ical/entry_uid.h"
 #include "notes/note_time.h"
-#include "sync/files_local_side.h"
 #include "sync/local_items.h"
 #include "sync/places_file.h"
 #include "sync/resource_text.h"
 #include "sync/rules/sync_state.h"
+#include "tests/support/cut_time_note.h"
+#include "tests/support/test_files.h"
 #include "tests/sync/data_files_fixture.h"
 
 namespace calsync_test {
@@ -103,6 +106,34 @@ TEST_F(FilesSide, EveryNoteSeriesAndDayIsOneItemUnderTheExportsUid) {
     EXPECT_TRUE(read.ok()) << uid << ": " << read.error;
     EXPECT_EQ(read.uid, uid);
   }
+}
+
+// A note whose text names another time than its slot (another program's
+// file) goes up at its slot's time and under its UID, as the export and the
+// reminders take it; the sync once took the text's minute within the hour.
+TEST_F(FilesSide, ANoteWhoseTextNamesAnotherTimeIsAnItemAtItsSlotsTime) {
+  std::filesystem::create_directories(data_);
+  ::WriteFile(notes::MonthNotesFileName(data_, kDay.Month()), CutTimeMonthFile(kDay.day));
+  const auto items = Items();
+  ASSERT_EQ(items.size(), 1u);
+  const std::string uid = ical::NoteUid(kDay, kCutTimeHour, kCutTimeMinute);
+  ASSERT_TRUE(items.count(uid)) << items.begin()->first;
+  EXPECT_NE(items.at(uid).find("DTSTART:20261217T013500\r\n"), std::string::npos) << items.at(uid);
+}
+
+// Notes and diary days on a day other calendars lack are left out of the
+// items, and counted, so the sync can tell them as the export does.
+TEST_F(FilesSide, NotesAndDaysOnADayOtherCalendarsLackAreLeftOutAndCounted) {
+  WriteNote({1900, 2, 29}, "9:30 AM", "Leap");
+  WriteNote({1900, 2, 28}, "9:30 AM", "Eve");
+  WriteDay({2100, 2, 29}, "Leap day.");
+  FilesLocalSide side = Side();
+  const auto items = Items(side);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_TRUE(items.count("19000228T093000-note@vespria"));
+  EXPECT_EQ(side.datesLeftOut(), 2);
+  Items(side);
+  EXPECT_EQ(side.datesLeftOut(), 2) << "counted once a reading";
 }
 
 // The same files give the same bytes, on every run: an item's hash changes
@@ -258,7 +289,7 @@ TEST_F(FilesSide, TheServerMovingAnEventClearsItsOldSlot) {
 // may take a new note, which then needs a UID of its own.
 TEST_F(FilesSide, ANoteMovedByTheServerKeepsItsUidAndItsOldSlotGetsAnother) {
   WriteNote(kDay, "9:30 AM", "Dentist");
-  const std::string uid = exchange::NoteUid(kDay, 9, 30);
+  const std::string uid = ical::NoteUid(kDay, 9, 30);
   FilesLocalSide side = Side();
   Put(side, uid, Ical(Event(uid, ":20261217T110000", "Dentist")));
   EXPECT_EQ(Notes(kDay.Month()), std::vector<std::string>{"17 11:00 AM Dentist"});
@@ -267,6 +298,30 @@ TEST_F(FilesSide, ANoteMovedByTheServerKeepsItsUidAndItsOldSlotGetsAnother) {
   ASSERT_EQ(items.size(), 2u);
   EXPECT_NE(items.at(uid).find("SUMMARY:Dentist"), std::string::npos);
   EXPECT_NE(items.at("20261217T093000-note-2@vespria").find("SUMMARY:Gym"), std::string::npos);
+}
+
+// A task or an undated journal entry from the server is a series too: a new
+// version replaces every entry of its UID, and a removal leaves none.
+TEST_F(FilesSide, ATaskFromTheServerIsReplacedAndRemovedWhole) {
+  FilesLocalSide side = Side();
+  const std::string task = Ical(
+      "BEGIN:VTODO\r\nUID:task@phone\r\nDTSTAMP:20261201T120000Z\r\nSUMMARY:Buy "
+      "paint\r\nEND:VTODO\r\n"
+      "BEGIN:VJOURNAL\r\nUID:task@phone\r\nDTSTAMP:20261201T120000Z\r\nSUMMARY:Which "
+      "colour\r\nEND:VJOURNAL\r\n");
+  Put(side, "task@phone", task);
+  EXPECT_NE(Events().find("Which colour"), std::string::npos);
+  std::string done = task;
+  done.replace(done.find("Buy paint"), 9, "Paint bought");
+  done.erase(done.find("BEGIN:VJOURNAL"), done.find("END:VCALENDAR") - done.find("BEGIN:VJOURNAL"));
+  const LocalPut changed = Put(side, "task@phone", done);
+  EXPECT_EQ(Events().find("Buy paint"), std::string::npos);
+  EXPECT_EQ(Events().find("Which colour"), std::string::npos);
+  EXPECT_NE(Events().find("Paint bought"), std::string::npos);
+  EXPECT_EQ(Items().at("task@phone"), changed.text);
+  EXPECT_EQ(side.remove("task@phone"), "");
+  EXPECT_EQ(Events().find("Paint bought"), std::string::npos);
+  EXPECT_TRUE(Items().empty());
 }
 
 TEST_F(FilesSide, RemoveClearsTheNoteTheSeriesOrTheDay) {
