@@ -170,7 +170,8 @@ class ModelRun {
       }
       return "";
     }
-    accident.pending = false;
+    // An emptied server is asked about by each machine in turn.
+    accident.pending = emptied == Place::Server;
     const Place kept = emptied == Place::Server ? machine : Place::Server;
     const Holdings here = world_->On(machine);
     const Holdings there = world_->On(Place::Server);
@@ -211,9 +212,16 @@ class ModelRun {
     for (const auto* held : {&here, &there}) {
       for (const auto& entry : *held) before.insert(entry.first);
     }
+    // An item changed on one side and gone from the other waits for the
+    // user's answer: on one side only until then.
+    std::set<int> asked;
+    for (const calsync::ConflictItem& conflict : sync.conflicts) {
+      asked.insert(
+          ItemOfText(conflict.localText.empty() ? conflict.serverText : conflict.localText));
+    }
     std::vector<int> lost;
     for (const int item : before) {
-      if (deleted_.count(item)) continue;
+      if (deleted_.count(item) || asked.count(item)) continue;
       const bool onBoth = hereAfter.count(item) && thereAfter.count(item);
       const bool anywhere = hereAfter.count(item) || thereAfter.count(item);
       if (whole ? !onBoth : !anywhere) lost.push_back(item);

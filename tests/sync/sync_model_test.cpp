@@ -101,6 +101,34 @@ const ModelCase kRegressions[] = {
                   {StepKind::Change, Place::MachineA, Fault::None, 21},
                   {StepKind::Sync, Place::MachineB, Fault::None, 29},
               }},
+    // The model's own: an emptied server is asked about by each machine.
+    ModelCase{ServerKind::Etags,
+              {
+                  {StepKind::Add, Place::Server, Fault::None, 0},
+                  {StepKind::Add, Place::Server, Fault::None, 61},
+                  {StepKind::Add, Place::Server, Fault::None, 39},
+                  {StepKind::Sync, Place::MachineA, Fault::None, 13},
+                  {StepKind::Add, Place::MachineB, Fault::None, 1},
+                  {StepKind::Sync, Place::MachineB, Fault::None, 35},
+                  {StepKind::Empty, Place::Server, Fault::None, 13},
+                  {StepKind::Sync, Place::MachineA, Fault::None, 37},
+                  {StepKind::Delete, Place::MachineB, Fault::None, 38},
+              }},
+    // The model's own: a note in conflict stays on one side until settled.
+    ModelCase{ServerKind::Etags,
+              {
+                  {StepKind::Add, Place::MachineA, Fault::None, 30},
+                  {StepKind::Add, Place::MachineA, Fault::None, 18},
+                  {StepKind::Add, Place::Server, Fault::None, 9},
+                  {StepKind::Add, Place::MachineB, Fault::None, 11},
+                  {StepKind::Add, Place::Server, Fault::None, 32},
+                  {StepKind::Sync, Place::MachineA, Fault::None, 52},
+                  {StepKind::Change, Place::MachineA, Fault::None, 39},
+                  {StepKind::Add, Place::Server, Fault::None, 59},
+                  {StepKind::Add, Place::Server, Fault::None, 51},
+                  {StepKind::Sync, Place::MachineB, Fault::None, 26},
+                  {StepKind::Empty, Place::MachineB, Fault::None, 47},
+              }},
 };
 
 TEST(SyncModel, SequencesThatOnceFailedHold) {
