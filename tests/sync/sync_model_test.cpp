@@ -143,6 +143,18 @@ TEST(SyncModel, SequencesThatOnceFailedHold) {
 // here: the next listing since that token names it nowhere, and the state
 // does not know it came since the token.
 const ModelCase kKnownFaults[] = {
+    // The shortest: the phone's change just before our PUT makes a
+    // conflict, so the token stays; the phone's new note n1 comes in with
+    // that sync, and when the phone deletes it, it stays here for good.
+    ModelCase{ServerKind::SyncTokens,
+              {
+                  {StepKind::Add, Place::MachineA, Fault::None, 5},
+                  {StepKind::Sync, Place::MachineA, Fault::None, 7},
+                  {StepKind::Change, Place::MachineA, Fault::None, 32},
+                  {StepKind::Add, Place::Server, Fault::None, 12},
+                  {StepKind::Sync, Place::MachineA, Fault::ChangedBeforePut, 54},
+                  {StepKind::Delete, Place::Server, Fault::None, 53},
+              }},
     ModelCase{ServerKind::SyncTokens,
               {
                   {StepKind::Add, Place::Server, Fault::None, 62},
