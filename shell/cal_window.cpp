@@ -51,6 +51,7 @@ void TCalWindow::BuildResponseTable() {
   OnCommand(kToday, [this] { CMToday(); });
   OnCommand(kGoToDate, [this] { CMGoToDate(); });
   OnCommand(kDiary, [this] { CMDiary(); });
+  OnCommand(kOnThisDay, [this] { CMOnThisDay(); });
   BuildHelpCommands();
   BuildExchangeCommands();
   BuildSyncCommands();

@@ -149,6 +149,7 @@ class TCalWindow : public platform::Dialog {
   bool AskQuitWithout(const std::string& failure);
 
   void CMDiary();
+  void CMOnThisDay();
   void CMReminders();
   void CMPrint();
   void CMExit();
