@@ -24,6 +24,23 @@ icaltimetype AddDays(icaltimetype time, int days) {
   return time;
 }
 
+// A rule as the file holds it. libical's parsed form of a rule takes some
+// 3 KB, and each of its iterators as much again: a thousand rules kept
+// parsed would double the program's memory. The text is parsed again when a
+// walk goes on, which costs less than one step of the walk.
+struct StoredRule {
+  std::string text;  // the RRULE's value as libical writes it
+  bool counted = false;
+  icaltimetype until{};
+
+  explicit StoredRule(const icalrecurrencetype& rule)
+      : counted(rule.count != 0), until(rule.until) {
+    icalrecurrencetype copy = rule;
+    if (const ical::Buffer written{icalrecurrencetype_as_string_r(&copy)}) text = written.get();
+  }
+  icalrecurrencetype Parsed() const { return icalrecurrencetype_from_string(text.c_str()); }
+};
+
 // One VEVENT as the listing needs it.
 struct Series {
   std::string uid;
@@ -33,7 +50,7 @@ struct Series {
   int spanDays = 1;
   bool exception = false;  // a RECURRENCE-ID component
   icaltimetype recurrenceId{};
-  std::vector<icalrecurrencetype> rules;
+  std::vector<StoredRule> rules;
   std::vector<icaltimetype> rdates;
   std::vector<icaltimetype> exdates;
   RepeatChoice choice = RepeatChoice::Never;
@@ -41,24 +58,31 @@ struct Series {
 };
 
 // Where one rule was last walked: every occurrence in [from, to] (dates in
-// the rule's own calendar), and the iterator that can go on from there.
+// the rule's own calendar). No iterator is kept between listings (see
+// StoredRule): going on starts a new one where the walk stopped.
 struct RuleWalk {
   bool filled = false;
   icaltimetype from{};
   icaltimetype to{};
   std::vector<icaltimetype> times;
-  ical::RecurIterator iterator;
-  icaltimetype pending{};  // returned by the iterator after to; null when it ended
-  bool counted = false;    // a COUNT rule: times holds all of it, walked once
+  bool ended = false;    // no occurrence after to (or the walk stopped short)
+  bool counted = false;  // a COUNT rule: times holds all of it, walked once
+  int ahead = 0;         // days walked past the last day asked for
+  int behind = 0;        // days walked before it, going back
 };
 
 // Days walked beyond those asked for, so that the next day's asking goes on
-// from the walk instead of starting a new one. Short ahead, where the next
-// asking steps on anyway, and a week back, where going back a day would
-// otherwise start every rule's walk again; a daily rule pays each of them at
-// the first showing.
+// from the walk instead of starting a new one. At first short ahead and a
+// week back; each time the walk is asked to go on the same way, twice as
+// far, up to a month, so that day after day a new iterator is started once
+// in a month's steps, and the first showing walks no more than it did.
 constexpr int kPadBefore = 7;
 constexpr int kPadAfter = 2;
+constexpr int kMostAhead = 64;
+constexpr int kMostBehind = 28;
+// Occurrences a walk goes past the day asked for at most, so that a rule
+// of many a day keeps no month of them.
+constexpr int kMostAheadTimes = 32;
 
 icaltimetype WalkStart(const icaltimetype& date, const icaltimetype& start) {
   icaltimetype from = date;
@@ -70,84 +94,136 @@ icaltimetype WalkStart(const icaltimetype& date, const icaltimetype& start) {
   return from;
 }
 
-void Step(RuleWalk& walk, const Series& series, const icaltimetype& to) {
-  int steps = 0;
-  while (!icaltime_is_null_time(walk.pending) &&
-         icaltime_compare_date_only(walk.pending, to) <= 0) {
-    walk.times.push_back(walk.pending);
-    if (++steps > kMaxRuleSteps) {
-      // Stopped short: the walk covers only what it reached.
-      walk.to = walk.pending;
-      walk.pending = icaltime_null_time();
-      return;
-    }
-    walk.pending = icalrecur_iterator_next(walk.iterator.get());
-    if (!ical::HasZone(walk.pending)) walk.pending.zone = series.start.zone;
-  }
-  walk.to = to;
+icaltimetype NextOf(icalrecur_iterator* iterator, const Series& series) {
+  icaltimetype time = icalrecur_iterator_next(iterator);
+  if (!ical::HasZone(time)) time.zone = series.start.zone;
+  return time;
 }
 
-void FillCounted(RuleWalk& walk, const Series& series, const icalrecurrencetype& rule) {
+bool Before(const icaltimetype& a, const icaltimetype& b) { return icaltime_compare_date_only(a, b) < 0; }
+
+// How a walk of a stretch of days ended.
+struct SpanEnd {
+  icaltimetype to{};   // every occurrence up to this day was taken (the day before the next)
+  bool ended = false;  // the rule has none after it, or could not be walked further
+};
+
+// The rule's occurrences with dates in [from, to], by a new iterator started
+// near from, appended to out. With aheadOf set, stops after kMostAheadTimes
+// occurrences past that day, at the end of a day.
+SpanEnd WalkSpan(const Series& series, const StoredRule& stored, const icaltimetype& from,
+                 const icaltimetype& to, std::vector<icaltimetype>& out,
+                 const icaltimetype* aheadOf = nullptr) {
+  SpanEnd end{to, false};
+  ical::RecurIterator iterator(icalrecur_iterator_new(stored.Parsed(), series.start));
+  if (!iterator) return SpanEnd{to, true};
+  if (Before(series.start, from)) icalrecur_iterator_set_start(iterator.get(), WalkStart(from, series.start));
+  icaltimetype pending = NextOf(iterator.get(), series);
+  while (!icaltime_is_null_time(pending) && Before(pending, from)) pending = NextOf(iterator.get(), series);
+  int steps = 0;
+  int past = 0;
+  while (!icaltime_is_null_time(pending) && !Before(to, pending)) {
+    if (aheadOf && Before(*aheadOf, pending) && ++past > kMostAheadTimes &&
+        Before(out.back(), pending)) {
+      return SpanEnd{AddDays(pending, -1), false};  // all of the days before it taken
+    }
+    out.push_back(pending);
+    if (++steps > kMaxRuleSteps) return SpanEnd{pending, true};  // stopped short: no further
+    pending = NextOf(iterator.get(), series);
+  }
+  end.ended = icaltime_is_null_time(pending);
+  // None before the next: a rule of a month or a year needs no walk till then.
+  if (!end.ended) end.to = AddDays(pending, -1);
+  return end;
+}
+
+void FillCounted(RuleWalk& walk, const Series& series, const StoredRule& stored) {
   walk.counted = true;
   walk.filled = true;
-  ical::RecurIterator iterator(icalrecur_iterator_new(rule, series.start));
+  ical::RecurIterator iterator(icalrecur_iterator_new(stored.Parsed(), series.start));
   if (!iterator) return;
   for (int n = 0; n < kMaxCountedOccurrences; ++n) {
-    icaltimetype time = icalrecur_iterator_next(iterator.get());
+    const icaltimetype time = NextOf(iterator.get(), series);
     if (icaltime_is_null_time(time)) break;
-    if (!ical::HasZone(time)) time.zone = series.start.zone;
     walk.times.push_back(time);
   }
 }
 
+void Restart(RuleWalk& walk, const Series& series, const StoredRule& stored,
+             const icaltimetype& from, const icaltimetype& to) {
+  walk = RuleWalk{};
+  walk.filled = true;
+  walk.ahead = kPadAfter;
+  walk.behind = kPadBefore;
+  walk.from = AddDays(from, -kPadBefore);
+  const SpanEnd end = WalkSpan(series, stored, walk.from, AddDays(to, kPadAfter), walk.times);
+  walk.to = end.to;
+  walk.ended = end.ended;
+}
+
+// On from the walk's last day to beyond to, dropping what lies far behind.
+void GoOn(RuleWalk& walk, const Series& series, const StoredRule& stored,
+          const icaltimetype& from, const icaltimetype& to) {
+  walk.ahead = std::min(walk.ahead * 2, kMostAhead);
+  const icaltimetype keepFrom = AddDays(from, -kPadBefore);
+  walk.times.erase(std::remove_if(walk.times.begin(), walk.times.end(),
+                                  [&](const icaltimetype& t) { return Before(t, keepFrom); }),
+                   walk.times.end());
+  if (Before(walk.from, keepFrom)) walk.from = keepFrom;
+  const icaltimetype newTo = AddDays(to, walk.ahead);
+  if (walk.ended) {
+    walk.to = newTo;
+    return;
+  }
+  const SpanEnd end = WalkSpan(series, stored, AddDays(walk.to, 1), newTo, walk.times, &to);
+  walk.to = end.to;
+  walk.ended = end.ended;
+}
+
+// Back from the walk's first day to before from, dropping what lies far ahead.
+void GoBack(RuleWalk& walk, const Series& series, const StoredRule& stored,
+            const icaltimetype& from, const icaltimetype& to) {
+  walk.behind = std::min(walk.behind * 2, kMostBehind);
+  const icaltimetype newFrom = AddDays(from, -walk.behind);
+  std::vector<icaltimetype> earlier;
+  const SpanEnd end = WalkSpan(series, stored, newFrom, AddDays(walk.from, -1), earlier);
+  if (end.ended && Before(end.to, AddDays(walk.from, -1))) {
+    Restart(walk, series, stored, from, to);  // stopped short: walk these days alone
+    return;
+  }
+  const icaltimetype keepTo = AddDays(to, kMostAhead);
+  if (Before(keepTo, walk.to)) {
+    walk.times.erase(std::remove_if(walk.times.begin(), walk.times.end(),
+                                    [&](const icaltimetype& t) { return Before(keepTo, t); }),
+                     walk.times.end());
+    walk.to = keepTo;
+    walk.ended = false;
+  }
+  walk.times.insert(walk.times.begin(), earlier.begin(), earlier.end());
+  walk.from = newFrom;
+  walk.ahead = kPadAfter;
+}
+
 // The rule's occurrences with dates in [from, to], walked as little as it can.
-void Walk(RuleWalk& walk, const Series& series, const icalrecurrencetype& rule,
+void Walk(RuleWalk& walk, const Series& series, const StoredRule& stored,
           const icaltimetype& from, const icaltimetype& to, std::vector<icaltimetype>& out) {
-  if (rule.count != 0) {
-    if (!walk.filled) FillCounted(walk, series, rule);
-  } else if (!walk.filled || icaltime_compare_date_only(from, walk.from) < 0 ||
-             icaltime_compare_date_only(to, walk.to) > 0) {
-    const icaltimetype newFrom = AddDays(from, -kPadBefore);
-    const icaltimetype newTo = AddDays(to, kPadAfter);
-    const bool onward = walk.filled && walk.iterator &&
-                        icaltime_compare_date_only(from, walk.from) >= 0 &&
-                        icaltime_compare_date_only(from, AddDays(walk.to, kPadAfter)) <= 0;
+  if (stored.counted) {
+    if (!walk.filled) FillCounted(walk, series, stored);
+  } else if (!walk.filled || Before(from, walk.from) || Before(walk.to, to)) {
+    const bool onward =
+        walk.filled && !Before(from, walk.from) && !Before(AddDays(walk.to, kPadAfter), from);
+    const bool back = walk.filled && Before(from, walk.from) && !Before(to, AddDays(walk.from, -1)) &&
+                      !Before(walk.to, to);
     if (onward) {
-      // Forward a little: go on from where the walk stopped.
-      walk.times.erase(std::remove_if(walk.times.begin(), walk.times.end(),
-                                      [&](const icaltimetype& t) {
-                                        return icaltime_compare_date_only(t, newFrom) < 0;
-                                      }),
-                       walk.times.end());
-      if (icaltime_compare_date_only(newFrom, walk.from) > 0) walk.from = newFrom;
-      Step(walk, series, newTo);
+      GoOn(walk, series, stored, from, to);
+    } else if (back) {
+      GoBack(walk, series, stored, from, to);
     } else {
-      walk.filled = true;
-      walk.times.clear();
-      walk.from = newFrom;
-      walk.iterator.reset(icalrecur_iterator_new(rule, series.start));
-      walk.pending = icaltime_null_time();
-      if (walk.iterator) {
-        if (icaltime_compare_date_only(newFrom, series.start) > 0) {
-          icalrecur_iterator_set_start(walk.iterator.get(), WalkStart(newFrom, series.start));
-        }
-        walk.pending = icalrecur_iterator_next(walk.iterator.get());
-        if (!ical::HasZone(walk.pending)) walk.pending.zone = series.start.zone;
-        while (!icaltime_is_null_time(walk.pending) &&
-               icaltime_compare_date_only(walk.pending, newFrom) < 0) {
-          walk.pending = icalrecur_iterator_next(walk.iterator.get());
-          if (!ical::HasZone(walk.pending)) walk.pending.zone = series.start.zone;
-        }
-      }
-      Step(walk, series, newTo);
+      Restart(walk, series, stored, from, to);
     }
   }
-  const auto first = std::lower_bound(
-      walk.times.begin(), walk.times.end(), from,
-      [](const icaltimetype& t, const icaltimetype& f) { return icaltime_compare_date_only(t, f) < 0; });
-  for (auto it = first; it != walk.times.end() && icaltime_compare_date_only(*it, to) <= 0; ++it) {
-    out.push_back(*it);
-  }
+  const auto first = std::lower_bound(walk.times.begin(), walk.times.end(), from, Before);
+  for (auto it = first; it != walk.times.end() && !Before(to, *it); ++it) out.push_back(*it);
 }
 
 }  // namespace
@@ -188,12 +264,14 @@ void ReadSeries(OccurrenceCache& cache, icalcomponent* calendar) {
       continue;
     }
     std::string refusal;
+    std::optional<icalrecurrencetype> firstRule;
     for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY); p;
          p = icalcomponent_get_next_property(c, ICAL_RRULE_PROPERTY)) {
       const icalrecurrencetype rule = icalproperty_get_rrule(p);
+      if (!firstRule) firstRule = rule;
       const std::string why = RuleRefusal(rule);
       if (!why.empty()) refusal = why;
-      s.rules.push_back(rule);
+      s.rules.emplace_back(rule);
     }
     if (!refusal.empty()) {
       cache.problems.push_back("The repeating note \"" + s.text + "\" is not shown: " + refusal + ".");
@@ -210,7 +288,7 @@ void ReadSeries(OccurrenceCache& cache, icalcomponent* calendar) {
       const icaltimetype time = icalproperty_get_datetime_with_component(p, c);
       if (!icaltime_is_null_time(time)) s.exdates.push_back(time);
     }
-    const icalrecurrencetype* rule = s.rules.size() == 1 && s.rdates.empty() ? &s.rules[0] : nullptr;
+    const icalrecurrencetype* rule = s.rules.size() == 1 && s.rdates.empty() ? &*firstRule : nullptr;
     if (s.rules.size() > 1 || !s.rdates.empty()) {
       s.choice = RepeatChoice::Custom;
       s.description = "Repeats (custom rule from import)";
@@ -313,8 +391,8 @@ std::vector<Occurrence> OccurrencesIn(const EventsStore& store, const calendar::
       times.push_back(series.start);  // the start is an occurrence, matching the rule or not
     }
     for (std::size_t r = 0; r < series.rules.size(); ++r) {
-      const icalrecurrencetype& rule = series.rules[r];
-      if (rule.count == 0 && !icaltime_is_null_time(rule.until) &&
+      const StoredRule& rule = series.rules[r];
+      if (!rule.counted && !icaltime_is_null_time(rule.until) &&
           icaltime_compare_date_only(rule.until, walkFrom) < 0) {
         continue;  // ended before these days
       }
