@@ -32,7 +32,7 @@ ParsedCalendar ParseCalendarText(std::string_view text) {
     return parsed;
   }
   std::vector<ical::Component> roots;
-  switch (notes::ReadIcalRoots(text, kMaxComponents, roots)) {
+  switch (notes::ReadIcalRoots(text, kMaxComponents, roots, &parsed.unreadRules)) {
     case notes::IcalRead::Ok: break;
     case notes::IcalRead::TooManyComponents:
       parsed.error = ComponentsLimitText();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ical/owners.h"
+#include "notes/events_text.h"
 
 namespace exchange {
 
@@ -12,6 +13,8 @@ namespace exchange {
 struct [[nodiscard]] ParsedCalendar {
   std::vector<ical::Component> calendars;  // each a VCALENDAR; empty on error
   std::string error;                 // why the file is refused, for the user
+  // Repeat rules libical could not read: their components are left without them.
+  std::vector<notes::UnreadRule> unreadRules;
   bool ok() const { return error.empty(); }
 };
 

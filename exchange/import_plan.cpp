@@ -1,5 +1,6 @@
 #include "exchange/import_plan.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "ical/texts.h"
 #include "ical/times.h"
 #include "notes/repeat_rule.h"
+#include "notes/revisions.h"
 #include "storage/utf8_text.h"
 
 namespace exchange {
@@ -35,18 +37,38 @@ std::string UidOf(icalcomponent* component) {
 
 class Planner {
  public:
-  Planner(const calendar::Period& period, ImportSummary& summary, ImportPlan& plan)
-      : period_(period), summary_(summary), plan_(plan) {}
+  Planner(const calendar::Period& period, ImportSummary& summary, ImportPlan& plan,
+          const std::vector<notes::UnreadRule>& unreadRules)
+      : period_(period), summary_(summary), plan_(plan) {
+    for (const notes::UnreadRule& unread : unreadRules) unreadRules_.emplace(unread.component, unread.rule);
+  }
 
-  // Which UIDs have a series in the file, and their changed days: a changed
-  // day goes with its series wherever the file puts it.
+  // The current revision of each UID (the highest SEQUENCE, then the
+  // latest change; the first of tied ones), which UIDs have a series in the
+  // file, and their changed days: a changed day goes with its series
+  // wherever the file puts it.
   void Collect(icalcomponent* calendar) {
+    for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
+      const icalcomponent_kind kind = icalcomponent_isa(c);
+      const std::string uid = UidOf(c);
+      if ((kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VJOURNAL_COMPONENT) || uid.empty() ||
+          HasRecurrenceId(c)) {
+        continue;
+      }
+      auto [current, first] = current_.try_emplace(RevisionKey(c), c);
+      if (!first && notes::CompareRevisions(notes::RevisionOf(c),
+                                            notes::RevisionOf(current->second)) ==
+                        notes::RevisionOrder::Newer) {
+        current->second = c;
+      }
+    }
     for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); c;
          c = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
       const std::string uid = UidOf(c);
       if (uid.empty()) continue;
       if (IsMaster(c)) {
-        masters_.insert(uid);
+        if (current_[RevisionKey(c)] == c) masters_.insert(uid);
       } else if (HasRecurrenceId(c)) {
         changedDays_[uid].push_back(c);
       }
@@ -64,7 +86,13 @@ class Planner {
     for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
          c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
       const icalcomponent_kind kind = icalcomponent_isa(c);
+      if (kind == ICAL_VTODO_COMPONENT) ++summary_.tasks;
       if (kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VJOURNAL_COMPONENT) continue;
+      if (LeftOut(c)) continue;
+      if (const auto unread = unreadRules_.find(c); unread != unreadRules_.end()) {
+        const Entry entry = EntryOf(c, kind == ICAL_VJOURNAL_COMPONENT);
+        summary_.RuleNotRead(NameOf(entry, ical::DateOf(zone_.ToLocal(entry.start))), unread->second);
+      }
       if (kind == ICAL_VJOURNAL_COMPONENT) {
         if (!ReadEntry(c, true)) return false;
         continue;
@@ -86,6 +114,23 @@ class Planner {
     std::string summary;  // VEVENT: the note to be; VJOURNAL: the text
     icaltimetype start;
   };
+
+  static std::string RevisionKey(icalcomponent* component) {
+    return std::to_string(icalcomponent_isa(component)) + " " + UidOf(component);
+  }
+
+  // A copy of a UID that another one of the file replaces, counted: an
+  // older revision, or the same one given twice.
+  bool LeftOut(icalcomponent* component) {
+    if (HasRecurrenceId(component)) return false;
+    const auto found = current_.find(RevisionKey(component));
+    if (found == current_.end() || found->second == component) return false;
+    const bool older = notes::CompareRevisions(notes::RevisionOf(component),
+                                               notes::RevisionOf(found->second)) ==
+                       notes::RevisionOrder::Older;
+    ++(older ? summary_.olderRevisions : summary_.repeatedInFile);
+    return true;
+  }
 
   static std::string OccurrenceKey(std::string_view uid, const icaltimetype& occurrence) {
     return KeyText(uid) + " " + icaltime_as_ical_string(occurrence);
@@ -223,8 +268,9 @@ class Planner {
     return true;
   }
 
-  // The changed days of a series, each once: a second one for the same
-  // occurrence is the file repeating itself.
+  // The changed days of a series, each once: of two for the same
+  // occurrence the current revision stays (the first of tied ones, the
+  // file repeating itself).
   std::vector<icalcomponent*> ChangedDaysOf(const std::string& uid) {
     std::vector<icalcomponent*> kept;
     if (uid.empty()) return kept;
@@ -232,15 +278,21 @@ class Planner {
     if (found == changedDays_.end()) return kept;
     for (icalcomponent* changed : found->second) {
       const icaltimetype replaced = icalcomponent_get_recurrenceid(changed);
-      bool twice = false;
-      for (icalcomponent* other : kept) {
-        twice = twice || ical::SameOccurrence(icalcomponent_get_recurrenceid(other), replaced);
-      }
-      if (twice) {
-        ++summary_.repeatedInFile;
-      } else {
+      const auto other = std::find_if(kept.begin(), kept.end(), [&replaced](icalcomponent* k) {
+        return ical::SameOccurrence(icalcomponent_get_recurrenceid(k), replaced);
+      });
+      if (other == kept.end()) {
         kept.push_back(changed);
+        continue;
       }
+      const notes::RevisionOrder order =
+          notes::CompareRevisions(notes::RevisionOf(changed), notes::RevisionOf(*other));
+      if (order == notes::RevisionOrder::Tied) {
+        ++summary_.repeatedInFile;
+        continue;
+      }
+      ++summary_.olderRevisions;
+      if (order == notes::RevisionOrder::Newer) *other = changed;
     }
     return kept;
   }
@@ -309,6 +361,8 @@ class Planner {
   ImportSummary& summary_;
   ImportPlan& plan_;
   ical::LocalZone zone_;
+  std::multimap<icalcomponent*, std::string> unreadRules_;  // the rules libical dropped
+  std::map<std::string, icalcomponent*> current_;  // by kind and UID: its current revision
   std::set<std::string> masters_;                                   // UIDs with a series
   std::map<std::string, std::vector<icalcomponent*>> changedDays_;  // by UID
   std::map<std::string, std::vector<icaltimetype>> changedJournals_;  // RECURRENCE-IDs by UID
@@ -322,7 +376,7 @@ class Planner {
 ImportPlan PlanImport(const ParsedCalendar& parsed, const calendar::Period& period,
                       ImportSummary& summary) {
   ImportPlan plan;
-  Planner planner(period, summary, plan);
+  Planner planner(period, summary, plan, parsed.unreadRules);
   for (const ical::Component& calendar : parsed.calendars) planner.Collect(calendar.get());
   for (const ical::Component& calendar : parsed.calendars) {
     if (!planner.Read(calendar.get())) return {};

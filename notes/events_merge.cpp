@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "notes/events_text.h"
+#include "notes/revisions.h"
 
 namespace notes {
 
@@ -61,6 +62,22 @@ bool Same(const Unit* a, const Unit* b) {
   return a->text == b->text;
 }
 
+// The file's version is a newer revision of the note than ours (by their
+// own components, those without RECURRENCE-ID).
+bool TheirsNewer(const Unit* mine, const Unit* theirs) {
+  const auto own = [](const Unit* unit) -> icalcomponent* {
+    if (unit == nullptr) return nullptr;
+    for (icalcomponent* c : unit->components) {
+      if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY) == nullptr) return c;
+    }
+    return nullptr;
+  };
+  icalcomponent* m = own(mine);
+  icalcomponent* t = own(theirs);
+  return m != nullptr && t != nullptr &&
+         CompareRevisions(RevisionOf(t), RevisionOf(m)) == RevisionOrder::Newer;
+}
+
 }  // namespace
 
 ical::Component MergeEvents(icalcomponent* mine, icalcomponent* base, icalcomponent* theirs,
@@ -100,7 +117,8 @@ ical::Component MergeEvents(icalcomponent* mine, icalcomponent* base, icalcompon
       conflict.theirs = t ? t->summary : "";
       conflict.mineRemoved = m == nullptr;
       conflict.theirsRemoved = t == nullptr;
-      if (ask && ask(conflict) == EventKeep::Theirs) {
+      // With no one to ask, the current revision of the two stays.
+      if (ask ? ask(conflict) == EventKeep::Theirs : TheirsNewer(m, t)) {
         kept = t;
         ++count.taken;
       }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "notes/events_text.h"
+#include "notes/revisions.h"
 
 namespace notes {
 
@@ -85,7 +86,11 @@ void SeriesPut::Put(const std::string& uid, std::vector<ical::Component> compone
     count_ += CountComponents(copy);
     icalcomponent_add_component(calendar, copy);
   }
-  for (ical::Component& component : components) {
+  std::vector<icalcomponent*> given;
+  for (const ical::Component& component : components) given.push_back(component.get());
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    ical::Component& component = components[i];
+    if (IsLeftOutRevision(given, i)) continue;  // freed with components
     count_ += CountComponents(component.get());
     there.push_back(component.get());
     icalcomponent_add_component(calendar, component.release());

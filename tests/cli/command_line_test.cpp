@@ -36,44 +36,86 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LineCase{"nothing", {}, CommandLine::Mode::Window, ""},
         LineCase{"a_calendar_file", {"invite.ics"}, CommandLine::Mode::Window, "invite.ics"},
-        LineCase{"a_file_address", {"file:///tmp/My%20invite.ics"}, CommandLine::Mode::Window,
+        LineCase{"a_file_address",
+                 {"file:///tmp/My%20invite.ics"},
+                 CommandLine::Mode::Window,
                  "/tmp/My invite.ics"},
-        LineCase{"a_file_and_a_day", {"--day", "2026-12-17", "a.ics"}, CommandLine::Mode::Window,
+        LineCase{"a_file_and_a_day",
+                 {"--day", "2026-12-17", "a.ics"},
+                 CommandLine::Mode::Window,
                  "a.ics"},
         LineCase{"two_files", {"a.ics", "b.ics"}, CommandLine::Mode::Bad, ""},
-        LineCase{"a_file_beside_import", {"--import", "a.ics", "b.ics"}, CommandLine::Mode::Bad,
+        LineCase{"a_file_beside_import",
+                 {"--import", "a.ics", "b.ics"},
+                 CommandLine::Mode::Bad,
                  "a.ics"},
         LineCase{"a_file_beside_reminders", {"--reminders", "a.ics"}, CommandLine::Mode::Bad, ""},
         LineCase{"import", {"--import", "a.ics"}, CommandLine::Mode::Import, "a.ics"},
         LineCase{"sync", {"--sync"}, CommandLine::Mode::Sync, ""},
-        LineCase{"sync_set_up",
-                 {"--sync", "--server", "https://dav.example/", "--user", "ann", "--password-stdin"},
-                 CommandLine::Mode::Sync, ""},
-        LineCase{"an_account_without_sync", {"--server", "https://dav.example/"},
-                 CommandLine::Mode::Bad, ""},
+        LineCase{
+            "sync_set_up",
+            {"--sync", "--server", "https://dav.example/", "--user", "ann", "--password-stdin"},
+            CommandLine::Mode::Sync,
+            ""},
+        LineCase{"an_account_without_sync",
+                 {"--server", "https://dav.example/"},
+                 CommandLine::Mode::Bad,
+                 ""},
         LineCase{"sync_beside_import", {"--sync", "--import", "a.ics"}, CommandLine::Mode::Bad, ""},
-        LineCase{"a_password_as_an_argument", {"--sync", "--password", "s3cret"}, CommandLine::Mode::Bad, ""},
+        LineCase{"a_password_as_an_argument",
+                 {"--sync", "--password", "s3cret"},
+                 CommandLine::Mode::Bad,
+                 ""},
         LineCase{"a_file_beside_sync", {"--sync", "a.ics"}, CommandLine::Mode::Bad, ""},
         LineCase{"help", {"--help"}, CommandLine::Mode::Help, ""},
         LineCase{"reminders", {"--reminders"}, CommandLine::Mode::Reminders, ""},
-        LineCase{"export", {"--export", "out.ics", "--from", "2026-01-01"}, CommandLine::Mode::Export,
+        LineCase{"export",
+                 {"--export", "out.ics", "--from", "2026-01-01"},
+                 CommandLine::Mode::Export,
                  "out.ics"},
-        LineCase{"print_pdf", {"--print-pdf", "m.pdf", "--month", "1995-03"},
-                 CommandLine::Mode::PrintPdf, "m.pdf"},
-        LineCase{"an_unknown_option", {"--frobnicate"}, CommandLine::Mode::Bad, "",
+        LineCase{"print_pdf",
+                 {"--print-pdf", "m.pdf", "--month", "1995-03"},
+                 CommandLine::Mode::PrintPdf,
+                 "m.pdf"},
+        LineCase{"an_unknown_option",
+                 {"--frobnicate"},
+                 CommandLine::Mode::Bad,
+                 "",
                  "Unknown option 'frobnicate'."},
-        LineCase{"export_beside_import", {"--export", "a.ics", "--import", "b.ics"},
-                 CommandLine::Mode::Bad, "",
+        LineCase{"export_beside_import",
+                 {"--export", "a.ics", "--import", "b.ics"},
+                 CommandLine::Mode::Bad,
+                 "",
                  "Give only one of --reminders, --export, --import, --print-pdf and --sync."},
-        LineCase{"a_period_without_exchange", {"--print-pdf", "m.pdf", "--to", "2026-01-01"},
-                 CommandLine::Mode::Bad, "m.pdf", "--from and --to go with --export or --import."},
-        LineCase{"a_month_without_print", {"--export", "a.ics", "--month", "1995-03"},
-                 CommandLine::Mode::Bad, "a.ics", "--month goes with --print-pdf."},
-        LineCase{"a_day_beside_sync", {"--sync", "--day", "2026-12-17"}, CommandLine::Mode::Bad, "",
+        LineCase{"a_period_without_exchange",
+                 {"--print-pdf", "m.pdf", "--to", "2026-01-01"},
+                 CommandLine::Mode::Bad,
+                 "m.pdf",
+                 "--from and --to go with --export or --import."},
+        LineCase{"a_month_without_print",
+                 {"--export", "a.ics", "--month", "1995-03"},
+                 CommandLine::Mode::Bad,
+                 "a.ics",
+                 "--month goes with --print-pdf."},
+        LineCase{"a_day_beside_sync",
+                 {"--sync", "--day", "2026-12-17"},
+                 CommandLine::Mode::Bad,
+                 "",
                  "--day goes with the window only."},
-        LineCase{"an_account_beside_export", {"--export", "a.ics", "--user", "ann"},
-                 CommandLine::Mode::Bad, "a.ics",
-                 "--server, --user, --calendar and --password-stdin go with --sync."}),
+        LineCase{
+            "an_account_beside_export",
+            {"--export", "a.ics", "--user", "ann"},
+            CommandLine::Mode::Bad,
+            "a.ics",
+            "--server, --user, --calendar, --password-stdin, --allow-deletions, --keep, --item and "
+            "--trust-fingerprint go with --sync."},
+        LineCase{
+            "a_keep_beside_import",
+            {"--import", "a.ics", "--keep", "mine"},
+            CommandLine::Mode::Bad,
+            "a.ics",
+            "--server, --user, --calendar, --password-stdin, --allow-deletions, --keep, --item and "
+            "--trust-fingerprint go with --sync."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineSync, ReadsTheAccountAsGiven) {
@@ -85,6 +127,18 @@ TEST(CommandLineSync, ReadsTheAccountAsGiven) {
   EXPECT_EQ(line.calendar, "/ann/work/");
   EXPECT_TRUE(line.passwordStdin);
   EXPECT_FALSE(ParseCommandLine({"--sync"}).passwordStdin);
+}
+
+TEST(CommandLineSync, ReadsTheSyncsChoicesAsGiven) {
+  const CommandLine line =
+      ParseCommandLine({"--sync", "--keep", "theirs", "--item", "2027-01-05 9:30 AM",
+                        "--allow-deletions", "--trust-fingerprint", "AB:CD"});
+  ASSERT_EQ(line.mode, CommandLine::Mode::Sync) << line.message.toStdString();
+  EXPECT_EQ(line.keep, "theirs");
+  EXPECT_EQ(line.item, "2027-01-05 9:30 AM");
+  EXPECT_TRUE(line.allowDeletions);
+  EXPECT_EQ(line.trustFingerprint, "AB:CD");
+  EXPECT_FALSE(ParseCommandLine({"--sync"}).allowDeletions);
 }
 
 TEST(CommandLineUsage, NamesTheFile) {
