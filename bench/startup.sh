@@ -20,7 +20,13 @@ minimal=$build/bench/minimal_qt
 launch=$build/bench/launch_until_mapped
 work=$(mktemp -d)
 source tests/e2e/xvfb_session.sh
-trap 'stop_session; rm -rf "$work"' EXIT
+# Each data directory gets a reminder agent of its own (see xvfb_session.sh).
+stop_agents() {
+  local top=$work
+  for case_dir in empty full repeats; do work=$top/$case_dir stop_reminder_agent; done
+  work=$top
+}
+trap 'stop_agents; stop_session; rm -rf "$work"' EXIT
 
 mkdir -p "$work/empty" "$work/full/VESPRDAT" "$work/minimal"
 month_file="$work/full/VESPRDAT/MN$(date +%Y)$(date +%-m).MDB"
