@@ -1,6 +1,7 @@
 #include "notes/occurrences.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -57,6 +58,33 @@ struct Series {
   std::string description;
 };
 
+// An occurrence as a walk keeps it: a fifth of libical's time, whose zone
+// and daylight mark are those of the rule's start, as its iterator gives them.
+struct WalkTime {
+  std::int16_t year;
+  std::int8_t month, day, hour, minute, second;
+  bool isDate;
+};
+
+WalkTime Packed(const icaltimetype& t) {
+  return WalkTime{static_cast<std::int16_t>(t.year), static_cast<std::int8_t>(t.month),
+                  static_cast<std::int8_t>(t.day),   static_cast<std::int8_t>(t.hour),
+                  static_cast<std::int8_t>(t.minute), static_cast<std::int8_t>(t.second),
+                  t.is_date != 0};
+}
+
+icaltimetype Unpacked(const WalkTime& w, const icaltimetype& start) {
+  icaltimetype t = start;
+  t.year = w.year;
+  t.month = w.month;
+  t.day = w.day;
+  t.hour = w.hour;
+  t.minute = w.minute;
+  t.second = w.second;
+  t.is_date = w.isDate ? 1 : 0;
+  return t;
+}
+
 // Where one rule was last walked: every occurrence in [from, to] (dates in
 // the rule's own calendar). No iterator is kept between listings (see
 // StoredRule): going on starts a new one where the walk stopped.
@@ -64,7 +92,7 @@ struct RuleWalk {
   bool filled = false;
   icaltimetype from{};
   icaltimetype to{};
-  std::vector<icaltimetype> times;
+  std::vector<WalkTime> times;
   bool ended = false;    // no occurrence after to (or the walk stopped short)
   bool counted = false;  // a COUNT rule: times holds all of it, walked once
   int ahead = 0;         // days walked past the last day asked for
@@ -74,15 +102,16 @@ struct RuleWalk {
 // Days walked beyond those asked for, so that the next day's asking goes on
 // from the walk instead of starting a new one. At first short ahead and a
 // week back; each time the walk is asked to go on the same way, twice as
-// far, up to a month, so that day after day a new iterator is started once
-// in a month's steps, and the first showing walks no more than it did.
+// far, up to four months (or 64 occurrences) ahead and four weeks back, so
+// that day after day a new iterator is started once in two months' steps,
+// and the first showing walks no more than it did.
 constexpr int kPadBefore = 7;
 constexpr int kPadAfter = 2;
-constexpr int kMostAhead = 64;
+constexpr int kMostAhead = 128;
 constexpr int kMostBehind = 28;
 // Occurrences a walk goes past the day asked for at most, so that a rule
 // of many a day keeps no month of them.
-constexpr int kMostAheadTimes = 32;
+constexpr int kMostAheadTimes = 64;
 
 icaltimetype WalkStart(const icaltimetype& date, const icaltimetype& start) {
   icaltimetype from = date;
@@ -112,7 +141,7 @@ struct SpanEnd {
 // near from, appended to out. With aheadOf set, stops after kMostAheadTimes
 // occurrences past that day, at the end of a day.
 SpanEnd WalkSpan(const Series& series, const StoredRule& stored, const icaltimetype& from,
-                 const icaltimetype& to, std::vector<icaltimetype>& out,
+                 const icaltimetype& to, std::vector<WalkTime>& out,
                  const icaltimetype* aheadOf = nullptr) {
   SpanEnd end{to, false};
   ical::RecurIterator iterator(icalrecur_iterator_new(stored.Parsed(), series.start));
@@ -124,10 +153,10 @@ SpanEnd WalkSpan(const Series& series, const StoredRule& stored, const icaltimet
   int past = 0;
   while (!icaltime_is_null_time(pending) && !Before(to, pending)) {
     if (aheadOf && Before(*aheadOf, pending) && ++past > kMostAheadTimes &&
-        Before(out.back(), pending)) {
+        Before(Unpacked(out.back(), series.start), pending)) {
       return SpanEnd{AddDays(pending, -1), false};  // all of the days before it taken
     }
-    out.push_back(pending);
+    out.push_back(Packed(pending));
     if (++steps > kMaxRuleSteps) return SpanEnd{pending, true};  // stopped short: no further
     pending = NextOf(iterator.get(), series);
   }
@@ -145,7 +174,7 @@ void FillCounted(RuleWalk& walk, const Series& series, const StoredRule& stored)
   for (int n = 0; n < kMaxCountedOccurrences; ++n) {
     const icaltimetype time = NextOf(iterator.get(), series);
     if (icaltime_is_null_time(time)) break;
-    walk.times.push_back(time);
+    walk.times.push_back(Packed(time));
   }
 }
 
@@ -167,7 +196,9 @@ void GoOn(RuleWalk& walk, const Series& series, const StoredRule& stored,
   walk.ahead = std::min(walk.ahead * 2, kMostAhead);
   const icaltimetype keepFrom = AddDays(from, -kPadBefore);
   walk.times.erase(std::remove_if(walk.times.begin(), walk.times.end(),
-                                  [&](const icaltimetype& t) { return Before(t, keepFrom); }),
+                                  [&](const WalkTime& t) {
+                                    return Before(Unpacked(t, series.start), keepFrom);
+                                  }),
                    walk.times.end());
   if (Before(walk.from, keepFrom)) walk.from = keepFrom;
   const icaltimetype newTo = AddDays(to, walk.ahead);
@@ -185,7 +216,7 @@ void GoBack(RuleWalk& walk, const Series& series, const StoredRule& stored,
             const icaltimetype& from, const icaltimetype& to) {
   walk.behind = std::min(walk.behind * 2, kMostBehind);
   const icaltimetype newFrom = AddDays(from, -walk.behind);
-  std::vector<icaltimetype> earlier;
+  std::vector<WalkTime> earlier;
   const SpanEnd end = WalkSpan(series, stored, newFrom, AddDays(walk.from, -1), earlier);
   if (end.ended && Before(end.to, AddDays(walk.from, -1))) {
     Restart(walk, series, stored, from, to);  // stopped short: walk these days alone
@@ -194,7 +225,9 @@ void GoBack(RuleWalk& walk, const Series& series, const StoredRule& stored,
   const icaltimetype keepTo = AddDays(to, kMostAhead);
   if (Before(keepTo, walk.to)) {
     walk.times.erase(std::remove_if(walk.times.begin(), walk.times.end(),
-                                    [&](const icaltimetype& t) { return Before(keepTo, t); }),
+                                    [&](const WalkTime& t) {
+                                      return Before(keepTo, Unpacked(t, series.start));
+                                    }),
                      walk.times.end());
     walk.to = keepTo;
     walk.ended = false;
@@ -222,8 +255,14 @@ void Walk(RuleWalk& walk, const Series& series, const StoredRule& stored,
       Restart(walk, series, stored, from, to);
     }
   }
-  const auto first = std::lower_bound(walk.times.begin(), walk.times.end(), from, Before);
-  for (auto it = first; it != walk.times.end() && !Before(to, *it); ++it) out.push_back(*it);
+  const auto first = std::lower_bound(
+      walk.times.begin(), walk.times.end(), from,
+      [&](const WalkTime& t, const icaltimetype& f) { return Before(Unpacked(t, series.start), f); });
+  for (auto it = first; it != walk.times.end(); ++it) {
+    const icaltimetype time = Unpacked(*it, series.start);
+    if (Before(to, time)) break;
+    out.push_back(time);
+  }
 }
 
 }  // namespace
