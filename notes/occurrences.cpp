@@ -1,7 +1,6 @@
 #include "notes/occurrences.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -9,6 +8,7 @@
 #include "ical/local_time.h"
 #include "ical/times.h"
 #include "notes/events_limits.h"
+#include "notes/rule_walk.h"
 
 namespace notes {
 
@@ -19,28 +19,6 @@ namespace {
 bool IsShownTime(const icaltimetype& time) {
   return ical::IsWholeTime(time) && ical::CalendarDateOf(time);
 }
-
-icaltimetype AddDays(icaltimetype time, int days) {
-  icaltime_adjust(&time, days, 0, 0, 0);
-  return time;
-}
-
-// A rule as the file holds it. libical's parsed form of a rule takes some
-// 3 KB, and each of its iterators as much again: a thousand rules kept
-// parsed would double the program's memory. The text is parsed again when a
-// walk goes on, which costs less than one step of the walk.
-struct StoredRule {
-  std::string text;  // the RRULE's value as libical writes it
-  bool counted = false;
-  icaltimetype until{};
-
-  explicit StoredRule(const icalrecurrencetype& rule)
-      : counted(rule.count != 0), until(rule.until) {
-    icalrecurrencetype copy = rule;
-    if (const ical::Buffer written{icalrecurrencetype_as_string_r(&copy)}) text = written.get();
-  }
-  icalrecurrencetype Parsed() const { return icalrecurrencetype_from_string(text.c_str()); }
-};
 
 // One VEVENT as the listing needs it.
 struct Series {
@@ -57,213 +35,6 @@ struct Series {
   RepeatChoice choice = RepeatChoice::Never;
   std::string description;
 };
-
-// An occurrence as a walk keeps it: a fifth of libical's time, whose zone
-// and daylight mark are those of the rule's start, as its iterator gives them.
-struct WalkTime {
-  std::int16_t year;
-  std::int8_t month, day, hour, minute, second;
-  bool isDate;
-};
-
-WalkTime Packed(const icaltimetype& t) {
-  return WalkTime{static_cast<std::int16_t>(t.year), static_cast<std::int8_t>(t.month),
-                  static_cast<std::int8_t>(t.day),   static_cast<std::int8_t>(t.hour),
-                  static_cast<std::int8_t>(t.minute), static_cast<std::int8_t>(t.second),
-                  t.is_date != 0};
-}
-
-icaltimetype Unpacked(const WalkTime& w, const icaltimetype& start) {
-  icaltimetype t = start;
-  t.year = w.year;
-  t.month = w.month;
-  t.day = w.day;
-  t.hour = w.hour;
-  t.minute = w.minute;
-  t.second = w.second;
-  t.is_date = w.isDate ? 1 : 0;
-  return t;
-}
-
-// Where one rule was last walked: every occurrence in [from, to] (dates in
-// the rule's own calendar). No iterator is kept between listings (see
-// StoredRule): going on starts a new one where the walk stopped.
-struct RuleWalk {
-  bool filled = false;
-  icaltimetype from{};
-  icaltimetype to{};
-  std::vector<WalkTime> times;
-  bool ended = false;    // no occurrence after to (or the walk stopped short)
-  bool counted = false;  // a COUNT rule: times holds all of it, walked once
-  int ahead = 0;         // days walked past the last day asked for
-  int behind = 0;        // days walked before it, going back
-};
-
-// Days walked beyond those asked for, so that the next day's asking goes on
-// from the walk instead of starting a new one. At first short ahead and a
-// week back; each time the walk is asked to go on the same way, twice as
-// far, up to four months (or 64 occurrences) ahead and four weeks back, so
-// that day after day a new iterator is started once in two months' steps,
-// and the first showing walks no more than it did.
-constexpr int kPadBefore = 7;
-constexpr int kPadAfter = 2;
-constexpr int kMostAhead = 128;
-constexpr int kMostBehind = 28;
-// Occurrences a walk goes past the day asked for at most, so that a rule
-// of many a day keeps no month of them.
-constexpr int kMostAheadTimes = 64;
-
-icaltimetype WalkStart(const icaltimetype& date, const icaltimetype& start) {
-  icaltimetype from = date;
-  if (!icaltime_is_date(start)) {
-    from.is_date = 0;
-    from.hour = from.minute = from.second = 0;
-    from.zone = start.zone;
-  }
-  return from;
-}
-
-icaltimetype NextOf(icalrecur_iterator* iterator, const Series& series) {
-  icaltimetype time = icalrecur_iterator_next(iterator);
-  if (!ical::HasZone(time)) time.zone = series.start.zone;
-  return time;
-}
-
-bool Before(const icaltimetype& a, const icaltimetype& b) { return icaltime_compare_date_only(a, b) < 0; }
-
-// How a walk of a stretch of days ended.
-struct SpanEnd {
-  icaltimetype to{};   // every occurrence up to this day was taken (the day before the next)
-  bool ended = false;  // the rule has none after it, or could not be walked further
-};
-
-// The rule's occurrences with dates in [from, to], by a new iterator started
-// near from, appended to out. With aheadOf set, stops after kMostAheadTimes
-// occurrences past that day, at the end of a day.
-SpanEnd WalkSpan(const Series& series, const StoredRule& stored, const icaltimetype& from,
-                 const icaltimetype& to, std::vector<WalkTime>& out,
-                 const icaltimetype* aheadOf = nullptr) {
-  SpanEnd end{to, false};
-  ical::RecurIterator iterator(icalrecur_iterator_new(stored.Parsed(), series.start));
-  if (!iterator) return SpanEnd{to, true};
-  if (Before(series.start, from)) icalrecur_iterator_set_start(iterator.get(), WalkStart(from, series.start));
-  icaltimetype pending = NextOf(iterator.get(), series);
-  while (!icaltime_is_null_time(pending) && Before(pending, from)) pending = NextOf(iterator.get(), series);
-  int steps = 0;
-  int past = 0;
-  while (!icaltime_is_null_time(pending) && !Before(to, pending)) {
-    if (aheadOf && Before(*aheadOf, pending) && ++past > kMostAheadTimes &&
-        Before(Unpacked(out.back(), series.start), pending)) {
-      return SpanEnd{AddDays(pending, -1), false};  // all of the days before it taken
-    }
-    out.push_back(Packed(pending));
-    if (++steps > kMaxRuleSteps) return SpanEnd{pending, true};  // stopped short: no further
-    pending = NextOf(iterator.get(), series);
-  }
-  end.ended = icaltime_is_null_time(pending);
-  // None before the next: a rule of a month or a year needs no walk till then.
-  if (!end.ended) end.to = AddDays(pending, -1);
-  return end;
-}
-
-void FillCounted(RuleWalk& walk, const Series& series, const StoredRule& stored) {
-  walk.counted = true;
-  walk.filled = true;
-  ical::RecurIterator iterator(icalrecur_iterator_new(stored.Parsed(), series.start));
-  if (!iterator) return;
-  for (int n = 0; n < kMaxCountedOccurrences; ++n) {
-    const icaltimetype time = NextOf(iterator.get(), series);
-    if (icaltime_is_null_time(time)) break;
-    walk.times.push_back(Packed(time));
-  }
-}
-
-void Restart(RuleWalk& walk, const Series& series, const StoredRule& stored,
-             const icaltimetype& from, const icaltimetype& to) {
-  walk = RuleWalk{};
-  walk.filled = true;
-  walk.ahead = kPadAfter;
-  walk.behind = kPadBefore;
-  walk.from = AddDays(from, -kPadBefore);
-  const SpanEnd end = WalkSpan(series, stored, walk.from, AddDays(to, kPadAfter), walk.times);
-  walk.to = end.to;
-  walk.ended = end.ended;
-}
-
-// On from the walk's last day to beyond to, dropping what lies far behind.
-void GoOn(RuleWalk& walk, const Series& series, const StoredRule& stored,
-          const icaltimetype& from, const icaltimetype& to) {
-  walk.ahead = std::min(walk.ahead * 2, kMostAhead);
-  const icaltimetype keepFrom = AddDays(from, -kPadBefore);
-  walk.times.erase(std::remove_if(walk.times.begin(), walk.times.end(),
-                                  [&](const WalkTime& t) {
-                                    return Before(Unpacked(t, series.start), keepFrom);
-                                  }),
-                   walk.times.end());
-  if (Before(walk.from, keepFrom)) walk.from = keepFrom;
-  const icaltimetype newTo = AddDays(to, walk.ahead);
-  if (walk.ended) {
-    walk.to = newTo;
-    return;
-  }
-  const SpanEnd end = WalkSpan(series, stored, AddDays(walk.to, 1), newTo, walk.times, &to);
-  walk.to = end.to;
-  walk.ended = end.ended;
-}
-
-// Back from the walk's first day to before from, dropping what lies far ahead.
-void GoBack(RuleWalk& walk, const Series& series, const StoredRule& stored,
-            const icaltimetype& from, const icaltimetype& to) {
-  walk.behind = std::min(walk.behind * 2, kMostBehind);
-  const icaltimetype newFrom = AddDays(from, -walk.behind);
-  std::vector<WalkTime> earlier;
-  const SpanEnd end = WalkSpan(series, stored, newFrom, AddDays(walk.from, -1), earlier);
-  if (end.ended && Before(end.to, AddDays(walk.from, -1))) {
-    Restart(walk, series, stored, from, to);  // stopped short: walk these days alone
-    return;
-  }
-  const icaltimetype keepTo = AddDays(to, kMostAhead);
-  if (Before(keepTo, walk.to)) {
-    walk.times.erase(std::remove_if(walk.times.begin(), walk.times.end(),
-                                    [&](const WalkTime& t) {
-                                      return Before(keepTo, Unpacked(t, series.start));
-                                    }),
-                     walk.times.end());
-    walk.to = keepTo;
-    walk.ended = false;
-  }
-  walk.times.insert(walk.times.begin(), earlier.begin(), earlier.end());
-  walk.from = newFrom;
-  walk.ahead = kPadAfter;
-}
-
-// The rule's occurrences with dates in [from, to], walked as little as it can.
-void Walk(RuleWalk& walk, const Series& series, const StoredRule& stored,
-          const icaltimetype& from, const icaltimetype& to, std::vector<icaltimetype>& out) {
-  if (stored.counted) {
-    if (!walk.filled) FillCounted(walk, series, stored);
-  } else if (!walk.filled || Before(from, walk.from) || Before(walk.to, to)) {
-    const bool onward =
-        walk.filled && !Before(from, walk.from) && !Before(AddDays(walk.to, kPadAfter), from);
-    const bool back = walk.filled && Before(from, walk.from) && !Before(to, AddDays(walk.from, -1)) &&
-                      !Before(walk.to, to);
-    if (onward) {
-      GoOn(walk, series, stored, from, to);
-    } else if (back) {
-      GoBack(walk, series, stored, from, to);
-    } else {
-      Restart(walk, series, stored, from, to);
-    }
-  }
-  const auto first = std::lower_bound(
-      walk.times.begin(), walk.times.end(), from,
-      [&](const WalkTime& t, const icaltimetype& f) { return Before(Unpacked(t, series.start), f); });
-  for (auto it = first; it != walk.times.end(); ++it) {
-    const icaltimetype time = Unpacked(*it, series.start);
-    if (Before(to, time)) break;
-    out.push_back(time);
-  }
-}
 
 }  // namespace
 
@@ -379,7 +150,7 @@ void Emit(const Series& series, const icaltimetype& time, const icaltimetype& fr
   const std::optional<calendar::Date> original =
       ical::CalendarDateOf(series.exception ? zone.ToLocal(series.recurrenceId) : local);
   for (int k = 0; k < (series.allDay ? series.spanDays : 1); ++k) {
-    const icaltimetype day = k == 0 ? local : AddDays(local, k);
+    const icaltimetype day = k == 0 ? local : ical::AddDays(local, k);
     if (icaltime_compare_date_only(day, from) < 0) continue;
     if (icaltime_compare_date_only(day, to) > 0) break;
     const std::optional<calendar::Date> date = ical::CalendarDateOf(day);
@@ -422,8 +193,8 @@ std::vector<Occurrence> OccurrencesIn(const EventsStore& store, const calendar::
     const Series& series = cache.series[i];
     // A day of a zone's time may be the day before or after locally; an
     // all-day note shows on the days after its start.
-    const icaltimetype walkFrom = AddDays(first, -1 - (series.spanDays - 1));
-    const icaltimetype walkTo = AddDays(last, 1);
+    const icaltimetype walkFrom = ical::AddDays(first, -1 - (series.spanDays - 1));
+    const icaltimetype walkTo = ical::AddDays(last, 1);
     if (icaltime_compare_date_only(series.start, walkTo) > 0) continue;
     times.clear();
     if (series.rules.empty() || icaltime_compare_date_only(series.start, walkFrom) >= 0) {
@@ -435,7 +206,7 @@ std::vector<Occurrence> OccurrencesIn(const EventsStore& store, const calendar::
           icaltime_compare_date_only(rule.until, walkFrom) < 0) {
         continue;  // ended before these days
       }
-      Walk(cache.walks[i][r], series, rule, walkFrom, walkTo, times);
+      Walk(cache.walks[i][r], series.start, rule, walkFrom, walkTo, times);
     }
     for (const icaltimetype& time : series.rdates) {
       if (icaltime_compare_date_only(time, walkFrom) >= 0 && icaltime_compare_date_only(time, walkTo) <= 0) {
