@@ -116,6 +116,7 @@ inline constexpr int kPrevYear = 1321;
 inline constexpr int kNextYear = 1322;
 inline constexpr int kToday = 1330;
 inline constexpr int kGoToDate = 1331;
+inline constexpr int kAgenda = 1332;
 inline constexpr int kHelp = 1410;
 inline constexpr int kUsingHelp = 1420;
 inline constexpr int kAbout = 1430;
@@ -159,6 +160,7 @@ inline constexpr unsigned long kReminders = 70;
 inline constexpr unsigned long kGoToDate = 90;
 inline constexpr unsigned long kPrint = 100;
 inline constexpr unsigned long kSync = 110;  // the account dialog and syncing in the window
+inline constexpr unsigned long kAgenda = 120;  // Select, Agenda and --agenda, --add
 // Not a topic of the book: the help window's own instructions.
 inline constexpr unsigned long kUsingHelp = platform::kHelpOnHelp;
 }  // namespace help

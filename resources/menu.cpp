@@ -110,6 +110,7 @@ constexpr MenuItem kSelect[] = {
     {"&Time", 0, 0, kSelectTime}, {"&Day", 0, 0, kSelectDay},      {"&Month", 0, 0, kSelectMonth},
     {"&Year", 0, 0, kSelectYear}, {"&Today\tCtrl+T", cmd::kToday, 0, {}},
     {"&Go to Date...\tCtrl+G", cmd::kGoToDate, 0, {}},
+    {"&Agenda...", cmd::kAgenda, 0, {}},
 };
 
 constexpr MenuItem kHelp[] = {

@@ -50,6 +50,7 @@ void TCalWindow::BuildResponseTable() {
   OnCommand(kNextYear, [this] { CMNextYear(); });
   OnCommand(kToday, [this] { CMToday(); });
   OnCommand(kGoToDate, [this] { CMGoToDate(); });
+  OnCommand(kAgenda, [this] { CMAgenda(); });
   OnCommand(kDiary, [this] { CMDiary(); });
   BuildHelpCommands();
   BuildExchangeCommands();

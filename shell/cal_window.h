@@ -61,6 +61,7 @@ class TCalWindow : public platform::Dialog {
   void CMNextYear();
   void CMToday();
   void CMGoToDate();
+  void CMAgenda();  // cal_window_agenda.cpp
   void DrawMoonMarks();
   void ShowHeading();
   void MoveMonth(bool (*move)(calendar::CalendarCursor&));
