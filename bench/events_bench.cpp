@@ -103,7 +103,7 @@ void BM_NaiveLibicalDay(benchmark::State& state) {
       const icaltimetype start = icalcomponent_get_dtstart(c);
       const icalrecurrencetype rule =
           icalproperty_get_rrule(icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY));
-      IcalIterator it(icalrecur_iterator_new(rule, start));
+      ical::RecurIterator it(icalrecur_iterator_new(rule, start));
       for (icaltimetype t = icalrecur_iterator_next(it.get()); !icaltime_is_null_time(t);
            t = icalrecur_iterator_next(it.get())) {
         const calendar::Date d{t.year, t.month, t.day};

@@ -4,7 +4,6 @@
 // system when there is one (/dev/shm): the import's atomic saves then cost
 // no waiting on a disk, and what is measured is the work itself.
 #include <benchmark/benchmark.h>
-#include <libical/ical.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -15,8 +14,8 @@
 #include "calendar/clock.h"
 #include "calendar/date.h"
 #include "exchange/export_calendar.h"
-#include "exchange/ical_handles.h"
 #include "exchange/import_calendar.h"
+#include "ical/owners.h"
 
 namespace {
 
@@ -107,7 +106,7 @@ const std::string& TenThousandEvents() {
 
 void BareParse(benchmark::State& state, const std::string& text) {
   for (auto _ : state) {
-    const exchange::Component parsed(icalparser_parse_string(text.c_str()));
+    const ical::Component parsed(icalparser_parse_string(text.c_str()));
     benchmark::DoNotOptimize(parsed.get());
   }
 }
@@ -131,7 +130,7 @@ BENCHMARK(BM_BareParseOfTheExport)->Unit(benchmark::kMillisecond);
 void BM_ImportTenThousandEvents(benchmark::State& state) {
   calendar::SetFixedClock(calendar::LocalClock{{2026, 12, 17}, calendar::Weekday::Thursday, 9, 0});
   exchange::ImportOptions options;
-  options.period = exchange::Period{{2026, 1, 1}, {2027, 12, 31}};
+  options.period = calendar::Period{{2026, 1, 1}, {2027, 12, 31}};
   const std::string root = MakeDirectory("vespria-bench-import");
   TenThousandEvents();
   for (auto _ : state) {

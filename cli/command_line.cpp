@@ -20,9 +20,10 @@ struct Options {
       "FILE"};
   QCommandLineOption importFrom{
       "import",
-      "Import an iCalendar FILE: each event becomes a note at its start in local time (an "
-      "all-day event at the first free time of its day, a taken time moves to the next free "
-      "one of its hour), repeats within the period; each journal entry becomes its day's "
+      "Import an iCalendar FILE: an event that does not repeat becomes a note at its start "
+      "in local time (a taken time moves to the next free one of its hour); a repeating or "
+      "all-day event becomes one repeating or all-day note, kept whole as it came; of two "
+      "copies of one event the newer revision is taken. Each journal entry becomes its day's "
       "diary text, or is added to it after a blank line. Importing the same file again adds "
       "nothing. Refused while the calendar window is open on the same data.",
       "FILE"};
@@ -63,6 +64,27 @@ struct Options {
       "what was filed. A line it cannot read is refused. Refused while the calendar window is "
       "open on the same data.",
       "TEXT"};
+  QCommandLineOption allowDeletions{
+      "allow-deletions",
+      "With --sync: let this sync delete most of one side's notes, repeats and diary days (all of "
+      "them, or "
+      "more than half and more than five). Without it such a sync deletes nothing and says so: a "
+      "data folder moved away or a calendar made again empty looks just like everything deleted."};
+  QCommandLineOption keep{
+      "keep",
+      "With --sync: settle the items changed on both sides (exit status 3) by "
+      "keeping this computer's versions (mine) or the server's (theirs), then sync.",
+      "mine|theirs"};
+  QCommandLineOption item{
+      "item",
+      "With --keep: only the items changed on both sides that lie on this day, "
+      "at this time when given (\"2027-01-05 9:30 AM\"), as the conflict list shows them.",
+      "DAY [TIME]"};
+  QCommandLineOption trustFingerprint{
+      "trust-fingerprint",
+      "With --sync: trust the server's certificate that failed verification (a self-signed one) "
+      "when its SHA-256 fingerprint is this one, as the refusal shows it. Kept with the account.",
+      "SHA256"};
   QCommandLineOption month{"month", "The month of --print-pdf (YYYY-MM); this month by default.",
                            "MONTH"};
   QCommandLineOption from{"from",
@@ -84,7 +106,8 @@ void AddOptions(QCommandLineParser& parser, const Options& options) {
   parser.setApplicationDescription("Vespria, a desktop calendar with moon phases and a diary.");
   parser.addOptions({options.help, options.reminders, options.exportTo, options.importFrom,
                      options.printPdf, options.sync, options.server, options.user, options.calendar,
-                     options.passwordStdin, options.agenda, options.days, options.format,
+                     options.passwordStdin, options.allowDeletions, options.keep, options.item,
+                     options.trustFingerprint, options.agenda, options.days, options.format,
                      options.add, options.month, options.from, options.to, options.day});
   parser.addPositionalArgument("FILE",
                                "An iCalendar file to import: the window opens (or the open one "
@@ -141,10 +164,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.addText = parser.value(options.add);
   }
   const bool account = parser.isSet(options.server) || parser.isSet(options.user) ||
-                       parser.isSet(options.calendar) || parser.isSet(options.passwordStdin);
+                       parser.isSet(options.calendar) || parser.isSet(options.passwordStdin) ||
+                       parser.isSet(options.allowDeletions) || parser.isSet(options.keep) ||
+                       parser.isSet(options.item) || parser.isSet(options.trustFingerprint);
   if (account && line.mode != CommandLine::Mode::Sync && line.mode != CommandLine::Mode::Help) {
     line.mode = CommandLine::Mode::Bad;
-    line.message = "--server, --user, --calendar and --password-stdin go with --sync.";
+    line.message =
+        "--server, --user, --calendar, --password-stdin, --allow-deletions, --keep, --item and "
+        "--trust-fingerprint go with --sync.";
     return line;
   }
   const bool period = parser.isSet(options.from) || parser.isSet(options.to);
@@ -197,6 +224,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   line.user = parser.value(options.user);
   line.calendar = parser.value(options.calendar);
   line.passwordStdin = parser.isSet(options.passwordStdin);
+  line.allowDeletions = parser.isSet(options.allowDeletions);
+  line.keep = parser.value(options.keep);
+  line.item = parser.value(options.item);
+  line.trustFingerprint = parser.value(options.trustFingerprint);
   return line;
 }
 

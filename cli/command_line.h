@@ -33,6 +33,10 @@ struct CommandLine {
   QString user;
   QString calendar;
   bool passwordStdin = false;
+  bool allowDeletions = false;  // --allow-deletions
+  QString keep;                 // --keep mine|theirs
+  QString item;                 // --item "YYYY-MM-DD[ TIME]"
+  QString trustFingerprint;     // --trust-fingerprint SHA256
   // --day YYYY-MM-DD (not listed by --help): the window opens on that day.
   // The reminder agent's "Open" starts the window so; checked by the window.
   QString day;

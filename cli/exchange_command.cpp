@@ -18,9 +18,9 @@ namespace {
 
 // The period of the options, each end falling back to its default; an
 // error text for a date that is none or an end before the start.
-std::optional<Period> ReadPeriod(const PeriodArguments& arguments, const Period& defaults,
-                                 std::string& error) {
-  Period period = defaults;
+std::optional<calendar::Period> ReadPeriod(const PeriodArguments& arguments,
+                                           const calendar::Period& defaults, std::string& error) {
+  calendar::Period period = defaults;
   for (auto [text, end, name] : {std::tuple{&arguments.from, &period.from, "--from"},
                                  std::tuple{&arguments.to, &period.to, "--to"}}) {
     if (text->empty()) continue;
@@ -39,7 +39,7 @@ std::optional<Period> ReadPeriod(const PeriodArguments& arguments, const Period&
   return period;
 }
 
-const Period kEverything{{calendar::kFirstYear, 1, 1}, {calendar::kLastYear, 12, 31}};
+const calendar::Period kEverything{{calendar::kFirstYear, 1, 1}, {calendar::kLastYear, 12, 31}};
 
 }  // namespace
 
@@ -69,8 +69,8 @@ CommandOutcome RunImport(const std::string& dataDirectory, const std::string& fi
                          const PeriodArguments& arguments) {
   CommandOutcome outcome;
   ImportOptions options;
-  options.period =
-      ReadPeriod(arguments, DefaultImportPeriod(calendar::ReadLocalClock().date), outcome.error);
+  options.period = ReadPeriod(
+      arguments, calendar::DefaultImportPeriod(calendar::ReadLocalClock().date), outcome.error);
   if (!options.period) {
     outcome.status = kExitBadArguments;
     return outcome;

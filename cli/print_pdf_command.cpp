@@ -68,7 +68,7 @@ CommandOutcome RunPrintPdf(const std::string& dataDirectory, const QString& file
     return Fail(kExitFailed, outcome,
                 "cannot write " + file.toStdString() + ": " + out.errorString().toStdString());
   }
-  outcome.output = "Printed " + calendar::MonthCaption(cursor) + " to " +
+  outcome.output = "Printed " + calendar::PrintedMonthTitle(cursor.ShownMonth()) + " to " +
                    file.toLocal8Bit().toStdString() + "\n";
   return outcome;
 }

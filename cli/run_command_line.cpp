@@ -68,6 +68,10 @@ int RunSyncCommand(int argc, char** argv, const CommandLine& line) {
   arguments.user = line.user.toStdString();
   arguments.calendar = line.calendar.toStdString();
   arguments.passwordStdin = line.passwordStdin;
+  arguments.allowDeletions = line.allowDeletions;
+  arguments.keep = line.keep.toStdString();
+  arguments.item = line.item.toStdString();
+  arguments.trustFingerprint = line.trustFingerprint.toStdString();
   return Report(RunSync(storage::kDefaultDataDirectory, arguments,
                         LoadScheduleSettings().minuteStep, std::cin));
 }

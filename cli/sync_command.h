@@ -16,6 +16,10 @@ struct SyncArguments {
   std::string user;      // --user NAME
   std::string calendar;  // --calendar URL: the calendar to use
   bool passwordStdin = false;  // --password-stdin: the password is the first line of input
+  bool allowDeletions = false;  // --allow-deletions: the sync may delete most of a side
+  std::string keep;             // --keep mine|theirs: how items changed on both sides are settled
+  std::string item;  // --item "YYYY-MM-DD[ TIME]": only the conflicts on that day (and time)
+  std::string trustFingerprint;  // --trust-fingerprint SHA256: a certificate to trust
 };
 
 // --sync: one sync of the data directory with the account's calendar,
@@ -25,8 +29,11 @@ struct SyncArguments {
 // calendars (the only one is used, a "Vespria" one is made where there is
 // none, several are listed for --calendar), then the password goes to the
 // desktop's secret store and the account to the settings, so a later bare
-// --sync needs neither. Exit statuses: 0 done, 1 failed (saying why), 2 a
-// bad argument (or several calendars to choose from), 3 conflicts left.
+// --sync needs neither. A sync that would delete most of a side deletes
+// nothing and fails until --allow-deletions is given. --keep settles the
+// items changed on both sides (all, or those --item names) and syncs again.
+// Exit statuses: 0 done, 1 failed (saying why), 2 a bad argument (or
+// several calendars to choose from), 3 conflicts left.
 CommandOutcome RunSync(const std::string& dataDirectory, const SyncArguments& arguments,
                        int minuteStep, std::istream& input);
 

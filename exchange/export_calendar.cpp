@@ -8,19 +8,19 @@
 #include "calendar/other_calendars.h"
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
-#include "exchange/data_files.h"
-#include "exchange/entry_uid.h"
 #include "exchange/export_events.h"
-#include "exchange/ical_handles.h"
-#include "exchange/ical_times.h"
 #include "exchange/import_summary.h"
-#include "exchange/utf8_text.h"
+#include "ical/entry_uid.h"
+#include "ical/owners.h"
+#include "ical/times.h"
 #include "notes/clipboard_rules.h"
 #include "notes/month_notes_file.h"
 #include "notes/note_time.h"
 #include "notes/note_walk.h"
 #include "storage/atomic_write.h"
+#include "storage/data_files.h"
 #include "storage/text_encoding.h"
+#include "storage/utf8_text.h"
 
 namespace exchange {
 
@@ -36,29 +36,34 @@ struct Writer {
 
   void AddNote(const calendar::Date& date, int hour, int minute, const std::string& summary) {
     icalcomponent* event = icalcomponent_new_vevent();
-    icalcomponent_add_property(event, icalproperty_new_uid(NoteUid(date, hour, minute).c_str()));
+    icalcomponent_add_property(event,
+                               icalproperty_new_uid(ical::NoteUid(date, hour, minute).c_str()));
     icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
-    icalcomponent_add_property(event, icalproperty_new_dtstart(FloatingTime(date, hour, minute)));
+    icalcomponent_add_property(event,
+                               icalproperty_new_dtstart(ical::FloatingTime(date, hour, minute)));
     icalcomponent_add_property(event,
                                icalproperty_new_duration(icaldurationtype_from_int(minuteStep * 60)));
-    icalcomponent_add_property(event, icalproperty_new_summary(ValidUtf8(summary).c_str()));
+    icalcomponent_add_property(event,
+                               icalproperty_new_summary(storage::ValidUtf8(summary).c_str()));
     icalcomponent_add_component(calendar, event);
     ++result.notes;
   }
 
   void AddDay(const calendar::Date& date, std::string_view text) {
     icalcomponent* journal = icalcomponent_new_vjournal();
-    icalcomponent_add_property(journal, icalproperty_new_uid(DiaryUid(date).c_str()));
+    icalcomponent_add_property(journal, icalproperty_new_uid(ical::DiaryUid(date).c_str()));
     icalcomponent_add_property(journal, icalproperty_new_dtstamp(stamp));
-    icalcomponent_add_property(journal, icalproperty_new_dtstart(DateValue(date)));
+    icalcomponent_add_property(journal, icalproperty_new_dtstart(ical::DateValue(date)));
     icalcomponent_add_property(
-        journal, icalproperty_new_description(ValidUtf8(ToLineFeeds(text)).c_str()));
+        journal,
+        icalproperty_new_description(storage::ValidUtf8(storage::ToLineFeeds(text)).c_str()));
     icalcomponent_add_component(calendar, journal);
     ++result.days;
   }
 };
 
-bool MonthInPeriod(const calendar::YearMonth& month, const std::optional<Period>& period) {
+bool MonthInPeriod(const calendar::YearMonth& month,
+                   const std::optional<calendar::Period>& period) {
   if (!period) return true;
   const calendar::Date first{month.year, month.month, 1};
   const calendar::Date last{month.year, month.month, 31};
@@ -66,7 +71,8 @@ bool MonthInPeriod(const calendar::YearMonth& month, const std::optional<Period>
 }
 
 bool AddMonthNotes(Writer& writer, notes::NotesStore& store, const std::string& dataDirectory,
-                   const calendar::YearMonth& month, const std::optional<Period>& period) {
+                   const calendar::YearMonth& month,
+                   const std::optional<calendar::Period>& period) {
   const notes::FileResult read = notes::LoadMonthNotes(store, dataDirectory, month);
   if (!read.ok) {
     writer.result.error = "The notes could not be read from " + read.fileName + ":\n" + read.error;
@@ -117,7 +123,7 @@ ExportResult Failed(ExportResult& result) {
 ExportResult BuildCalendarText(const std::string& dataDirectory, const ExportOptions& options,
                                std::string& text) {
   ExportResult result;
-  const Component calendar(icalcomponent_new_vcalendar());
+  const ical::Component calendar(icalcomponent_new_vcalendar());
   icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
   icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(kProductId));
   Writer writer{calendar.get(),
@@ -130,8 +136,10 @@ ExportResult BuildCalendarText(const std::string& dataDirectory, const ExportOpt
     result.error = events.error;
     return Failed(result);
   }
-  for (Component& zone : events.zones) icalcomponent_add_component(calendar.get(), zone.release());
-  for (Component& event : events.events) icalcomponent_add_component(calendar.get(), event.release());
+  for (ical::Component& zone : events.zones)
+    icalcomponent_add_component(calendar.get(), zone.release());
+  for (ical::Component& event : events.events)
+    icalcomponent_add_component(calendar.get(), event.release());
   result.repeatingNotes = events.repeating;
   result.allDayNotes = events.allDay;
   result.notes = events.timed;
@@ -140,7 +148,7 @@ ExportResult BuildCalendarText(const std::string& dataDirectory, const ExportOpt
   // Each store is large: one of each for the whole export.
   const auto store = std::make_unique<notes::NotesStore>();
   const auto block = std::make_unique<diary::DiaryTextBlock>();
-  const DataFiles files = ListDataFiles(dataDirectory);
+  const storage::DataFiles files = storage::ListDataFiles(dataDirectory);
   auto day = files.days.begin();
   // Month by month, each month's notes before its days.
   for (const calendar::YearMonth& month : files.months) {
@@ -155,7 +163,7 @@ ExportResult BuildCalendarText(const std::string& dataDirectory, const ExportOpt
     if (options.period && !options.period->Contains(*day)) continue;
     if (!AddDiaryDay(writer, *block, dataDirectory, *day)) return Failed(result);
   }
-  const Buffer written(icalcomponent_as_ical_string_r(calendar.get()));
+  const ical::Buffer written(icalcomponent_as_ical_string_r(calendar.get()));
   text = written ? written.get() : "";
   return result;
 }

@@ -2,13 +2,13 @@
 #include <optional>
 #include <string>
 
-#include "exchange/period.h"
+#include "calendar/period.h"
 #include "notes/schedule_settings.h"
 
 namespace exchange {
 
 struct ExportOptions {
-  std::optional<Period> period;  // none: everything in the data directory
+  std::optional<calendar::Period> period;  // none: everything in the data directory
   // Each note's event lasts one step of the schedule (its DURATION).
   int minuteStep = notes::ScheduleSettings{}.minuteStep;
 };
@@ -33,7 +33,7 @@ struct [[nodiscard]] ExportResult {
 // day of the period, in date order. A note's event: DTSTART its day and time
 // as a floating time, DURATION the minute step, SUMMARY its note part. A
 // day's entry: DTSTART;VALUE=DATE and DESCRIPTION its text (LF line ends).
-// Both carry the stable UIDs of entry_uid.h. Reads only; a month, day or
+// Both carry the stable UIDs of ical/entry_uid.h. Reads only; a month, day or
 // events file that cannot be read fails the whole export.
 ExportResult BuildCalendarText(const std::string& dataDirectory, const ExportOptions& options,
                                std::string& text);

@@ -6,9 +6,9 @@
 
 #include "calendar/date.h"
 #include "calendar/other_calendars.h"
-#include "exchange/utf8_text.h"
 #include "notes/events_file.h"
 #include "notes/occurrences.h"
+#include "storage/utf8_text.h"
 
 namespace exchange {
 
@@ -107,24 +107,24 @@ void ZoneNamesOf(icalcomponent* c, std::vector<std::string>& names) {
 
 struct NamedZone {
   std::string name;
-  Component zone;
+  ical::Component zone;
 };
 
 // The zone a TZID names as libical reads the file: its own VTIMEZONE of that
 // name, else libical's built-in zone of that name (renamed as the notes name
 // it). None when neither knows it: the times stay as the file has them.
-Component ZoneNamed(icalcomponent* calendar, const std::string& name) {
+ical::Component ZoneNamed(icalcomponent* calendar, const std::string& name) {
   for (icalcomponent* z = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT); z;
        z = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
     icalproperty* tzid = icalcomponent_get_first_property(z, ICAL_TZID_PROPERTY);
     const char* own = tzid ? icalproperty_get_tzid(tzid) : nullptr;
-    if (own && name == own) return Component(icalcomponent_new_clone(z));
+    if (own && name == own) return ical::Component(icalcomponent_new_clone(z));
   }
   icaltimezone* builtin = icaltimezone_get_builtin_timezone(name.c_str());
   if (builtin == nullptr) builtin = icaltimezone_get_builtin_timezone_from_tzid(name.c_str());
   icalcomponent* known = builtin ? icaltimezone_get_component(builtin) : nullptr;
   if (known == nullptr) return {};
-  Component copy(icalcomponent_new_clone(known));
+  ical::Component copy(icalcomponent_new_clone(known));
   if (icalproperty* tzid = icalcomponent_get_first_property(copy.get(), ICAL_TZID_PROPERTY)) {
     icalproperty_set_tzid(tzid, name.c_str());
   }
@@ -136,7 +136,7 @@ std::vector<NamedZone> ZonesOf(icalcomponent* calendar, const Series& series) {
   for (icalcomponent* part : series.parts) ZoneNamesOf(part, names);
   std::vector<NamedZone> zones;
   for (const std::string& name : names) {
-    if (Component zone = ZoneNamed(calendar, name)) zones.push_back({name, std::move(zone)});
+    if (ical::Component zone = ZoneNamed(calendar, name)) zones.push_back({name, std::move(zone)});
   }
   return zones;
 }
@@ -145,7 +145,8 @@ std::vector<NamedZone> ZonesOf(icalcomponent* calendar, const Series& series) {
 // of a calendar holding the series alone, a stretch at a time from the
 // period's start, each twice the last: a series that repeats is found in
 // its first stretches, and one with no day there costs a few dozen looks.
-bool ShowsIn(const Series& series, const std::vector<NamedZone>& zones, const Period& period) {
+bool ShowsIn(const Series& series, const std::vector<NamedZone>& zones,
+             const calendar::Period& period) {
   notes::EventsStore alone;
   for (const NamedZone& zone : zones) {
     icalcomponent_add_component(alone.calendar.get(), icalcomponent_new_clone(zone.zone.get()));
@@ -188,7 +189,7 @@ void MakeTextsValid(icalcomponent* c) {
                        : kind == ICAL_X_VALUE  ? icalvalue_get_x(value)
                                                : nullptr;
     if (text == nullptr) continue;
-    const std::string valid = ValidUtf8(text);
+    const std::string valid = storage::ValidUtf8(text);
     if (valid == text) continue;
     if (kind == ICAL_TEXT_VALUE) {
       icalvalue_set_text(value, valid.c_str());
@@ -202,8 +203,8 @@ void MakeTextsValid(icalcomponent* c) {
   }
 }
 
-Component CopyForExport(icalcomponent* part, const icaltimetype& stamp) {
-  Component copy(icalcomponent_new_clone(part));
+ical::Component CopyForExport(icalcomponent* part, const icaltimetype& stamp) {
+  ical::Component copy(icalcomponent_new_clone(part));
   // Every VEVENT has one; the program's own always do.
   if (icalcomponent_get_first_property(copy.get(), ICAL_DTSTAMP_PROPERTY) == nullptr) {
     icalcomponent_add_property(copy.get(), icalproperty_new_dtstamp(stamp));
@@ -215,7 +216,8 @@ Component CopyForExport(icalcomponent* part, const icaltimetype& stamp) {
 }  // namespace
 
 EventsExport ChooseEventsForExport(const std::string& dataDirectory,
-                                   const std::optional<Period>& period, const icaltimetype& stamp) {
+                                   const std::optional<calendar::Period>& period,
+                                   const icaltimetype& stamp) {
   EventsExport out;
   notes::EventsStore store;
   const notes::EventsResult read = notes::LoadEvents(store, dataDirectory);

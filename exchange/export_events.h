@@ -1,12 +1,11 @@
 #pragma once
-#include <libical/ical.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "exchange/ical_handles.h"
-#include "exchange/period.h"
+#include "calendar/period.h"
+#include "ical/owners.h"
 
 namespace exchange {
 
@@ -17,8 +16,8 @@ namespace exchange {
 struct [[nodiscard]] EventsExport {
   bool ok = true;
   std::string error;             // the file is there but cannot be taken: why, naming it
-  std::vector<Component> zones;  // one VTIMEZONE per TZID used, in the order first used
-  std::vector<Component> events;
+  std::vector<ical::Component> zones;  // one VTIMEZONE per TZID used, in the order first used
+  std::vector<ical::Component> events;
   int repeating = 0;  // series with a rule (or dates) of repeats
   int allDay = 0;     // all-day notes that do not repeat
   int timed = 0;      // a timed note without a repeat another program left there
@@ -34,6 +33,7 @@ struct [[nodiscard]] EventsExport {
 // missing file is no events. UIDs, rules and everything else a component
 // holds are kept; one without a DTSTAMP gets stamp.
 EventsExport ChooseEventsForExport(const std::string& dataDirectory,
-                                   const std::optional<Period>& period, const icaltimetype& stamp);
+                                   const std::optional<calendar::Period>& period,
+                                   const icaltimetype& stamp);
 
 }  // namespace exchange

@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-
 #include "exchange/import_limits.h"
 #include "notes/events_text.h"
 #include "storage/failure.h"
@@ -32,8 +31,8 @@ ParsedCalendar ParseCalendarText(std::string_view text) {
     parsed.error = "The file is no iCalendar file: it holds binary data.";
     return parsed;
   }
-  std::vector<Component> roots;
-  switch (notes::ReadIcalRoots(text, kMaxComponents, roots)) {
+  std::vector<ical::Component> roots;
+  switch (notes::ReadIcalRoots(text, kMaxComponents, roots, &parsed.unreadRules)) {
     case notes::IcalRead::Ok: break;
     case notes::IcalRead::TooManyComponents:
       parsed.error = ComponentsLimitText();
@@ -42,7 +41,7 @@ ParsedCalendar ParseCalendarText(std::string_view text) {
       parsed.error = "The file ends inside an entry: it looks cut short. Nothing was imported.";
       return parsed;
   }
-  for (Component& root : roots) {
+  for (ical::Component& root : roots) {
     if (icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
       parsed.calendars.push_back(std::move(root));
     }

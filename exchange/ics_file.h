@@ -3,15 +3,18 @@
 #include <string_view>
 #include <vector>
 
-#include "exchange/ical_handles.h"
+#include "ical/owners.h"
+#include "notes/events_text.h"
 
 namespace exchange {
 
 // A whole iCalendar file, checked and parsed by libical before anything is
 // imported from it.
 struct [[nodiscard]] ParsedCalendar {
-  std::vector<Component> calendars;  // each a VCALENDAR; empty on error
+  std::vector<ical::Component> calendars;  // each a VCALENDAR; empty on error
   std::string error;                 // why the file is refused, for the user
+  // Repeat rules libical could not read: their components are left without them.
+  std::vector<notes::UnreadRule> unreadRules;
   bool ok() const { return error.empty(); }
 };
 

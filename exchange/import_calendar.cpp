@@ -20,8 +20,8 @@ ImportSummary ImportParsed(const std::string& dataDirectory, const ParsedCalenda
     summary.Refuse(parsed.error);
     return summary;
   }
-  const Period period =
-      options.period.value_or(DefaultImportPeriod(calendar::ReadLocalClock().date));
+  const calendar::Period period =
+      options.period.value_or(calendar::DefaultImportPeriod(calendar::ReadLocalClock().date));
   ImportPlan plan = PlanImport(parsed, period, summary);
   if (!summary.ok) return summary;
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/period.h"
 #include "exchange/import_preview.h"
 #include "exchange/import_summary.h"
-#include "exchange/period.h"
 
 namespace exchange {
 
 struct ImportOptions {
-  std::optional<Period> period;  // none: DefaultImportPeriod of today
+  std::optional<calendar::Period> period;  // none: calendar::DefaultImportPeriod of today
 };
 
 // Imports an iCalendar file into the data directory: a repeating VEVENT

@@ -7,6 +7,7 @@
 #include "notes/events_series.h"
 #include "notes/events_text.h"
 #include "notes/note_time.h"
+#include "notes/revisions.h"
 
 namespace exchange {
 
@@ -21,8 +22,8 @@ std::string Fingerprint(const std::string& seriesText) {
 
 // The components as the events file will hold them: copies, with the UID
 // given when the file gave none.
-std::vector<notes::IcalComponent> CopiesOf(const PlannedSeries& series, const std::string& uid) {
-  std::vector<notes::IcalComponent> copies;
+std::vector<ical::Component> CopiesOf(const PlannedSeries& series, const std::string& uid) {
+  std::vector<ical::Component> copies;
   for (icalcomponent* component : series.components) {
     copies.emplace_back(icalcomponent_new_clone(component));
     if (series.uid.empty()) icalcomponent_set_uid(copies.back().get(), uid.c_str());
@@ -45,6 +46,24 @@ PreviewEntry PreviewOf(const PlannedSeries& series, bool updated) {
   return entry;
 }
 
+// The rule's own component of a series (or its single all-day event).
+icalcomponent* OwnComponent(const std::vector<icalcomponent*>& components) {
+  for (icalcomponent* c : components) {
+    if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY) == nullptr) return c;
+  }
+  return nullptr;
+}
+
+// The events file holds a newer revision of the series than the file brings.
+bool NewerThere(const std::vector<icalcomponent*>& there,
+                const std::vector<icalcomponent*>& incoming) {
+  icalcomponent* own = OwnComponent(there);
+  icalcomponent* coming = OwnComponent(incoming);
+  return own != nullptr && coming != nullptr &&
+         notes::CompareRevisions(notes::RevisionOf(own), notes::RevisionOf(coming)) ==
+             notes::RevisionOrder::Newer;
+}
+
 std::string Refusal(const std::string& why) {
   return why + "\nThe file to import holds repeating or all-day events, which go into that file, "
                "so nothing was imported.";
@@ -65,6 +84,7 @@ bool FileSeries(const std::string& dataDirectory, const std::vector<PlannedSerie
   std::vector<std::string> keys;
   const std::string path = notes::EventsFileName(dataDirectory);
   notes::SeriesPut put(store);
+  std::set<std::string> putHere;  // UIDs this import put
   for (const PlannedSeries& planned : series) {
     const std::string fingerprint = Fingerprint(notes::SeriesText(planned.components));
     // A file that gives none gets one of its version: the same file again is known.
@@ -77,15 +97,22 @@ bool FileSeries(const std::string& dataDirectory, const std::vector<PlannedSerie
       ++counts.alreadyThere;
       continue;
     }
-    std::vector<notes::IcalComponent> copies = CopiesOf(planned, uid);
+    std::vector<ical::Component> copies = CopiesOf(planned, uid);
     std::vector<icalcomponent*> incoming;
-    for (const notes::IcalComponent& copy : copies) incoming.push_back(copy.get());
+    for (const ical::Component& copy : copies) incoming.push_back(copy.get());
     const std::vector<icalcomponent*>& there = put.Components(uid);
-    keys.push_back(key);
     if (!there.empty() && notes::SeriesText(there) == notes::SeriesText(incoming)) {
-      ++counts.alreadyThere;
+      // Put by this import already: the file gives it twice (two events without a UID alike).
+      ++(putHere.count(uid) != 0 ? counts.repeatedInFile : counts.alreadyThere);
+      keys.push_back(key);
       continue;
     }
+    if (!there.empty() && NewerThere(there, incoming)) {
+      ++counts.olderRevisions;
+      continue;
+    }
+    keys.push_back(key);
+    putHere.insert(uid);
     const bool updated = !there.empty();
     put.Put(uid, std::move(copies), planned.zones);
     // Stopped at once: a hostile file of many events costs no more than this.
@@ -120,6 +147,8 @@ bool FileSeries(const std::string& dataDirectory, const std::vector<PlannedSerie
   summary.allDayAdded += counts.allDayAdded;
   summary.allDayUpdated += counts.allDayUpdated;
   summary.alreadyThere += counts.alreadyThere;
+  summary.repeatedInFile += counts.repeatedInFile;
+  summary.olderRevisions += counts.olderRevisions;
   for (const std::string& key : keys) uids.Add(key);
   return true;
 }

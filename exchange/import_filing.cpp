@@ -10,7 +10,6 @@
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
 #include "exchange/import_events.h"
-#include "exchange/utf8_text.h"
 #include "notes/clipboard_rules.h"
 #include "notes/month_notes_file.h"
 #include "notes/note_placing.h"
@@ -48,7 +47,7 @@ enum class Placed { Added, Moved, AlreadyThere, HourFull, DayFull, MonthFull };
 
 // Files one note where the notes place it: at its own time, or the next free
 // slot of its hour; an all-day note at the first free slot of its day. Its
-// time goes to filedAt as minutes of the day.
+// time goes to filedAt as minutes of the day (a note already there: its time).
 Placed PlaceNote(notes::NotesStore& store, const PlannedNote& planned, const std::string& note,
                  int& filedAt) {
   const std::optional<notes::TimeOfDay> time =
@@ -139,7 +138,10 @@ class Filer {
           break;
         case Placed::AlreadyThere:
           // Nothing was filed, so nothing was cut; its key is kept all the same.
-          ++tally.alreadyThere;
+          // Filed by this import: the file gives the same note twice.
+          ++(filedHere_.count(SlotKey(planned->date, filedAt / 60)) != 0
+                 ? tally.repeated
+                 : tally.alreadyThere);
           tally.keys.push_back(planned->key);
           continue;
         case Placed::HourFull: summary_.Skip(skip::kHourFull, NamedNote(*planned)); continue;
@@ -148,6 +150,7 @@ class Filer {
       }
       if (note.size() < planned->summary.size()) ++tally.cut;
       tally.keys.push_back(planned->key);
+      filedHere_.insert(SlotKey(planned->date, filedAt / 60));
       if (dryRun_) dryRun_->Note(PreviewOf(*planned, note, filedAt, placed == Placed::Moved));
     }
     if (notes::NotesChanged(*store_) && !dryRun_) {
@@ -187,7 +190,10 @@ class Filer {
         continue;
       }
       if (uids_.Contains(planned->key) || text.find(planned->text) != std::string::npos) {
-        ++tally.alreadyThere;
+        // Not in the day before this import: the file gives the text twice.
+        const bool wasThere =
+            uids_.Contains(planned->key) || before.find(planned->text) != std::string::npos;
+        ++(wasThere ? tally.alreadyThere : tally.repeated);
         tally.keys.push_back(planned->key);
         continue;
       }
@@ -225,6 +231,10 @@ class Filer {
   }
 
  private:
+  static std::string SlotKey(const calendar::Date& date, int hour) {
+    return calendar::IsoText(date) + " " + std::to_string(hour);
+  }
+
   const std::string& dataDirectory_;
   ImportedUids& uids_;
   ImportSummary& summary_;
@@ -232,6 +242,7 @@ class Filer {
   // Keys met in this file: a second component with the same UID and
   // occurrence is the file repeating itself, not something imported before.
   std::set<std::string> seen_;
+  std::set<std::string> filedHere_;  // the day and hour of each note this import filed
   // Each is large: one of each for the whole import.
   std::unique_ptr<notes::NotesStore> store_ = std::make_unique<notes::NotesStore>();
   std::unique_ptr<diary::DiaryTextBlock> block_ = std::make_unique<diary::DiaryTextBlock>();

@@ -1,17 +1,19 @@
 #include "exchange/import_plan.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string_view>
 
-#include "exchange/ical_times.h"
-#include "exchange/ical_text.h"
 #include "exchange/import_limits.h"
 #include "exchange/import_series.h"
 #include "exchange/imported_uids.h"
-#include "exchange/local_time.h"
-#include "exchange/utf8_text.h"
+#include "ical/local_time.h"
+#include "ical/texts.h"
+#include "ical/times.h"
 #include "notes/repeat_rule.h"
+#include "notes/revisions.h"
+#include "storage/utf8_text.h"
 
 namespace exchange {
 
@@ -35,18 +37,38 @@ std::string UidOf(icalcomponent* component) {
 
 class Planner {
  public:
-  Planner(const Period& period, ImportSummary& summary, ImportPlan& plan)
-      : period_(period), summary_(summary), plan_(plan) {}
+  Planner(const calendar::Period& period, ImportSummary& summary, ImportPlan& plan,
+          const std::vector<notes::UnreadRule>& unreadRules)
+      : period_(period), summary_(summary), plan_(plan) {
+    for (const notes::UnreadRule& unread : unreadRules) unreadRules_.emplace(unread.component, unread.rule);
+  }
 
-  // Which UIDs have a series in the file, and their changed days: a changed
-  // day goes with its series wherever the file puts it.
+  // The current revision of each UID (the highest SEQUENCE, then the
+  // latest change; the first of tied ones), which UIDs have a series in the
+  // file, and their changed days: a changed day goes with its series
+  // wherever the file puts it.
   void Collect(icalcomponent* calendar) {
+    for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
+      const icalcomponent_kind kind = icalcomponent_isa(c);
+      const std::string uid = UidOf(c);
+      if ((kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VJOURNAL_COMPONENT) || uid.empty() ||
+          HasRecurrenceId(c)) {
+        continue;
+      }
+      auto [current, first] = current_.try_emplace(RevisionKey(c), c);
+      if (!first && notes::CompareRevisions(notes::RevisionOf(c),
+                                            notes::RevisionOf(current->second)) ==
+                        notes::RevisionOrder::Newer) {
+        current->second = c;
+      }
+    }
     for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); c;
          c = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
       const std::string uid = UidOf(c);
       if (uid.empty()) continue;
       if (IsMaster(c)) {
-        masters_.insert(uid);
+        if (current_[RevisionKey(c)] == c) masters_.insert(uid);
       } else if (HasRecurrenceId(c)) {
         changedDays_[uid].push_back(c);
       }
@@ -64,7 +86,13 @@ class Planner {
     for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
          c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
       const icalcomponent_kind kind = icalcomponent_isa(c);
+      if (kind == ICAL_VTODO_COMPONENT) ++summary_.tasks;
       if (kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VJOURNAL_COMPONENT) continue;
+      if (LeftOut(c)) continue;
+      if (const auto unread = unreadRules_.find(c); unread != unreadRules_.end()) {
+        const Entry entry = EntryOf(c, kind == ICAL_VJOURNAL_COMPONENT);
+        summary_.RuleNotRead(NameOf(entry, ical::DateOf(zone_.ToLocal(entry.start))), unread->second);
+      }
       if (kind == ICAL_VJOURNAL_COMPONENT) {
         if (!ReadEntry(c, true)) return false;
         continue;
@@ -87,6 +115,23 @@ class Planner {
     icaltimetype start;
   };
 
+  static std::string RevisionKey(icalcomponent* component) {
+    return std::to_string(icalcomponent_isa(component)) + " " + UidOf(component);
+  }
+
+  // A copy of a UID that another one of the file replaces, counted: an
+  // older revision, or the same one given twice.
+  bool LeftOut(icalcomponent* component) {
+    if (HasRecurrenceId(component)) return false;
+    const auto found = current_.find(RevisionKey(component));
+    if (found == current_.end() || found->second == component) return false;
+    const bool older = notes::CompareRevisions(notes::RevisionOf(component),
+                                               notes::RevisionOf(found->second)) ==
+                       notes::RevisionOrder::Older;
+    ++(older ? summary_.olderRevisions : summary_.repeatedInFile);
+    return true;
+  }
+
   static std::string OccurrenceKey(std::string_view uid, const icaltimetype& occurrence) {
     return KeyText(uid) + " " + icaltime_as_ical_string(occurrence);
   }
@@ -102,12 +147,11 @@ class Planner {
   // The checks every event and entry passes: a start, not cancelled, a
   // text. False when it was skipped.
   bool Usable(Entry& entry) {
-    if (icaltime_is_null_time(entry.start) || !icaltime_is_valid_time(entry.start) ||
-        !IsWholeTime(entry.start)) {
+    if (!ical::IsWholeValidTime(entry.start)) {
       summary_.Skip(skip::kNoStart, NameOf(entry, calendar::Date{}));
       return false;
     }
-    const calendar::Date startDate = DateOf(zone_.ToLocal(entry.start));
+    const calendar::Date startDate = ical::DateOf(zone_.ToLocal(entry.start));
     if (icalcomponent_get_status(entry.component) == ICAL_STATUS_CANCELLED) {
       summary_.Skip(skip::kCancelled, NameOf(entry, startDate));
       return false;
@@ -121,7 +165,8 @@ class Planner {
 
   Entry EntryOf(icalcomponent* component, bool journal) const {
     Entry entry{component, journal, UidOf(component), "", icalcomponent_get_dtstart(component)};
-    entry.summary = journal ? JournalText(component) : OneLine(icalcomponent_get_summary(component));
+    entry.summary = journal ? ical::JournalText(component)
+                            : ical::OneLine(icalcomponent_get_summary(component));
     return entry;
   }
 
@@ -145,13 +190,14 @@ class Planner {
     const WalkEnd end = WalkOccurrences(
         entry.component, changed == changedJournals_.end() ? kNoTimes : changed->second, period_,
         zone_, totalSteps_, [&](const icaltimetype& time, const icaltimetype&) {
-          if (seen.insert(MomentText(time)).second) times.push_back(time);
+          if (seen.insert(ical::MomentText(time)).second) times.push_back(time);
           return true;
         });
     switch (end) {
       case WalkEnd::TooManySteps: return RefuseSteps();
       case WalkEnd::TooOften:
-        summary_.Skip(skip::kRepeatsTooOften, NameOf(entry, DateOf(zone_.ToLocal(entry.start))));
+        summary_.Skip(skip::kRepeatsTooOften,
+                      NameOf(entry, ical::DateOf(zone_.ToLocal(entry.start))));
         return true;
       case WalkEnd::Done: break;
     }
@@ -172,9 +218,10 @@ class Planner {
   bool ReadSeries(icalcomponent* component, bool repeats) {
     Entry entry = EntryOf(component, false);
     if (!Usable(entry)) return true;
-    const calendar::Date startDate = DateOf(zone_.ToLocal(entry.start));
+    const calendar::Date startDate = ical::DateOf(zone_.ToLocal(entry.start));
     // The events file shows no note that begins outside the calendar's years.
-    if (!calendar::IsCalendarDate(DateOf(entry.start)) || !calendar::IsCalendarDate(startDate)) {
+    if (!calendar::IsCalendarDate(ical::DateOf(entry.start)) ||
+        !calendar::IsCalendarDate(startDate)) {
       summary_.Skip(skip::kOutsideYears, NameOf(entry, startDate));
       return true;
     }
@@ -221,8 +268,9 @@ class Planner {
     return true;
   }
 
-  // The changed days of a series, each once: a second one for the same
-  // occurrence is the file repeating itself.
+  // The changed days of a series, each once: of two for the same
+  // occurrence the current revision stays (the first of tied ones, the
+  // file repeating itself).
   std::vector<icalcomponent*> ChangedDaysOf(const std::string& uid) {
     std::vector<icalcomponent*> kept;
     if (uid.empty()) return kept;
@@ -230,15 +278,21 @@ class Planner {
     if (found == changedDays_.end()) return kept;
     for (icalcomponent* changed : found->second) {
       const icaltimetype replaced = icalcomponent_get_recurrenceid(changed);
-      bool twice = false;
-      for (icalcomponent* other : kept) {
-        twice = twice || SameOccurrence(icalcomponent_get_recurrenceid(other), replaced);
-      }
-      if (twice) {
-        ++summary_.repeatedInFile;
-      } else {
+      const auto other = std::find_if(kept.begin(), kept.end(), [&replaced](icalcomponent* k) {
+        return ical::SameOccurrence(icalcomponent_get_recurrenceid(k), replaced);
+      });
+      if (other == kept.end()) {
         kept.push_back(changed);
+        continue;
       }
+      const notes::RevisionOrder order =
+          notes::CompareRevisions(notes::RevisionOf(changed), notes::RevisionOf(*other));
+      if (order == notes::RevisionOrder::Tied) {
+        ++summary_.repeatedInFile;
+        continue;
+      }
+      ++summary_.olderRevisions;
+      if (order == notes::RevisionOrder::Newer) *other = changed;
     }
     return kept;
   }
@@ -280,8 +334,8 @@ class Planner {
   bool AddOccurrence(const Entry& entry, const icaltimetype& time, const std::string& key,
                      bool single) {
     const icaltimetype local = zone_.ToLocal(time);
-    const calendar::Date date = DateOf(local);
-    if (!IsWholeTime(local)) {
+    const calendar::Date date = ical::DateOf(local);
+    if (!ical::IsWholeTime(local)) {
       summary_.Skip(skip::kNoStart, NameOf(entry, calendar::Date{}));
       return true;
     }
@@ -303,10 +357,12 @@ class Planner {
     return true;
   }
 
-  const Period& period_;
+  const calendar::Period& period_;
   ImportSummary& summary_;
   ImportPlan& plan_;
-  LocalZone zone_;
+  ical::LocalZone zone_;
+  std::multimap<icalcomponent*, std::string> unreadRules_;  // the rules libical dropped
+  std::map<std::string, icalcomponent*> current_;  // by kind and UID: its current revision
   std::set<std::string> masters_;                                   // UIDs with a series
   std::map<std::string, std::vector<icalcomponent*>> changedDays_;  // by UID
   std::map<std::string, std::vector<icaltimetype>> changedJournals_;  // RECURRENCE-IDs by UID
@@ -317,11 +373,12 @@ class Planner {
 
 }  // namespace
 
-ImportPlan PlanImport(const ParsedCalendar& parsed, const Period& period, ImportSummary& summary) {
+ImportPlan PlanImport(const ParsedCalendar& parsed, const calendar::Period& period,
+                      ImportSummary& summary) {
   ImportPlan plan;
-  Planner planner(period, summary, plan);
-  for (const Component& calendar : parsed.calendars) planner.Collect(calendar.get());
-  for (const Component& calendar : parsed.calendars) {
+  Planner planner(period, summary, plan, parsed.unreadRules);
+  for (const ical::Component& calendar : parsed.calendars) planner.Collect(calendar.get());
+  for (const ical::Component& calendar : parsed.calendars) {
     if (!planner.Read(calendar.get())) return {};
   }
   return plan;

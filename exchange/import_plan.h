@@ -1,12 +1,11 @@
 #pragma once
-#include <libical/ical.h>
 
 #include <string>
 #include <vector>
 
+#include "calendar/period.h"
 #include "exchange/ics_file.h"
 #include "exchange/import_summary.h"
-#include "exchange/period.h"
 
 namespace exchange {
 
@@ -59,6 +58,7 @@ struct ImportPlan {
 // or kMaxTotalRuleSteps is refused there (summary.ok false) and the plan is
 // empty. The plan points into parsed,
 // which must outlive it.
-ImportPlan PlanImport(const ParsedCalendar& parsed, const Period& period, ImportSummary& summary);
+ImportPlan PlanImport(const ParsedCalendar& parsed, const calendar::Period& period,
+                      ImportSummary& summary);
 
 }  // namespace exchange

@@ -87,10 +87,17 @@ std::string ImportPreviewText(const ImportPreview& preview) {
     text += CountText(summary.repeatedInFile, "event or entry", "events or entries") +
             " given twice in the file: taken once\n";
   }
+  if (summary.olderRevisions > 0) {
+    text += CountText(summary.olderRevisions, "older revision of an event or entry",
+                      "older revisions of events or entries") +
+            ": left out, a newer one is taken\n";
+  }
   if (summary.outsidePeriod > 0) {
     text += CountText(summary.outsidePeriod, "event or entry", "events or entries") +
             " outside the period: left out\n";
   }
+  text += RulesNotReadText(summary);
+  if (summary.tasks > 0) text += "not imported: " + CountText(summary.tasks, "task", "tasks") + "\n";
   if (!summary.skipped.empty()) {
     text += CountText(summary.SkippedCount(), "event or entry", "events or entries") +
             " would be skipped:\n";

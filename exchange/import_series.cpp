@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "exchange/ical_handles.h"
-#include "exchange/ical_times.h"
 #include "exchange/import_limits.h"
-#include "notes/events_dates.h"
+#include "ical/dates.h"
+#include "ical/owners.h"
+#include "ical/times.h"
 #include "notes/events_limits.h"
 
 namespace exchange {
@@ -14,12 +14,12 @@ namespace {
 
 // The local start of an occurrence that shows on a day of the period, else
 // a null time.
-icaltimetype ShownLocal(const icaltimetype& time, int span, const Period& period,
-                        const LocalZone& zone) {
-  if (icaltime_is_null_time(time) || !IsWholeTime(time)) return icaltime_null_time();
+icaltimetype ShownLocal(const icaltimetype& time, int span, const calendar::Period& period,
+                        const ical::LocalZone& zone) {
+  if (icaltime_is_null_time(time) || !ical::IsWholeTime(time)) return icaltime_null_time();
   const icaltimetype local = zone.ToLocal(time);
-  const calendar::Date date = DateOf(local);
-  if (!IsWholeTime(local) || !calendar::IsCalendarDate(date)) return icaltime_null_time();
+  const calendar::Date date = ical::DateOf(local);
+  if (!ical::IsWholeTime(local) || !calendar::IsCalendarDate(date)) return icaltime_null_time();
   if (period.to < date || calendar::AddDays(date, span - 1) < period.from) {
     return icaltime_null_time();
   }
@@ -28,8 +28,8 @@ icaltimetype ShownLocal(const icaltimetype& time, int span, const Period& period
 
 class Walker {
  public:
-  Walker(icalcomponent* component, const std::vector<icaltimetype>& replaced, const Period& period,
-         const LocalZone& zone)
+  Walker(icalcomponent* component, const std::vector<icaltimetype>& replaced,
+         const calendar::Period& period, const ical::LocalZone& zone)
       : component_(component), replaced_(replaced), period_(period), zone_(zone),
         start_(icalcomponent_get_dtstart(component)), span_(SpanDays(component)) {}
 
@@ -42,7 +42,7 @@ class Walker {
     }
     for (icalproperty* p = icalcomponent_get_first_property(component_, ICAL_RDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(component_, ICAL_RDATE_PROPERTY)) {
-      const icaltimetype time = RdateTime(p, component_, start_);
+      const icaltimetype time = ical::RdateTime(p, component_, start_);
       if (!icaltime_is_null_time(time) && Counts(time)) Offer(time, shown);
     }
     return WalkEnd::Done;
@@ -54,10 +54,10 @@ class Walker {
     for (icalproperty* p = icalcomponent_get_first_property(component_, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(component_, ICAL_EXDATE_PROPERTY)) {
       const icaltimetype excluded = icalproperty_get_datetime_with_component(p, component_);
-      if (!icaltime_is_null_time(excluded) && SameOccurrence(time, excluded)) return false;
+      if (!icaltime_is_null_time(excluded) && ical::SameOccurrence(time, excluded)) return false;
     }
     return std::none_of(replaced_.begin(), replaced_.end(),
-                        [&time](const icaltimetype& r) { return SameOccurrence(r, time); });
+                        [&time](const icaltimetype& r) { return ical::SameOccurrence(r, time); });
   }
 
   // False when the walk is to stop.
@@ -67,7 +67,7 @@ class Walker {
   }
 
   WalkEnd WalkRule(const icalrecurrencetype& rule, long& totalSteps, const ShownOccurrence& shown) {
-    const RecurIterator walk(icalrecur_iterator_new(rule, start_));
+    const ical::RecurIterator walk(icalrecur_iterator_new(rule, start_));
     if (!walk) return WalkEnd::Done;  // a rule libical cannot follow: the start alone
     if (rule.count == 0) {
       // Straight to the days before the period an occurrence may last from,
@@ -86,16 +86,16 @@ class Walker {
       if (icaltime_is_null_time(time)) return WalkEnd::Done;
       if (steps >= kMaxRuleSteps) return WalkEnd::TooOften;
       if (++totalSteps > kMaxTotalRuleSteps) return WalkEnd::TooManySteps;
-      if (!HasZone(time)) time.zone = start_.zone;
-      if (period_.to < DateOf(zone_.ToLocal(time))) return WalkEnd::Done;
+      if (!ical::HasZone(time)) time.zone = start_.zone;
+      if (period_.to < ical::DateOf(zone_.ToLocal(time))) return WalkEnd::Done;
       if (Counts(time) && !Offer(time, shown)) return WalkEnd::Done;
     }
   }
 
   icalcomponent* component_;
   const std::vector<icaltimetype>& replaced_;
-  const Period& period_;
-  const LocalZone& zone_;
+  const calendar::Period& period_;
+  const ical::LocalZone& zone_;
   const icaltimetype start_;
   const int span_;
 };
@@ -106,22 +106,23 @@ int SpanDays(icalcomponent* event) {
   const icaltimetype start = icalcomponent_get_dtstart(event);
   if (!icaltime_is_date(start)) return 1;
   const icaltimetype end = icalcomponent_get_dtend(event);
-  if (icaltime_is_null_time(end) || !IsWholeTime(end)) return 1;
-  return std::clamp(notes::DaysBetween(start, end), 1, notes::kMaxSpanDays);
+  if (icaltime_is_null_time(end) || !ical::IsWholeTime(end)) return 1;
+  return std::clamp(ical::DaysBetween(start, end), 1, notes::kMaxSpanDays);
 }
 
 WalkEnd WalkOccurrences(icalcomponent* component, const std::vector<icaltimetype>& replaced,
-                        const Period& period, const LocalZone& zone, long& totalSteps,
-                        const ShownOccurrence& shown) {
+                        const calendar::Period& period, const ical::LocalZone& zone,
+                        long& totalSteps, const ShownOccurrence& shown) {
   return Walker(component, replaced, period, zone).Walk(totalSteps, shown);
 }
 
 FirstShown FindFirstShown(icalcomponent* master, const std::vector<icalcomponent*>& changedDays,
-                          const Period& period, const LocalZone& zone, long& totalSteps) {
+                          const calendar::Period& period, const ical::LocalZone& zone,
+                          long& totalSteps) {
   FirstShown first;
   bool found = false;
   const auto earliest = [&](const icaltimetype& local) {
-    const calendar::Date shownOn = std::max(DateOf(local), period.from);
+    const calendar::Date shownOn = std::max(ical::DateOf(local), period.from);
     if (!found || shownOn < first.date ||
         (shownOn == first.date && icaltime_compare(local, first.local) < 0)) {
       first.date = shownOn;

@@ -1,11 +1,10 @@
 #pragma once
-#include <libical/ical.h>
 
 #include <functional>
 #include <vector>
 
-#include "exchange/local_time.h"
-#include "exchange/period.h"
+#include "calendar/period.h"
+#include "ical/local_time.h"
 
 namespace exchange {
 
@@ -26,8 +25,8 @@ using ShownOccurrence = std::function<bool(const icaltimetype& time, const icalt
 // before the period (a counted one from its start) and no further than the
 // period. totalSteps counts the steps of all rules of a file.
 WalkEnd WalkOccurrences(icalcomponent* component, const std::vector<icaltimetype>& replaced,
-                        const Period& period, const LocalZone& zone, long& totalSteps,
-                        const ShownOccurrence& shown);
+                        const calendar::Period& period, const ical::LocalZone& zone,
+                        long& totalSteps, const ShownOccurrence& shown);
 
 enum class SeriesShown { Within, Outside, TooOften, TooManySteps };
 
@@ -41,7 +40,8 @@ struct FirstShown {
 // the occurrences of its rule's component (walked only until each rule
 // shows there) and its changed days that are not cancelled.
 FirstShown FindFirstShown(icalcomponent* master, const std::vector<icalcomponent*>& changedDays,
-                          const Period& period, const LocalZone& zone, long& totalSteps);
+                          const calendar::Period& period, const ical::LocalZone& zone,
+                          long& totalSteps);
 
 // Days an all-day event lasts, [1, the events file's longest]; 1 for a timed one.
 int SpanDays(icalcomponent* event);

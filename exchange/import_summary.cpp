@@ -20,6 +20,22 @@ int ImportSummary::SkippedCount() const {
   return count;
 }
 
+void ImportSummary::RuleNotRead(const std::string& name, const std::string& rule) {
+  ++rulesNotRead;
+  if (firstRulesNotRead.size() < kFirstSkippedShown) {
+    firstRulesNotRead.push_back(name + ": RRULE:" + rule);
+  }
+}
+
+std::string RulesNotReadText(const ImportSummary& summary) {
+  if (summary.rulesNotRead == 0) return {};
+  std::string text = CountText(summary.rulesNotRead, "repeat rule", "repeat rules") +
+                     " could not be read: " + (summary.rulesNotRead == 1 ? "its event is" : "their events are") +
+                     " filed without it, on the first day only\n";
+  for (const std::string& name : summary.firstRulesNotRead) text += "  " + name + "\n";
+  return text;
+}
+
 void ImportSummary::Refuse(const std::string& why) {
   ok = false;
   error = why;
@@ -61,10 +77,17 @@ std::string ImportSummaryText(const ImportSummary& summary) {
     text += CountText(summary.repeatedInFile, "event or entry", "events or entries") +
             " given twice in the file, taken once\n";
   }
+  if (summary.olderRevisions > 0) {
+    text += CountText(summary.olderRevisions, "older revision of an event or entry",
+                      "older revisions of events or entries") +
+            " left out: a newer one was taken\n";
+  }
   if (summary.outsidePeriod > 0) {
     text += CountText(summary.outsidePeriod, "event or entry", "events or entries") +
             " outside the period left out\n";
   }
+  text += RulesNotReadText(summary);
+  if (summary.tasks > 0) text += "not imported: " + CountText(summary.tasks, "task", "tasks") + "\n";
   if (!summary.skipped.empty()) {
     text += CountText(summary.SkippedCount(), "skipped:", "skipped:") + "\n";
     for (const SkipReason& known : summary.skipped) {

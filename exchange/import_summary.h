@@ -40,7 +40,13 @@ struct [[nodiscard]] ImportSummary {
   int cut = 0;            // summaries longer than a note's 24 characters, cut to them
   int alreadyThere = 0;   // imported before, or the same note, text or series is there
   int repeatedInFile = 0; // a component whose UID and occurrence came earlier in the same file
+  int olderRevisions = 0; // a copy of a UID left out for a newer revision (in the file or already there)
+  int tasks = 0;          // VTODOs: the calendar keeps no tasks
   int outsidePeriod = 0;  // events and entries outside the period, a repeating event as one
+  // Events whose repeat rule could not be read, filed without it: the first
+  // few by name and rule.
+  int rulesNotRead = 0;
+  std::vector<std::string> firstRulesNotRead;
   std::vector<SkipReason> skipped;        // by reason, in the order first met
   std::vector<std::string> firstSkipped;  // the first few, by name and date
 
@@ -48,10 +54,15 @@ struct [[nodiscard]] ImportSummary {
   // such as "\"Dentist\" on 2026-12-17".
   void Skip(const std::string& reason, const std::string& name);
   int SkippedCount() const;
+  // Counts one event filed without its rule, which could not be read.
+  void RuleNotRead(const std::string& name, const std::string& rule);
   void Refuse(const std::string& why);
 };
 
 inline constexpr std::size_t kFirstSkippedShown = 5;
+
+// "1 repeat rule could not be read: ..." and the first few by name, or "".
+std::string RulesNotReadText(const ImportSummary& summary);
 
 // The summary in words, one fact a line.
 std::string ImportSummaryText(const ImportSummary& summary);

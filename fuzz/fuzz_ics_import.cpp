@@ -16,13 +16,13 @@
 #include <string_view>
 
 #include "calendar/clock.h"
-#include "exchange/data_files.h"
 #include "exchange/import_calendar.h"
 #include "exchange/import_limits.h"
 #include "notes/events_file.h"
 #include "notes/month_notes_file.h"
 #include "notes/note_walk.h"
 #include "notes/occurrences.h"
+#include "storage/data_files.h"
 #include "storage/whole_file.h"
 
 namespace {
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::filesystem::remove_all(data_directory, ec);
 
   exchange::ImportOptions options;
-  options.period = exchange::Period{{2026, 1, 1}, {2027, 12, 31}};
+  options.period = calendar::Period{{2026, 1, 1}, {2027, 12, 31}};
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const exchange::ImportPreview preview =
       exchange::PreviewImportText(data_directory, text, options);
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Every month written reads back whole, with no more notes than were added.
   static auto store = std::make_unique<notes::NotesStore>();
   int notesRead = 0;
-  for (const calendar::YearMonth& month : exchange::ListDataFiles(data_directory).months) {
+  for (const calendar::YearMonth& month : storage::ListDataFiles(data_directory).months) {
     Check(notes::LoadMonthNotes(*store, data_directory, month).ok);
     notes::ForEachNote(*store, 1, notes::kSlotDays,
                        [&notesRead](const notes::FiledText&) { ++notesRead; });

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "notes/events_dates.h"
+#include "ical/dates.h"
 #include "notes/note_time.h"
 
 namespace notes {
@@ -50,7 +50,7 @@ RuleOfMaster ReadRule(icalcomponent* master) {
   read.description = RepeatDescription(given, start);
   if (given != nullptr && read.choice != RepeatChoice::Custom) {
     if (const std::optional<icaltimetype> until = UntilDateOf(rule, start)) {
-      read.until = CalendarDateOf(*until);
+      read.until = ical::CalendarDateOf(*until);
     }
   }
   return read;
@@ -76,7 +76,7 @@ std::string RepeatChoiceWords(RepeatChoice choice, const calendar::Date& date) {
   if (choice != RepeatChoice::EveryMonthOnDate && choice != RepeatChoice::EveryMonthOnWeekday) {
     return RepeatChoiceText(choice);
   }
-  const std::optional<icaltimetype> start = IcalDateOf(date);
+  const std::optional<icaltimetype> start = ical::IcalDateOf(date);
   if (!start) return RepeatChoiceText(choice);
   const std::optional<icalrecurrencetype> rule = RuleOfChoice(choice, *start, std::nullopt);
   if (!rule) return RepeatChoiceText(choice);
@@ -114,7 +114,7 @@ std::string EventWhen(const EventsStore& store, const std::string& uid) {
   icalcomponent* master = MasterOf(store, uid);
   if (master == nullptr) return "a note removed here";
   const icaltimetype start = icalcomponent_get_dtstart(master);
-  const std::optional<calendar::Date> date = CalendarDateOf(start);
+  const std::optional<calendar::Date> date = ical::CalendarDateOf(start);
   std::string when = date ? calendar::IsoText(*date) : std::string("an unknown day");
   when += icaltime_is_date(start) ? std::string(", all day") : ", " + TimeText(start.hour, start.minute);
   return when + ", " + Lowered(ReadRule(master).description);

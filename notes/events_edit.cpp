@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "notes/events_dates.h"
+#include "ical/dates.h"
 #include "notes/events_limits.h"
 #include "notes/events_text.h"
 
@@ -56,7 +56,7 @@ void Stamp(icalcomponent* component) {
 
 // The note's start as the file holds it: a DATE, or a floating time.
 std::optional<icaltimetype> StartOf(const EventNote& note) {
-  std::optional<icaltimetype> start = IcalDateOf(note.date);
+  std::optional<icaltimetype> start = ical::IcalDateOf(note.date);
   if (!start || note.allDay) return start;
   if (note.hour < 0 || note.hour > 23 || note.minute < 0 || note.minute > 59) return std::nullopt;
   start->is_date = 0;
@@ -109,7 +109,7 @@ bool EndBefore(icalcomponent* master, const icaltimetype& day) {
 
 std::string Check(const EventNote& note) {
   if (note.text.empty()) return "A note needs a text.";
-  if (!IcalDateOf(note.date)) {
+  if (!ical::IcalDateOf(note.date)) {
     return "A repeating or all-day note cannot begin on " + calendar::IsoText(note.date) +
            ": other calendars do not have that day.";
   }
@@ -170,7 +170,7 @@ EventEdit ChangeSeries(EventsStore& store, const std::string& uid, const EventNo
   if (master == nullptr) return Refused("The note is no longer there.");
   const icaltimetype oldStart = icalcomponent_get_dtstart(master);
   EventNote kept = note;
-  kept.date = CalendarDateOf(oldStart).value_or(note.date);
+  kept.date = ical::CalendarDateOf(oldStart).value_or(note.date);
   if (const std::string why = Check(kept); !why.empty()) return Refused(why);
 
   icaltimetype start = oldStart;
@@ -238,7 +238,7 @@ EventEdit ChangeSeries(EventsStore& store, const std::string& uid, const EventNo
 EventEdit DeleteOccurrence(EventsStore& store, const std::string& uid, const calendar::Date& original,
                            EditScope scope) {
   icalcomponent* master = MasterOf(store, uid);
-  const std::optional<icaltimetype> day = IcalDateOf(original);
+  const std::optional<icaltimetype> day = ical::IcalDateOf(original);
   if (master == nullptr || !day) return Refused("The note is no longer there.");
   const icaltimetype start = icalcomponent_get_dtstart(master);
   const bool repeats = icalcomponent_get_first_property(master, ICAL_RRULE_PROPERTY) != nullptr ||
@@ -281,7 +281,7 @@ EventEdit ChangeOccurrence(EventsStore& store, const std::string& uid, const cal
   if (scope == EditScope::EveryDay) return ChangeSeries(store, uid, note);
   if (const std::string why = Check(note); !why.empty()) return Refused(why);
   icalcomponent* master = MasterOf(store, uid);
-  const std::optional<icaltimetype> day = IcalDateOf(original);
+  const std::optional<icaltimetype> day = ical::IcalDateOf(original);
   if (master == nullptr || !day) return Refused("The note is no longer there.");
 
   if (scope == EditScope::OnlyThisDay) {

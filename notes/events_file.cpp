@@ -15,7 +15,7 @@ namespace {
 // The file now: its calendar, or why it cannot be taken.
 struct FileNow {
   storage::ReadStatus status = storage::ReadStatus::Missing;
-  IcalComponent calendar;  // on Read
+  ical::Component calendar;  // on Read
   std::string text;        // on Read: as read
   storage::FileStamp stamp;
   std::optional<storage::Failure> failure;
@@ -113,7 +113,7 @@ EventsResult SaveEvents(EventsStore& store, const std::string& dataDirectory,
   result.fileName = path;
   if (!store.changed && !store.unreadable) return result;
 
-  IcalComponent base;  // null: nothing was read, every note of the file is theirs
+  ical::Component base;  // null: nothing was read, every note of the file is theirs
   if (!store.unreadable && !store.baseText.empty()) {
     ParsedEvents parsed = ParseEventsText(store.baseText);
     base = std::move(parsed.calendar);
@@ -136,8 +136,8 @@ EventsResult SaveEvents(EventsStore& store, const std::string& dataDirectory,
       ++store.generation;
       return result;
     }
-    IcalComponent theirs = now.status == storage::ReadStatus::Read ? std::move(now.calendar)
-                                                                   : IcalComponent();
+    ical::Component theirs =
+        now.status == storage::ReadStatus::Read ? std::move(now.calendar) : ical::Component();
     store.calendar = MergeEvents(store.calendar.get(), base.get(), theirs.get(), ask, result.merge);
     store.unreadable = false;
     ++store.generation;

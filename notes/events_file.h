@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "notes/events_ical.h"
+#include "ical/owners.h"
 #include "notes/events_merge.h"
 #include "storage/failure.h"
 #include "storage/file_stamp.h"
@@ -23,7 +23,7 @@ struct OccurrenceCache;  // occurrences.cpp: where each rule was last walked
 
 // The events file as the program holds it.
 struct EventsStore {
-  IcalComponent calendar;    // one VCALENDAR; never null once loaded
+  ical::Component calendar;  // one VCALENDAR; never null once loaded
   std::string baseText;      // the file as last read or written: the base of a merge
   storage::FileStamp stamp;  // the file as last read or written
   bool unreadable = false;   // the file is there but could not be taken: never saved over

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "notes/events_text.h"
+#include "notes/revisions.h"
 
 namespace notes {
 
@@ -37,7 +38,7 @@ Units UnitsOf(icalcomponent* calendar) {
   if (calendar == nullptr) return units;
   for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
        c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-    const IcalBuffer buffer(icalcomponent_as_ical_string_r(c));
+    const ical::Buffer buffer(icalcomponent_as_ical_string_r(c));
     const std::string text = buffer ? buffer.get() : "";
     const std::string key = KeyOf(c, text);
     auto [it, added] = units.byKey.try_emplace(key);
@@ -61,10 +62,26 @@ bool Same(const Unit* a, const Unit* b) {
   return a->text == b->text;
 }
 
+// The file's version is a newer revision of the note than ours (by their
+// own components, those without RECURRENCE-ID).
+bool TheirsNewer(const Unit* mine, const Unit* theirs) {
+  const auto own = [](const Unit* unit) -> icalcomponent* {
+    if (unit == nullptr) return nullptr;
+    for (icalcomponent* c : unit->components) {
+      if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY) == nullptr) return c;
+    }
+    return nullptr;
+  };
+  icalcomponent* m = own(mine);
+  icalcomponent* t = own(theirs);
+  return m != nullptr && t != nullptr &&
+         CompareRevisions(RevisionOf(t), RevisionOf(m)) == RevisionOrder::Newer;
+}
+
 }  // namespace
 
-IcalComponent MergeEvents(icalcomponent* mine, icalcomponent* base, icalcomponent* theirs,
-                          const EventConflictQuestion& ask, EventsMergeCount& count) {
+ical::Component MergeEvents(icalcomponent* mine, icalcomponent* base, icalcomponent* theirs,
+                            const EventConflictQuestion& ask, EventsMergeCount& count) {
   const Units mineUnits = UnitsOf(mine);
   const Units baseUnits = UnitsOf(base);
   const Units theirUnits = UnitsOf(theirs);
@@ -72,7 +89,7 @@ IcalComponent MergeEvents(icalcomponent* mine, icalcomponent* base, icalcomponen
   // The calendar's own properties (VERSION, PRODID, X-WR-CALNAME...) as the
   // file now has them.
   icalcomponent* head = theirs ? theirs : mine;
-  IcalComponent merged(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+  ical::Component merged(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
   for (icalproperty* p = icalcomponent_get_first_property(head, ICAL_ANY_PROPERTY); p;
        p = icalcomponent_get_next_property(head, ICAL_ANY_PROPERTY)) {
     icalcomponent_add_property(merged.get(), icalproperty_new_clone(p));
@@ -100,7 +117,8 @@ IcalComponent MergeEvents(icalcomponent* mine, icalcomponent* base, icalcomponen
       conflict.theirs = t ? t->summary : "";
       conflict.mineRemoved = m == nullptr;
       conflict.theirsRemoved = t == nullptr;
-      if (ask && ask(conflict) == EventKeep::Theirs) {
+      // With no one to ask, the current revision of the two stays.
+      if (ask ? ask(conflict) == EventKeep::Theirs : TheirsNewer(m, t)) {
         kept = t;
         ++count.taken;
       }

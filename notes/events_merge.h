@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "notes/events_ical.h"
+#include "ical/owners.h"
 
 namespace notes {
 
@@ -31,9 +31,10 @@ struct EventsMergeCount {
 // base is the file as last read, theirs the file now. A unit this side did
 // not change takes the file's version; one the other side did not change
 // keeps ours; one changed alike stays; one changed otherwise is asked about
-// (EventKeep::Mine without a question). Returns the merged calendar, with
+// (without a question: the file's when it is the newer revision, see
+// notes/revisions.h, else ours). Returns the merged calendar, with
 // theirs' calendar properties when the file has any.
-IcalComponent MergeEvents(icalcomponent* mine, icalcomponent* base, icalcomponent* theirs,
-                          const EventConflictQuestion& ask, EventsMergeCount& count);
+ical::Component MergeEvents(icalcomponent* mine, icalcomponent* base, icalcomponent* theirs,
+                            const EventConflictQuestion& ask, EventsMergeCount& count);
 
 }  // namespace notes

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "notes/events_text.h"
+#include "notes/revisions.h"
 
 namespace notes {
 
@@ -38,7 +39,7 @@ std::vector<icalcomponent*> SeriesComponents(const EventsStore& store, const std
 std::string SeriesText(const std::vector<icalcomponent*>& components) {
   std::vector<std::string> texts;
   for (icalcomponent* component : components) {
-    const IcalComponent copy(icalcomponent_new_clone(component));
+    const ical::Component copy(icalcomponent_new_clone(component));
     while (icalproperty* p = icalcomponent_get_first_property(copy.get(), ICAL_DTSTAMP_PROPERTY)) {
       icalcomponent_remove_property(copy.get(), p);
       icalproperty_free(p);
@@ -66,7 +67,7 @@ const std::vector<icalcomponent*>& SeriesPut::Components(const std::string& uid)
   return found == byUid_.end() ? kNone : found->second;
 }
 
-void SeriesPut::Put(const std::string& uid, std::vector<IcalComponent> components,
+void SeriesPut::Put(const std::string& uid, std::vector<ical::Component> components,
                     const std::vector<icalcomponent*>& zones) {
   icalcomponent* calendar = store_.calendar.get();
   std::vector<icalcomponent*>& there = byUid_[uid];
@@ -85,7 +86,11 @@ void SeriesPut::Put(const std::string& uid, std::vector<IcalComponent> component
     count_ += CountComponents(copy);
     icalcomponent_add_component(calendar, copy);
   }
-  for (IcalComponent& component : components) {
+  std::vector<icalcomponent*> given;
+  for (const ical::Component& component : components) given.push_back(component.get());
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    ical::Component& component = components[i];
+    if (IsLeftOutRevision(given, i)) continue;  // freed with components
     count_ += CountComponents(component.get());
     there.push_back(component.get());
     icalcomponent_add_component(calendar, component.release());

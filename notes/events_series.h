@@ -31,10 +31,11 @@ class SeriesPut {
   const std::vector<icalcomponent*>& Components(const std::string& uid) const;
 
   // Puts the series in place of the components of uid: those are freed,
-  // components are added, and a clone of each zone whose TZID the store has
+  // components are added (of two copies of one UID and occurrence only the
+  // current revision, notes/revisions.h), and a clone of each zone whose TZID the store has
   // no VTIMEZONE of yet (one each: a zone already there is kept). Marks the
   // store changed.
-  void Put(const std::string& uid, std::vector<IcalComponent> components,
+  void Put(const std::string& uid, std::vector<ical::Component> components,
            const std::vector<icalcomponent*>& zones);
   // Takes the entries of uid away (the zones stay: others may use them).
   void Remove(const std::string& uid) { Put(uid, {}, {}); }

@@ -1,42 +1,22 @@
 #include "notes/occurrences.h"
 
-#include <time.h>
-
 #include <algorithm>
 #include <map>
 #include <optional>
 
-#include "notes/events_dates.h"
+#include "ical/dates.h"
+#include "ical/local_time.h"
+#include "ical/times.h"
 #include "notes/events_limits.h"
 
 namespace notes {
 
 namespace {
 
-// A zoned time as the local wall clock reads it; floating times and dates
-// are the program's own already.
-icaltimetype ToLocal(const icaltimetype& time) {
-  if (icaltime_is_date(time) || !HasZone(time)) return time;
-  const time_t moment = icaltime_as_timet_with_zone(time, time.zone);
-  struct tm local {};
-  if (localtime_r(&moment, &local) == nullptr) return time;
-  icaltimetype wall = icaltime_null_time();
-  wall.year = local.tm_year + 1900;
-  wall.month = local.tm_mon + 1;
-  wall.day = local.tm_mday;
-  wall.hour = local.tm_hour;
-  wall.minute = local.tm_min;
-  wall.second = local.tm_sec;
-  return wall;
-}
-
-// A date of the program's years, with a time of day when it has one.
-// (libical's own check stops at the year 3000.)
-bool IsWholeTime(const icaltimetype& time) {
-  if (icaltime_is_null_time(time) || !CalendarDateOf(time)) return false;
-  return icaltime_is_date(time) ||
-         (time.hour >= 0 && time.hour < 24 && time.minute >= 0 && time.minute < 60 &&
-          time.second >= 0 && time.second <= 60);
+// A whole time on a date of the program's years (not libical's own check,
+// which stops at the year 3000).
+bool IsShownTime(const icaltimetype& time) {
+  return ical::IsWholeTime(time) && ical::CalendarDateOf(time);
 }
 
 icaltimetype AddDays(icaltimetype time, int days) {
@@ -67,7 +47,7 @@ struct RuleWalk {
   icaltimetype from{};
   icaltimetype to{};
   std::vector<icaltimetype> times;
-  IcalIterator iterator;
+  ical::RecurIterator iterator;
   icaltimetype pending{};  // returned by the iterator after to; null when it ended
   bool counted = false;    // a COUNT rule: times holds all of it, walked once
 };
@@ -102,7 +82,7 @@ void Step(RuleWalk& walk, const Series& series, const icaltimetype& to) {
       return;
     }
     walk.pending = icalrecur_iterator_next(walk.iterator.get());
-    if (!HasZone(walk.pending)) walk.pending.zone = series.start.zone;
+    if (!ical::HasZone(walk.pending)) walk.pending.zone = series.start.zone;
   }
   walk.to = to;
 }
@@ -110,12 +90,12 @@ void Step(RuleWalk& walk, const Series& series, const icaltimetype& to) {
 void FillCounted(RuleWalk& walk, const Series& series, const icalrecurrencetype& rule) {
   walk.counted = true;
   walk.filled = true;
-  IcalIterator iterator(icalrecur_iterator_new(rule, series.start));
+  ical::RecurIterator iterator(icalrecur_iterator_new(rule, series.start));
   if (!iterator) return;
   for (int n = 0; n < kMaxCountedOccurrences; ++n) {
     icaltimetype time = icalrecur_iterator_next(iterator.get());
     if (icaltime_is_null_time(time)) break;
-    if (!HasZone(time)) time.zone = series.start.zone;
+    if (!ical::HasZone(time)) time.zone = series.start.zone;
     walk.times.push_back(time);
   }
 }
@@ -152,11 +132,11 @@ void Walk(RuleWalk& walk, const Series& series, const icalrecurrencetype& rule,
           icalrecur_iterator_set_start(walk.iterator.get(), WalkStart(newFrom, series.start));
         }
         walk.pending = icalrecur_iterator_next(walk.iterator.get());
-        if (!HasZone(walk.pending)) walk.pending.zone = series.start.zone;
+        if (!ical::HasZone(walk.pending)) walk.pending.zone = series.start.zone;
         while (!icaltime_is_null_time(walk.pending) &&
                icaltime_compare_date_only(walk.pending, newFrom) < 0) {
           walk.pending = icalrecur_iterator_next(walk.iterator.get());
-          if (!HasZone(walk.pending)) walk.pending.zone = series.start.zone;
+          if (!ical::HasZone(walk.pending)) walk.pending.zone = series.start.zone;
         }
       }
       Step(walk, series, newTo);
@@ -191,12 +171,12 @@ void ReadSeries(OccurrenceCache& cache, icalcomponent* calendar) {
     if (const char* uid = icalcomponent_get_uid(c)) s.uid = uid;
     if (const char* summary = icalcomponent_get_summary(c)) s.text = summary;
     s.start = icalcomponent_get_dtstart(c);
-    if (!IsWholeTime(s.start)) continue;
+    if (!IsShownTime(s.start)) continue;
     s.allDay = icaltime_is_date(s.start);
     if (s.allDay) {
       const icaltimetype end = icalcomponent_get_dtend(c);
-      if (IsWholeTime(end)) {
-        s.spanDays = std::clamp(DaysBetween(s.start, end), 1, kMaxSpanDays);
+      if (IsShownTime(end)) {
+        s.spanDays = std::clamp(ical::DaysBetween(s.start, end), 1, kMaxSpanDays);
       }
     }
     if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY) != nullptr) {
@@ -222,14 +202,8 @@ void ReadSeries(OccurrenceCache& cache, icalcomponent* calendar) {
     if (s.exception) s.rules.clear();  // a changed day is one day
     for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RDATE_PROPERTY); p && !s.exception;
          p = icalcomponent_get_next_property(c, ICAL_RDATE_PROPERTY)) {
-      const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
-      icaltimetype time = icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time;
-      if (!IsWholeTime(time)) continue;
-      if (!HasZone(time) && !icaltime_is_date(time)) {
-        const icaltimezone* own = ZoneOf(p, c);
-        time.zone = own ? own : s.start.zone;
-      }
-      s.rdates.push_back(time);
+      const icaltimetype time = ical::RdateTime(p, c, s.start);
+      if (IsShownTime(time)) s.rdates.push_back(time);
     }
     for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(c, ICAL_EXDATE_PROPERTY)) {
@@ -264,34 +238,34 @@ OccurrenceCache& CacheOf(const EventsStore& store) {
 bool Replaced(const OccurrenceCache& cache, const Series& series, const icaltimetype& time) {
   const auto [first, last] = cache.replaced.equal_range(series.uid);
   for (auto it = first; it != last; ++it) {
-    if (SameOccurrence(it->second, time)) return true;
+    if (ical::SameOccurrence(it->second, time)) return true;
   }
   return false;
 }
 
 bool Excluded(const Series& series, const icaltimetype& time) {
   return std::any_of(series.exdates.begin(), series.exdates.end(),
-                     [&](const icaltimetype& ex) { return SameOccurrence(ex, time); });
+                     [&](const icaltimetype& ex) { return ical::SameOccurrence(ex, time); });
 }
 
 // The first day in libical's calendar on or after the date (or on or
 // before it): only 29 February of 1900, 2100... is not one of its days.
 icaltimetype Nearest(calendar::Date date, bool onward) {
-  if (std::optional<icaltimetype> day = IcalDateOf(date)) return *day;
+  if (std::optional<icaltimetype> day = ical::IcalDateOf(date)) return *day;
   const calendar::Date other = onward ? calendar::Date{date.year, 3, 1} : calendar::Date{date.year, 2, 28};
-  return IcalDateOf(other).value_or(icaltime_null_date());
+  return ical::IcalDateOf(other).value_or(icaltime_null_date());
 }
 
 void Emit(const Series& series, const icaltimetype& time, const icaltimetype& from,
-          const icaltimetype& to, std::vector<Occurrence>& out) {
-  const icaltimetype local = ToLocal(time);
+          const icaltimetype& to, const ical::LocalZone& zone, std::vector<Occurrence>& out) {
+  const icaltimetype local = zone.ToLocal(time);
   const std::optional<calendar::Date> original =
-      CalendarDateOf(series.exception ? ToLocal(series.recurrenceId) : local);
+      ical::CalendarDateOf(series.exception ? zone.ToLocal(series.recurrenceId) : local);
   for (int k = 0; k < (series.allDay ? series.spanDays : 1); ++k) {
     const icaltimetype day = k == 0 ? local : AddDays(local, k);
     if (icaltime_compare_date_only(day, from) < 0) continue;
     if (icaltime_compare_date_only(day, to) > 0) break;
-    const std::optional<calendar::Date> date = CalendarDateOf(day);
+    const std::optional<calendar::Date> date = ical::CalendarDateOf(day);
     if (!date) continue;
     Occurrence o;
     o.uid = series.uid;
@@ -325,6 +299,7 @@ std::vector<Occurrence> OccurrencesIn(const EventsStore& store, const calendar::
     return out;
   }
   OccurrenceCache& cache = CacheOf(store);
+  const ical::LocalZone zone;
   std::vector<icaltimetype> times;
   for (std::size_t i = 0; i < cache.series.size(); ++i) {
     const Series& series = cache.series[i];
@@ -353,9 +328,9 @@ std::vector<Occurrence> OccurrencesIn(const EventsStore& store, const calendar::
     std::sort(times.begin(), times.end(),
               [](const icaltimetype& a, const icaltimetype& b) { return icaltime_compare(a, b) < 0; });
     for (std::size_t t = 0; t < times.size(); ++t) {
-      if (t > 0 && SameOccurrence(times[t - 1], times[t])) continue;  // from two rules: once
+      if (t > 0 && ical::SameOccurrence(times[t - 1], times[t])) continue;  // from two rules: once
       if (!series.exception && (Excluded(series, times[t]) || Replaced(cache, series, times[t]))) continue;
-      Emit(series, times[t], first, last, out);
+      Emit(series, times[t], first, last, zone, out);
     }
   }
   std::stable_sort(out.begin(), out.end(), [](const Occurrence& a, const Occurrence& b) {

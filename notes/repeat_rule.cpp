@@ -6,7 +6,7 @@
 
 #include "calendar/date_words.h"
 #include "calendar/weekday.h"
-#include "notes/events_dates.h"
+#include "ical/dates.h"
 #include "notes/events_limits.h"
 
 namespace notes {
@@ -60,7 +60,6 @@ std::string OrdinalOfDay(int day) {
   return std::to_string(day) + suffix;
 }
 
-
 }  // namespace
 
 const char* RepeatChoiceText(RepeatChoice choice) {
@@ -98,7 +97,7 @@ std::optional<icalrecurrencetype> RuleOfChoice(RepeatChoice choice, const icalti
   icalrecurrencetype rule = icalrecurrencetype_from_string(text.c_str());
   if (rule.freq == ICAL_NO_RECURRENCE) return std::nullopt;
   if (until) {
-    const std::optional<icaltimetype> day = IcalDateOf(*until);
+    const std::optional<icaltimetype> day = ical::IcalDateOf(*until);
     if (!day || icaltime_compare_date_only(*day, start) < 0) return std::nullopt;
     const icaltimetype end = UntilOnDay(start, *day);
     rule.until = end;
@@ -171,7 +170,7 @@ icaltimetype UntilOnDay(const icaltimetype& start, const icaltimetype& day) {
   end.minute = 59;
   end.second = 59;
   end.zone = start.zone;
-  if (HasZone(start)) end = icaltime_convert_to_zone(end, icaltimezone_get_utc_timezone());
+  if (ical::HasZone(start)) end = icaltime_convert_to_zone(end, icaltimezone_get_utc_timezone());
   return end;
 }
 

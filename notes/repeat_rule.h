@@ -1,10 +1,9 @@
 #pragma once
-#include <libical/ical.h>
-
 #include <optional>
 #include <string>
 
 #include "calendar/date.h"
+#include "ical/times.h"
 
 // The repeats the note dialog offers, as libical recurrence rules.
 namespace notes {
@@ -30,7 +29,7 @@ const char* RepeatChoiceText(RepeatChoice choice);
 // cannot make), and for an until before the start.
 // "Every month on this weekday" names the start's place among the month's
 // weekdays of its name (the second Tuesday); a fifth one, which not every
-// month has, becomes the last one. Weekdays are libical's (see events_dates.h).
+// month has, becomes the last one. Weekdays are libical's (see ical/dates.h).
 std::optional<icalrecurrencetype> RuleOfChoice(RepeatChoice choice, const icaltimetype& start,
                                                const std::optional<calendar::Date>& until);
 

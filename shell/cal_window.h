@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <optional>
 
 #include "calendar/calendar_moves.h"
 #include "notes/day_rows.h"
@@ -12,6 +13,7 @@
 #include "shell/app_state.h"
 #include "shell/sync_telling.h"
 #include "shell/window_sync.h"
+#include "sync/sync_pacing.h"
 
 // The main window: the month grid with its moon marks, the heading of the
 // selected day and the day's schedule. Handlers keep the names of the
@@ -170,7 +172,8 @@ class TCalWindow : public platform::Dialog {
   // Starts a sync unless one runs (or its start is under way). One the window
   // starts by itself waits while a dialog is up, and while a refused
   // password or the like waits for File, Sync...
-  void StartSync(SyncTrigger trigger);
+  // allowDeletions: the user said Yes to deleting most of a side.
+  void StartSync(SyncTrigger trigger, bool allowDeletions = false);
   // Timer kSync: the sync at start and on the interval.
   void SyncTick();
   void SetSyncTimer();
@@ -179,6 +182,8 @@ class TCalWindow : public platform::Dialog {
   // Boxes and questions of a sync that ended while a dialog was up wait for it.
   void TellSyncLater();
   void AskSyncConflicts(std::vector<calsync::ConflictItem> conflicts);
+  // The sync would have deleted most of a side: Yes syncs again allowing it.
+  void AskSyncDeletions(const calsync::DeletionGuard& guard);
   void ShowSyncStatus(const std::string& text);
   // The password of the account, from the secret store the first time; empty
   // with why on failure (missing: the store holds none).
@@ -214,10 +219,10 @@ class TCalWindow : public platform::Dialog {
   WindowSync sync_;
   SyncTeller syncTeller_;
   bool syncStarting_ = false;  // reading the password or saving first
-  bool syncPaused_ = false;    // the window's own syncs wait for File, Sync...
-  int syncFollowUps_ = 0;      // syncs run at once after the last one, in a row
+  calsync::SyncPacing syncPacing_;  // follow-ups and pauses of the window's own syncs
   QString syncPassword_;       // as read from the secret store ...
   QString syncPasswordOf_;     // ... for this account's name there
   std::vector<std::string> syncBoxes_;  // waiting for no dialog to be up
   std::vector<calsync::ConflictItem> syncConflicts_;  // waiting to be asked
+  std::optional<calsync::DeletionGuard> syncGuard_;   // waiting to be asked
 };

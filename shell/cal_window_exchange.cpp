@@ -44,7 +44,7 @@ void TCalWindow::OfferImportText(const std::string& name, const std::string& tex
   if (!SaveChangedNotes()) return;
   exchange::ImportOptions options;
   // One period for the preview and the import, should midnight pass between them.
-  options.period = exchange::DefaultImportPeriod(calendar::ReadLocalClock().date);
+  options.period = calendar::DefaultImportPeriod(calendar::ReadLocalClock().date);
   exchange::ImportPreview preview;
   {
     platform::WaitCursor wait;

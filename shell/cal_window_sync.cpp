@@ -9,7 +9,7 @@
 #include <QScopeGuard>
 
 #include "calendar/clock.h"
-#include "exchange/local_time.h"
+#include "ical/local_time.h"
 #include "notes/note_time.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
@@ -19,6 +19,7 @@
 #include "sync/account.h"
 #include "sync/conflict_question.h"
 #include "sync/secrets/secret_store.h"
+#include "sync/sync_service.h"
 
 using calsync::AccountSettings;
 
@@ -48,7 +49,7 @@ void TCalWindow::CMSync() {
   if (!end.kept) return;
   // A new account, or the same one given again: its failures are told anew.
   syncTeller_.Reset();
-  syncPaused_ = false;
+  syncPacing_.AccountSet();
   const AccountSettings account = calsync::LoadAccountSettings();
   syncPassword_ = end.password;
   syncPasswordOf_ = calsync::SecretNameOf(account);
@@ -99,16 +100,16 @@ bool TCalWindow::SyncPassword(const AccountSettings& account, QString& password,
   return true;
 }
 
-void TCalWindow::StartSync(SyncTrigger trigger) {
+void TCalWindow::StartSync(SyncTrigger trigger, bool allowDeletions) {
   // Reading the password and saving may each wait in an event loop of
   // their own, where another start could come in.
   if (sync_.Running() || syncStarting_) return;
   syncStarting_ = true;
   const auto started = qScopeGuard([this] { syncStarting_ = false; });
   if (trigger == SyncTrigger::Automatic) {
-    if (syncPaused_ || !syncConflicts_.empty()) return;
+    if (!syncPacing_.MayRunAutomatically(!syncConflicts_.empty() || syncGuard_)) return;
   } else {
-    syncFollowUps_ = 0;
+    syncPacing_.Started();
   }
   const AccountSettings account = calsync::LoadAccountSettings();
   if (!Complete(account)) return;
@@ -118,7 +119,7 @@ void TCalWindow::StartSync(SyncTrigger trigger) {
   bool missing = false;
   if (!SyncPassword(account, password, why, missing)) {
     const SyncTelling telling = syncTeller_.TellNotStarted(why, trigger, ClockTime(), missing);
-    syncPaused_ = syncPaused_ || telling.pause;
+    syncPacing_.NotStarted(missing);
     ShowSyncStatus(telling.status);
     if (!telling.box.empty()) syncBoxes_.push_back(telling.box);
     TellSyncLater();
@@ -130,9 +131,10 @@ void TCalWindow::StartSync(SyncTrigger trigger) {
     return;
   }
   ShowSyncStatus(kSyncingStatus);
-  sync_.Start(account, password, state_.dataDirectory, state_.schedule.minuteStep,
-              [this] { return SyncStamp(); },
-              [this, trigger](const WindowSync::Ended& ended) { SyncEnded(ended, trigger); });
+  sync_.Start(
+      account, password, state_.dataDirectory, state_.schedule.minuteStep, allowDeletions,
+      [this] { return SyncStamp(); },
+      [this, trigger](const WindowSync::Ended& ended) { SyncEnded(ended, trigger); });
 }
 
 void TCalWindow::SyncEnded(const WindowSync::Ended& ended, SyncTrigger trigger) {
@@ -140,10 +142,9 @@ void TCalWindow::SyncEnded(const WindowSync::Ended& ended, SyncTrigger trigger) 
   // where nothing typed waits to be saved (that merges when it is saved).
   ShowMonthChangedOnDisk();
   ShowEventsChangedOnDisk();
-  if (ended.changedMeanwhile && syncFollowUps_ < 3) {
+  if (ended.changedMeanwhile && syncPacing_.TakeFollowUp()) {
     // Something typed meanwhile stopped it short of writing over it: the
     // next sync takes it up (and asks where the server changed it too).
-    ++syncFollowUps_;
     StartSync(SyncTrigger::Automatic);
     return;
   }
@@ -153,10 +154,9 @@ void TCalWindow::SyncEnded(const WindowSync::Ended& ended, SyncTrigger trigger) 
   const std::string calendar = calsync::WithoutUserInfo(account.calendar).toDisplayString().toStdString();
   const SyncTelling telling =
       syncTeller_.Tell(report, trigger, calendar, ClockTime(), ended.datesLeftOut);
-  // A sync that went through (Sync Now after the password was changed on
-  // the server, say) lets the window sync on its own again.
-  syncPaused_ = report.ok() ? false : syncPaused_ || telling.pause;
+  syncPacing_.Ended(report.error.kind);
   ShowSyncStatus(telling.status);
+  if (report.guard.tripped) syncGuard_ = report.guard;
   if (!telling.box.empty()) syncBoxes_.push_back(telling.box);
   syncConflicts_.insert(syncConflicts_.end(), ended.conflicts.begin(), ended.conflicts.end());
   TellSyncLater();
@@ -170,6 +170,12 @@ void TCalWindow::TellSyncLater() {
   for (const std::string& box : boxes) {
     platform::MessageBox(this, box, kSyncCaption, platform::MessageIcon::Exclamation);
   }
+  if (syncGuard_) {
+    const calsync::DeletionGuard guard = *syncGuard_;
+    syncGuard_.reset();
+    AskSyncDeletions(guard);
+    return;
+  }
   if (!syncConflicts_.empty()) {
     std::vector<calsync::ConflictItem> conflicts;
     conflicts.swap(syncConflicts_);
@@ -178,7 +184,7 @@ void TCalWindow::TellSyncLater() {
 }
 
 void TCalWindow::AskSyncConflicts(std::vector<calsync::ConflictItem> conflicts) {
-  const exchange::LocalZone zone;
+  const ical::LocalZone zone;
   std::vector<WindowSync::Answer> answers;
   for (calsync::ConflictItem& conflict : conflicts) {
     const platform::MessageAnswer answer =
@@ -198,6 +204,24 @@ void TCalWindow::AskSyncConflicts(std::vector<calsync::ConflictItem> conflicts) 
                [this](const std::vector<std::string>& problems) { SettleEnded(problems); });
 }
 
+void TCalWindow::AskSyncDeletions(const calsync::DeletionGuard& guard) {
+  const AccountSettings account = calsync::LoadAccountSettings();
+  const std::string question =
+      calsync::GuardText(guard, account) +
+      ".\n\nDelete them? Yes syncs again and deletes them; No leaves everything as it "
+      "is on both sides.";
+  const platform::MessageAnswer answer =
+      platform::MessageBox(this, question, kSyncCaption, platform::MessageIcon::Question,
+                           platform::MessageButtons::YesNo);
+  SetRedrawTimer();
+  if (answer == platform::MessageAnswer::Yes) {
+    StartSync(SyncTrigger::Asked, true);
+  } else {
+    // Asking again on the interval would only repeat the question.
+    syncPacing_.Ended(calsync::ErrorKind::None, true);
+  }
+}
+
 void TCalWindow::SettleEnded(const std::vector<std::string>& problems) {
   ShowMonthChangedOnDisk();
   ShowEventsChangedOnDisk();
@@ -208,10 +232,7 @@ void TCalWindow::SettleEnded(const std::vector<std::string>& problems) {
   }
   // The next sync finds both sides the same and records it; one that meets
   // new changes on both sides asks again.
-  if (syncFollowUps_ < 3) {
-    ++syncFollowUps_;
-    StartSync(SyncTrigger::Automatic);
-  }
+  if (syncPacing_.TakeFollowUp()) StartSync(SyncTrigger::Automatic);
   TellSyncLater();
 }
 
@@ -229,7 +250,7 @@ void TCalWindow::SyncTick() {
     SetTimer(id::timer::kSync, kSyncRetryMs);
     return;
   }
-  syncFollowUps_ = 0;
+  syncPacing_.Started();
   StartSync(SyncTrigger::Automatic);
   SetSyncTimer();
 }

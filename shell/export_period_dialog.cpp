@@ -61,9 +61,10 @@ void TExportPeriodDialog::ShowChoice() {
   to_->setEnabled(!all_->isChecked());
 }
 
-std::optional<exchange::Period> TExportPeriodDialog::Period() const {
+std::optional<calendar::Period> TExportPeriodDialog::Period() const {
   if (all_->isChecked()) return std::nullopt;
   const QDate from = from_->date();
   const QDate to = to_->date();
-  return exchange::Period{{from.year(), from.month(), from.day()}, {to.year(), to.month(), to.day()}};
+  return calendar::Period{{from.year(), from.month(), from.day()},
+                          {to.year(), to.month(), to.day()}};
 }

@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "exchange/period.h"
+#include "calendar/period.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -16,7 +16,7 @@ class TExportPeriodDialog : public QDialog {
   TExportPeriodDialog(const calendar::Date& today, QWidget* parent = nullptr);
 
   // None for all; read after the dialog was accepted.
-  std::optional<exchange::Period> Period() const;
+  std::optional<calendar::Period> Period() const;
 
  private:
   void ShowChoice();

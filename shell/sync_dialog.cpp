@@ -21,6 +21,7 @@
 #include "resources/ids.h"
 #include "sync/account.h"
 #include "sync/secrets/secret_store.h"
+#include "sync/sync_service.h"
 
 using namespace calsync;
 
@@ -148,25 +149,28 @@ void TSyncDialog::SetBusy(bool busy) {
 }
 
 std::optional<QUrl> TSyncDialog::TypedServer() {
-  const QString typed = server_->text().trimmed();
-  const QUrl url(typed, QUrl::StrictMode);
+  const AddressCheck check = CheckAddress(server_->text());
   QString why;
-  if (typed.isEmpty()) {
-    why = "Give the server's address, such as https://example.org/dav/.";
-  } else if (!url.isValid() || url.isRelative() || url.host().isEmpty() ||
-             (url.scheme() != "https" && url.scheme() != "http")) {
-    why = "\"" + typed + "\" is no server address; give one such as https://example.org/dav/.";
-  } else if (!url.userInfo().isEmpty()) {
-    why = "Give the user name and the password in their own fields, not in the address.";
-  } else if (const QString refusal = RefusalOfUrl(url); !refusal.isEmpty()) {
-    why = Shown(url) + ": " + refusal + ".";
+  switch (check.problem) {
+    case AddressCheck::Problem::None:
+      return check.url;
+    case AddressCheck::Problem::Empty:
+      why = "Give the server's address, such as https://example.org/dav/.";
+      break;
+    case AddressCheck::Problem::NotAnAddress:
+      why = "\"" + check.shown +
+            "\" is no server address; give one such as https://example.org/dav/.";
+      break;
+    case AddressCheck::Problem::UserInfo:
+      why = "Give the user name and the password in their own fields, not in the address.";
+      break;
+    case AddressCheck::Problem::Refused:
+      why = check.shown + ": " + check.refusal + ".";
+      break;
   }
-  if (!why.isEmpty()) {
-    ShowStatus(why);
-    server_->setFocus();
-    return std::nullopt;
-  }
-  return url;
+  ShowStatus(why);
+  server_->setFocus();
+  return std::nullopt;
 }
 
 Account TSyncDialog::TypedAccount(const QUrl& server) const {
@@ -241,10 +245,7 @@ bool TSyncDialog::AskTrust(const SyncError& error) {
                            platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
     return false;
   }
-  if (!settings_.trustedFingerprints.contains(error.certificateFingerprint)) {
-    settings_.trustedFingerprints.append(error.certificateFingerprint);
-  }
-  return true;
+  return TrustFingerprint(error.certificateFingerprint, settings_);
 }
 
 void TSyncDialog::MakeCalendar() {
@@ -270,7 +271,6 @@ void TSyncDialog::Made(const calsync::Made& made) {
 }
 
 bool TSyncDialog::Keep() {
-  const QString oldSecret = settings_.hasAccount() ? SecretNameOf(settings_) : QString();
   AccountSettings kept = settings_;
   kept.intervalMinutes = interval_->currentData().toInt();
   const bool none = server_->text().trimmed().isEmpty() && user_->text().trimmed().isEmpty();
@@ -294,19 +294,16 @@ bool TSyncDialog::Keep() {
     kept.calendar = chosen ? chosen->data(kUrlRole).toUrl() : QUrl();
     kept.calendarTakesJournals = chosen ? chosen->data(kJournalsRole).toBool() : true;
     kept.calendarName = chosen ? chosen->data(kNameRole).toString() : QString();
-    const SecretResult written = SecretStore::Write(SecretNameOf(kept), password_->text());
-    if (!written.ok) {
-      platform::MessageBox(this,
-                           "The password cannot be kept in the desktop's secret store: " +
-                               Utf8(written.error) + "\n\nThe account was not saved.",
-                           "Sync", platform::MessageIcon::Exclamation);
-      return false;
-    }
   }
-  if (!oldSecret.isEmpty() && (none || oldSecret != SecretNameOf(kept))) {
-    (void)SecretStore::Remove(oldSecret);
+  const AccountKept outcome = KeepAccount(settings_, kept, password_->text());
+  if (outcome.failure == AccountKept::Failure::Secret) {
+    platform::MessageBox(this,
+                         "The password cannot be kept in the desktop's secret store: " +
+                             Utf8(outcome.error) + "\n\nThe account was not saved.",
+                         "Sync", platform::MessageIcon::Exclamation);
+    return false;
   }
-  if (!SaveAccountSettings(kept)) {
+  if (outcome.failure == AccountKept::Failure::Settings) {
     platform::MessageBox(this, "The sync account could not be saved in the settings.", "Sync",
                          platform::MessageIcon::Exclamation);
     return false;

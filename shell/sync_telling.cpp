@@ -1,6 +1,7 @@
 #include "shell/sync_telling.h"
 
 #include "calendar/other_calendars.h"
+#include "sync/sync_pacing.h"
 
 namespace {
 
@@ -74,11 +75,6 @@ bool Actionable(ErrorKind kind) {
   }
 }
 
-bool Pauses(ErrorKind kind) {
-  return kind == ErrorKind::WrongPassword || kind == ErrorKind::Certificate ||
-         kind == ErrorKind::Insecure || kind == ErrorKind::CalendarGone;
-}
-
 }  // namespace
 
 SyncTelling SyncTeller::Failure(const std::string& cause, const std::string& status,
@@ -98,6 +94,14 @@ SyncTelling SyncTeller::Failure(const std::string& cause, const std::string& sta
 SyncTelling SyncTeller::Tell(const calsync::SyncReport& report, SyncTrigger trigger,
                              const std::string& calendar, const std::string& time,
                              int datesLeftOut) {
+  if (report.ok() && report.guard.tripped) {
+    // The window asks next; the question says the rest.
+    return SyncTelling{
+        "Not synced at " + time + ": it would delete most of " +
+            (report.guard.onServer ? "the server's calendar" : "this computer's calendar"),
+        {},
+        false};
+  }
   if (report.ok()) {
     told_.clear();
     SyncTelling telling{"Synced at " + time + ": " + report.summary(), {}, false};
@@ -131,8 +135,8 @@ SyncTelling SyncTeller::Tell(const calsync::SyncReport& report, SyncTrigger trig
                            report.takenFromServer + report.deletedLocally > 0;
   box += "\n\n" + Advice(error.kind, didSome);
   const std::string cause = std::to_string(static_cast<int>(error.kind)) + "|" + text;
-  return Failure(cause, "Sync failed at " + time + ": " + Short(error), box, Actionable(error.kind), trigger,
-                 Pauses(error.kind));
+  return Failure(cause, "Sync failed at " + time + ": " + Short(error), box, Actionable(error.kind),
+                 trigger, calsync::PausesAutomaticSyncs(error.kind));
 }
 
 SyncTelling SyncTeller::TellNotStarted(const std::string& why, SyncTrigger trigger,

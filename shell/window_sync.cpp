@@ -10,7 +10,7 @@
 #include "sync/files_local_side.h"
 #include "sync/guarded_local_side.h"
 #include "sync/places_file.h"
-#include "sync/rules/sync_state.h"
+#include "sync/sync_service.h"
 
 using namespace calsync;
 
@@ -25,10 +25,6 @@ struct WindowSync::Run {
   bool readOk = false;
   std::map<std::string, std::string> items;
   std::string readError;
-
-  std::vector<Answer> answers;
-  std::vector<std::string> problems;
-  std::function<void(std::size_t)> settleFrom;  // settles answers[index], then the next
 
   ~Run() {
     // The files must not go away under the reading.
@@ -73,31 +69,24 @@ void WindowSync::Retire(std::function<void()> tell) {
 }
 
 bool WindowSync::Start(const AccountSettings& settings, const QString& password,
-                       const std::string& dataDirectory, int minuteStep,
+                       const std::string& dataDirectory, int minuteStep, bool allowDeletions,
                        std::function<std::string()> stamp, std::function<void(const Ended&)> done) {
   if (running_) return false;
   running_ = true;
   run_ = std::make_unique<Run>();
   Run& run = *run_;
-  run.account = AccountOf(settings, password);
+  PlannedSync plan = PlanSync(settings, password, dataDirectory);
+  run.account = plan.account;
   run.client = std::make_unique<CalDavClient>(run.account);
-
-  const std::string key = AccountKey(run.account).toStdString();
-  const std::string statePath = SyncStatePath(dataDirectory, key);
-  const std::string placesPath = PlacesPath(dataDirectory, key);
-  const PreparedSync prepared = PrepareFilesSync(statePath, placesPath);
-  if (!prepared.error.empty()) {
-    Retire([done, error = prepared.error] { done(Ended{NotRun(error), {}, {}, false}); });
+  if (!plan.prepared.error.empty()) {
+    Retire([done, error = plan.prepared.error] { done(Ended{NotRun(error), {}, {}, false}); });
     return true;
   }
 
-  run.files = std::make_unique<FilesLocalSide>(dataDirectory, placesPath, minuteStep);
+  run.files = std::make_unique<FilesLocalSide>(dataDirectory, plan.placesPath, minuteStep);
   run.guarded = std::make_unique<GuardedLocalSide>(*run.files, stamp);
-  SyncOptions options;
-  options.collection = run.account.calendar;
-  options.statePath = statePath;
-  options.takesJournals = settings.calendarTakesJournals;
-  run.engine = std::make_unique<SyncEngine>(*run.client, *run.guarded, options);
+  plan.options.allowMassDeletion = allowDeletions;
+  run.engine = std::make_unique<SyncEngine>(*run.client, *run.guarded, plan.options);
 
   const std::string before = stamp();
   Run* reading = &run;
@@ -105,7 +94,7 @@ bool WindowSync::Start(const AccountSettings& settings, const QString& password,
     reading->readOk = reading->files->items(reading->items, reading->readError);
   }));
   connect(run.reader.get(), &QThread::finished, run.client.get(),
-          [this, reading, before, done, notice = prepared.notice] {
+          [this, reading, before, done, notice = plan.prepared.notice] {
             reading->reader->wait();  // finished is sent just before the thread ends
             reading->reader.reset();
             reading->guarded->useReading(reading->readOk, std::move(reading->items),
@@ -136,37 +125,18 @@ bool WindowSync::Settle(const AccountSettings& settings, const QString& password
   // was asked about.
   std::map<std::string, std::string> now;
   std::string error;
+  std::vector<std::string> problems;
   if (!run.files->items(now, error)) {
-    run.problems.push_back(error);
+    problems.push_back(error);
     answers.clear();
   }
-  for (Answer& answer : answers) {
-    const auto it = now.find(answer.conflict.uid);
-    const std::string current = it == now.end() ? std::string() : it->second;
-    if (answer.keep == Keep::Server && current != answer.conflict.localText) continue;
-    answer.conflict.localText = current;
-    run.answers.push_back(std::move(answer));
-  }
-
-  Run* settling = &run;
-  run.settleFrom = [this, settling, done](std::size_t index) {
-    if (index >= settling->answers.size()) {
-      Retire([done, problems = settling->problems] { done(problems); });
-      return;
-    }
-    const Answer& answer = settling->answers[index];
-    SettleConflict(*settling->client, *settling->files, settling->account.calendar, answer.conflict,
-                   answer.keep, [settling, index](const SyncError& e) {
-                     if (e.kind == ErrorKind::ChangedOnServer) {
-                       settling->problems.push_back(e.text.toStdString() +
-                                                    "; the next sync asks about it again");
-                     } else if (!e.ok()) {
-                       settling->problems.push_back(e.text.toStdString());
-                     }
-                     settling->settleFrom(index + 1);
-                   });
-  };
-  QTimer::singleShot(0, run.client.get(), [settling] { settling->settleFrom(0); });
+  SettleAnswers(*run.client, *run.files, run.account.calendar,
+                AnswersStillValid(std::move(answers), now),
+                [this, done, problems](const std::vector<std::string>& more) {
+                  std::vector<std::string> all = problems;
+                  all.insert(all.end(), more.begin(), more.end());
+                  Retire([done, all] { done(all); });
+                });
   return true;
 }
 

@@ -27,11 +27,7 @@ class WindowSync : public QObject {
     bool changedMeanwhile = false;  // an item changed here while it ran: sync again
     int datesLeftOut = 0;           // notes and days on a day other calendars lack, not synced
   };
-  // An item changed on both sides and the user's answer.
-  struct Answer {
-    calsync::ConflictItem conflict;
-    calsync::Keep keep = calsync::Keep::Here;
-  };
+  using Answer = calsync::ConflictAnswer;
 
   explicit WindowSync(QObject* parent = nullptr);
   ~WindowSync() override;
@@ -40,15 +36,14 @@ class WindowSync : public QObject {
 
   // Starts one sync with the account's calendar; false (done is not called)
   // while a sync or a settling runs. stamp: changes whenever the window
-  // writes a data file. done is called once, from the event loop.
+  // writes a data file. allowDeletions: the user confirmed that this sync
+  // may delete most of a side. done is called once, from the event loop.
   bool Start(const calsync::AccountSettings& account, const QString& password,
-             const std::string& dataDirectory, int minuteStep, std::function<std::string()> stamp,
-             std::function<void(const Ended&)> done);
+             const std::string& dataDirectory, int minuteStep, bool allowDeletions,
+             std::function<std::string()> stamp, std::function<void(const Ended&)> done);
 
-  // Settles the answered items one after another: the server's versions
-  // are written here (an item changed here since it was asked about is left
-  // for the next sync to ask about again), the versions kept here go to the
-  // server over the version the user saw. done gets what could not be
+  // Settles the answered items one after another, as the sync service's
+  // AnswersStillValid and SettleAnswers say. done gets what could not be
   // settled, for the user; the next sync records the rest.
   bool Settle(const calsync::AccountSettings& account, const QString& password,
               const std::string& dataDirectory, int minuteStep, std::vector<Answer> answers,

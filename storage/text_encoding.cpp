@@ -157,6 +157,11 @@ std::string Utf8ToFileText(std::string_view utf8) {
   return out;
 }
 
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t pos) {
+  char32_t code = 0;
+  return SequenceAt(text, pos, code);
+}
+
 bool IsValidUtf8(std::string_view bytes) {
   for (std::size_t pos = 0; pos < bytes.size();) {
     char32_t code = 0;

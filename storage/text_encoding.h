@@ -30,6 +30,10 @@ std::string_view Windows1252ToUtf8(std::string_view bytes, char* out, std::size_
 // character the code page lacks or is not valid UTF-8.
 std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);
 
+// The length of the well-formed UTF-8 sequence (no overlong form, surrogate
+// or code point past U+10FFFF) that begins at text[pos], or 0 for none.
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t pos);
+
 // Whether bytes are well-formed UTF-8 (no overlong forms, surrogates or code
 // points past U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);

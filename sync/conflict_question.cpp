@@ -24,7 +24,7 @@ struct ToldSide {
   std::string what;
 };
 
-std::optional<ToldSide> SideOf(const std::string& text, const exchange::LocalZone& zone) {
+std::optional<ToldSide> SideOf(const std::string& text, const ical::LocalZone& zone) {
   const std::optional<ConflictSide> side = DescribeConflictSide(text, zone);
   if (!side) return std::nullopt;
   ToldSide told{"note", "", side->what};
@@ -44,7 +44,7 @@ std::optional<ToldSide> SideOf(const std::string& text, const exchange::LocalZon
 
 }  // namespace
 
-std::string SyncConflictQuestion(const ConflictItem& item, const exchange::LocalZone& zone) {
+std::string SyncConflictQuestion(const ConflictItem& item, const ical::LocalZone& zone) {
   const std::optional<ToldSide> mine = SideOf(item.localText, zone);
   const std::optional<ToldSide> theirs = SideOf(item.serverText, zone);
   const ToldSide& first = mine ? *mine : theirs ? *theirs : ToldSide{"note", "", ""};

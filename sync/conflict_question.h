@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "exchange/local_time.h"
+#include "ical/local_time.h"
 #include "sync/local_side.h"
 
 namespace calsync {
@@ -11,6 +11,6 @@ namespace calsync {
 // program changed: the day, the time and both texts, then "Keep the note
 // from here? Yes keeps it, No keeps the one on the server". Where the two
 // sides put the item on different days or times, each text says its own.
-std::string SyncConflictQuestion(const ConflictItem& item, const exchange::LocalZone& zone);
+std::string SyncConflictQuestion(const ConflictItem& item, const ical::LocalZone& zone);
 
 }  // namespace calsync

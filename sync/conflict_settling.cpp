@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "sync/conflict_text.h"
 #include "sync/sync_engine.h"
 
 namespace calsync {
@@ -102,6 +103,71 @@ void SettleConflict(CalDavClient& client, LocalSide& local, const QUrl& collecti
       client.putUnconditionally(url, mine, written);
     }
   });
+}
+
+std::vector<ConflictAnswer> AnswersStillValid(std::vector<ConflictAnswer> answers,
+                                              const std::map<std::string, std::string>& now) {
+  std::vector<ConflictAnswer> valid;
+  for (ConflictAnswer& answer : answers) {
+    const auto it = now.find(answer.conflict.uid);
+    const std::string current = it == now.end() ? std::string() : it->second;
+    if (answer.keep == Keep::Server && current != answer.conflict.localText) continue;
+    answer.conflict.localText = current;
+    valid.push_back(std::move(answer));
+  }
+  return valid;
+}
+
+namespace {
+
+struct Settling {
+  CalDavClient& client;
+  LocalSide& local;
+  QUrl collection;
+  std::vector<ConflictAnswer> answers;
+  std::vector<std::string> problems;
+  std::function<void(const std::vector<std::string>&)> done;
+};
+
+void SettleFrom(std::shared_ptr<Settling> settling, std::size_t index) {
+  if (index >= settling->answers.size()) {
+    settling->done(settling->problems);
+    return;
+  }
+  const ConflictAnswer& answer = settling->answers[index];
+  SettleConflict(settling->client, settling->local, settling->collection, answer.conflict,
+                 answer.keep, [settling, index](const SyncError& e) {
+                   if (e.kind == ErrorKind::ChangedOnServer) {
+                     settling->problems.push_back(e.text.toStdString() +
+                                                  "; the next sync asks about it again");
+                   } else if (!e.ok()) {
+                     settling->problems.push_back(e.text.toStdString());
+                   }
+                   SettleFrom(settling, index + 1);
+                 });
+}
+
+}  // namespace
+
+void SettleAnswers(CalDavClient& client, LocalSide& local, const QUrl& collection,
+                   std::vector<ConflictAnswer> answers,
+                   std::function<void(const std::vector<std::string>& problems)> done) {
+  auto settling = std::make_shared<Settling>(
+      Settling{client, local, collection, std::move(answers), {}, std::move(done)});
+  QTimer::singleShot(0, &client, [settling] { SettleFrom(settling, 0); });
+}
+
+bool ConflictIsAt(const ConflictItem& conflict, const calendar::Date& day,
+                  const std::optional<std::pair<int, int>>& time, const ical::LocalZone& zone) {
+  for (const std::string* text : {&conflict.localText, &conflict.serverText}) {
+    const std::optional<ConflictSide> side = DescribeConflictSide(*text, zone);
+    if (!side || side->date != day) continue;
+    if (!time) return true;
+    const bool timed = side->kind == ConflictSide::Kind::Note ||
+                       (side->kind == ConflictSide::Kind::Series && !side->allDay);
+    if (timed && side->hour == time->first && side->minute == time->second) return true;
+  }
+  return false;
 }
 
 }  // namespace calsync

@@ -1,7 +1,13 @@
 #pragma once
 #include <QUrl>
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "calendar/date.h"
+#include "ical/local_time.h"
 #include "sync/caldav_client.h"
 #include "sync/local_side.h"
 
@@ -29,5 +35,30 @@ enum class Keep { Here, Server };
 void SettleConflict(CalDavClient& client, LocalSide& local, const QUrl& collection,
                     const ConflictItem& conflict, Keep keep,
                     std::function<void(const SyncError&)> done);
+
+// An item changed on both sides and the user's answer.
+struct ConflictAnswer {
+  ConflictItem conflict;
+  Keep keep = Keep::Here;
+};
+
+// The answers still to carry out, with the items as they stand here now
+// (now: UID to text, as the local side gives them): an item changed here
+// since it was asked about keeps the server's version only when it is
+// still the text the user saw, so nothing typed meanwhile is lost; the
+// next sync asks about it again.
+std::vector<ConflictAnswer> AnswersStillValid(std::vector<ConflictAnswer> answers,
+                                              const std::map<std::string, std::string>& now);
+
+// Settles the answers one after another (SettleConflict); done gets what
+// could not be settled, for the user, once, from the event loop.
+void SettleAnswers(CalDavClient& client, LocalSide& local, const QUrl& collection,
+                   std::vector<ConflictAnswer> answers,
+                   std::function<void(const std::vector<std::string>& problems)> done);
+
+// Whether either side of the item lies on day (and, when given, starts at
+// hour:minute local time): how the command line names one conflict.
+bool ConflictIsAt(const ConflictItem& conflict, const calendar::Date& day,
+                  const std::optional<std::pair<int, int>>& time, const ical::LocalZone& zone);
 
 }  // namespace calsync

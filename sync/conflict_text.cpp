@@ -1,5 +1,6 @@
 #include "sync/conflict_text.h"
 
+#include "ical/times.h"
 #include "notes/note_time.h"
 #include "sync/local_items.h"
 
@@ -18,7 +19,7 @@ icalcomponent* MasterOf(icalcomponent* calendar) {
   return master;
 }
 
-ConflictSide SeriesSide(icalcomponent* calendar, const exchange::LocalZone& zone) {
+ConflictSide SeriesSide(icalcomponent* calendar, const ical::LocalZone& zone) {
   ConflictSide side;
   side.kind = ConflictSide::Kind::Series;
   side.what = "\"\"";
@@ -29,7 +30,7 @@ ConflictSide SeriesSide(icalcomponent* calendar, const exchange::LocalZone& zone
   if (!icaltime_is_null_time(start)) {
     side.allDay = icaltime_is_date(start) != 0;
     const icaltimetype local = side.allDay ? start : zone.ToLocal(start);
-    side.date = calendar::Date{local.year, local.month, local.day};
+    side.date = ical::DateOf(local);
     side.hour = side.allDay ? 0 : local.hour;
     side.minute = side.allDay ? 0 : local.minute;
   }
@@ -68,7 +69,7 @@ std::string QuotedLine(std::string text) {
 }
 
 std::optional<ConflictSide> DescribeConflictSide(const std::string& text,
-                                                 const exchange::LocalZone& zone) {
+                                                 const ical::LocalZone& zone) {
   if (text.empty()) return std::nullopt;
   const IncomingItem item = ReadIncomingItem(text, zone);
   ConflictSide side;
@@ -96,7 +97,7 @@ std::optional<ConflictSide> DescribeConflictSide(const std::string& text,
   return side;
 }
 
-std::string ConflictLine(const ConflictItem& item, const exchange::LocalZone& zone) {
+std::string ConflictLine(const ConflictItem& item, const ical::LocalZone& zone) {
   const std::optional<ConflictSide> mine = DescribeConflictSide(item.localText, zone);
   const std::optional<ConflictSide> theirs = DescribeConflictSide(item.serverText, zone);
   const std::string mineWhen = mine ? WhenText(*mine) : "";

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calendar/date.h"
-#include "exchange/local_time.h"
+#include "ical/local_time.h"
 #include "sync/local_side.h"
 
 namespace calsync {
@@ -24,7 +24,7 @@ struct ConflictSide {
 
 // The side an item's text describes; none for an empty text (deleted there).
 std::optional<ConflictSide> DescribeConflictSide(const std::string& text,
-                                                 const exchange::LocalZone& zone);
+                                                 const ical::LocalZone& zone);
 
 // A diary text or a long summary in a line, quoted: its first line, 60 bytes
 // at most, never cut inside a character.
@@ -35,6 +35,6 @@ std::string QuotedLine(std::string text);
 //   2026-12-17 9:30 AM: here "Dentist", on the server "Dentist at noon"
 //   2026-12-17 (diary): here "Rain all day", deleted on the server
 // Where the sides put it on different days or times, each says its own.
-std::string ConflictLine(const ConflictItem& item, const exchange::LocalZone& zone);
+std::string ConflictLine(const ConflictItem& item, const ical::LocalZone& zone);
 
 }  // namespace calsync

@@ -147,7 +147,16 @@ void DavTransport::start(DavRequest request, Done done, int redirectsLeft) {
                                        .arg(maxAnswerBytes_ / (1024 * 1024)));
             } else if (!flight->certificate.ok()) {
               answer.error = flight->certificate;
-            } else if (network != QNetworkReply::NoError && network < QNetworkReply::ContentAccessDenied &&
+            } else if (answer.status == 0 && (network == QNetworkReply::RemoteHostClosedError ||
+                                              network == QNetworkReply::UnknownNetworkError)) {
+              // A server killed while we waited: Qt may call it an "Unknown error".
+              answer.error =
+                  Error(network == QNetworkReply::RemoteHostClosedError ? ErrorKind::Unreadable
+                                                                        : ErrorKind::Unreachable,
+                        QStringLiteral("%1 closed the connection before it answered %2")
+                            .arg(Shown(request.url).section('/', 0, 2), what));
+            } else if (network != QNetworkReply::NoError &&
+                       network < QNetworkReply::ContentAccessDenied &&
                        network != QNetworkReply::RemoteHostClosedError && answer.status == 0) {
               answer.error = Error(ErrorKind::Unreachable,
                                    QStringLiteral("cannot reach %1: %2").arg(Shown(request.url), reply->errorString()));

@@ -1,7 +1,7 @@
 #include "diary/diary_buffers.h"
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
-#include "exchange/entry_uid.h"
+#include "ical/entry_uid.h"
 #include "storage/text_encoding.h"
 #include "sync/files_local_side.h"
 
@@ -50,7 +50,7 @@ LocalPut FilesLocalSide::putDay(const std::string& uid, const IncomingItem& item
     if (!saved.ok) return Failed(saved.error);
     ++writes_;
   }
-  const Location now{Kind::Day, item.date, 0, 0, 0, uid != exchange::DiaryUid(item.date)};
+  const Location now{Kind::Day, item.date, 0, 0, 0, uid != ical::DiaryUid(item.date)};
   if (std::string error = clearOld(uid, old, owns ? std::optional<Location>(now) : std::nullopt);
       !error.empty()) {
     return Failed(error);

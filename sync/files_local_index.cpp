@@ -2,12 +2,12 @@
 #include "diary/diary_buffers.h"
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
-#include "exchange/data_files.h"
-#include "exchange/entry_uid.h"
+#include "ical/entry_uid.h"
 #include "notes/clipboard_rules.h"
 #include "notes/events_file.h"
 #include "notes/month_notes_file.h"
 #include "notes/note_walk.h"
+#include "storage/data_files.h"
 #include "storage/text_encoding.h"
 #include "sync/files_local_side.h"
 
@@ -38,7 +38,7 @@ bool FilesLocalSide::index(std::map<std::string, std::string>* items, std::strin
   Places saved;
   if (!readPlaces(saved, error)) return false;
   Found found;
-  const exchange::DataFiles files = exchange::ListDataFiles(data_);
+  const storage::DataFiles files = storage::ListDataFiles(data_);
   if (!readSeries(found, error) || !readNotes(files.months, found, error) ||
       !readDays(files.days, found, error)) {
     return false;
@@ -156,13 +156,13 @@ void FilesLocalSide::nameTheRest(Found& found) {
   };
   for (const auto& [key, note] : found.notes) {
     if (noteOwner_.count(key)) continue;
-    const std::string uid = freeUid(exchange::NoteUid(note.at.date, note.at.hour, note.at.minute));
+    const std::string uid = freeUid(ical::NoteUid(note.at.date, note.at.hour, note.at.minute));
     where_[uid] = note.at;
     noteOwner_[key] = uid;
   }
   for (const auto& [date, text] : found.days) {
     if (dayOwner_.count(date)) continue;
-    const std::string uid = freeUid(exchange::DiaryUid(date));
+    const std::string uid = freeUid(ical::DiaryUid(date));
     where_[uid] = Location{Kind::Day, date};
     dayOwner_[date] = uid;
   }

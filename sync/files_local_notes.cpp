@@ -1,4 +1,4 @@
-#include "exchange/entry_uid.h"
+#include "ical/entry_uid.h"
 #include "notes/month_notes_file.h"
 #include "notes/note_placing.h"
 #include "notes/note_time.h"
@@ -75,7 +75,7 @@ LocalPut FilesLocalSide::noteFiled(const std::string& uid, const IncomingItem& i
   }
   if (std::string error = clearOld(uid, old, now); !error.empty()) return Failed(error);
   forget(uid);
-  const bool ownName = uid == exchange::NoteUid(item.date, now.hour, now.minute) &&
+  const bool ownName = uid == ical::NoteUid(item.date, now.hour, now.minute) &&
                        now.hour == item.hour && now.minute == item.minute;
   now.placed = !ownName;
   where_[uid] = now;

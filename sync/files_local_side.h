@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calendar/date.h"
-#include "exchange/local_time.h"
+#include "ical/local_time.h"
 #include "sync/local_items.h"
 #include "sync/local_side.h"
 #include "sync/places_file.h"
@@ -118,7 +118,7 @@ class FilesLocalSide : public LocalSide {
   std::string data_;
   std::string placesPath_;
   int minuteStep_;
-  exchange::LocalZone zone_;
+  ical::LocalZone zone_;
   std::unique_ptr<notes::NotesStore> store_;
   std::unique_ptr<diary::DiaryTextBlock> block_;
 

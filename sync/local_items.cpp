@@ -4,11 +4,11 @@
 #include <set>
 #include <vector>
 
-#include "exchange/ical_text.h"
-#include "exchange/ical_times.h"
 #include "exchange/ics_file.h"
-#include "exchange/utf8_text.h"
+#include "ical/texts.h"
+#include "ical/times.h"
 #include "notes/clipboard_rules.h"
+#include "storage/utf8_text.h"
 
 namespace calsync {
 namespace {
@@ -23,27 +23,22 @@ bool IsEntry(icalcomponent_kind kind) {
          kind == ICAL_VTODO_COMPONENT;
 }
 
-notes::IcalComponent NewCalendar() {
-  notes::IcalComponent calendar(icalcomponent_new_vcalendar());
+ical::Component NewCalendar() {
+  ical::Component calendar(icalcomponent_new_vcalendar());
   icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
   icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(kProductId));
   return calendar;
 }
 
 std::string TextOf(icalcomponent* calendar) {
-  const notes::IcalBuffer text(icalcomponent_as_ical_string_r(calendar));
+  const ical::Buffer text(icalcomponent_as_ical_string_r(calendar));
   return text ? text.get() : "";
 }
 
-using exchange::DateValue;
-using exchange::FloatingTime;
-using exchange::JournalText;
-using exchange::OneLine;
-
-// libical takes some garbled times as they come ("T 93000" as hour 93).
-bool IsWholeTime(const icaltimetype& time) {
-  return !icaltime_is_null_time(time) && icaltime_is_valid_time(time) && exchange::IsWholeTime(time);
-}
+using ical::DateValue;
+using ical::FloatingTime;
+using ical::JournalText;
+using ical::OneLine;
 
 bool Repeats(icalcomponent* c) {
   return icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY) != nullptr ||
@@ -106,7 +101,7 @@ std::string ComparableComponent(icalcomponent* c) {
         kind == ICAL_CREATED_PROPERTY) {
       continue;
     }
-    const notes::IcalBuffer text(icalproperty_as_ical_string_r(p));
+    const ical::Buffer text(icalproperty_as_ical_string_r(p));
     lines.emplace_back(text ? text.get() : "");
   }
   std::sort(lines.begin(), lines.end());
@@ -122,16 +117,14 @@ std::string ComparableComponent(icalcomponent* c) {
   return text + "END\n";
 }
 
-calendar::Date DateOf(const icaltimetype& time) { return {time.year, time.month, time.day}; }
-
 // A one-off event that can be a note, or why it goes to the events file.
-bool ReadNote(icalcomponent* event, const exchange::LocalZone& zone, IncomingItem& item) {
+bool ReadNote(icalcomponent* event, const ical::LocalZone& zone, IncomingItem& item) {
   if (Repeats(event) || icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) return false;
   const icaltimetype start = icalcomponent_get_dtstart(event);
-  if (!IsWholeTime(start) || icaltime_is_date(start)) return false;
+  if (!ical::IsWholeValidTime(start) || icaltime_is_date(start)) return false;
   const icaltimetype local = zone.ToLocal(start);
-  if (!IsWholeTime(local)) return false;
-  const calendar::Date date = DateOf(local);
+  if (!ical::IsWholeValidTime(local)) return false;
+  const calendar::Date date = ical::DateOf(local);
   if (!calendar::IsCalendarDate(date)) return false;
   const std::string note = NoteOfSummary(icalcomponent_get_summary(event) ? icalcomponent_get_summary(event) : "");
   if (note.empty()) return false;
@@ -143,11 +136,11 @@ bool ReadNote(icalcomponent* event, const exchange::LocalZone& zone, IncomingIte
   return true;
 }
 
-bool ReadDay(icalcomponent* journal, const exchange::LocalZone& zone, IncomingItem& item) {
+bool ReadDay(icalcomponent* journal, const ical::LocalZone& zone, IncomingItem& item) {
   if (Repeats(journal)) return false;
   const icaltimetype start = icalcomponent_get_dtstart(journal);
-  if (!IsWholeTime(start)) return false;
-  const calendar::Date date = DateOf(zone.ToLocal(start));
+  if (!ical::IsWholeValidTime(start)) return false;
+  const calendar::Date date = ical::DateOf(zone.ToLocal(start));
   if (!calendar::IsCalendarDate(date)) return false;
   std::string text = JournalText(journal);
   if (text.empty()) return false;
@@ -161,25 +154,25 @@ bool ReadDay(icalcomponent* journal, const exchange::LocalZone& zone, IncomingIt
 
 std::string NoteItemText(const std::string& uid, const calendar::Date& date, int hour, int minute,
                          std::string_view note, int minuteStep) {
-  const notes::IcalComponent calendar = NewCalendar();
+  const ical::Component calendar = NewCalendar();
   icalcomponent* event = icalcomponent_new_vevent();
   icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
   icalcomponent_add_property(event, icalproperty_new_dtstamp(icaltime_from_string(kItemStamp)));
   icalcomponent_add_property(event, icalproperty_new_dtstart(FloatingTime(date, hour, minute)));
   icalcomponent_add_property(event, icalproperty_new_duration(icaldurationtype_from_int(minuteStep * 60)));
-  icalcomponent_add_property(event, icalproperty_new_summary(exchange::ValidUtf8(note).c_str()));
+  icalcomponent_add_property(event, icalproperty_new_summary(storage::ValidUtf8(note).c_str()));
   icalcomponent_add_component(calendar.get(), event);
   return TextOf(calendar.get());
 }
 
 std::string DayItemText(const std::string& uid, const calendar::Date& date, std::string_view text) {
-  const notes::IcalComponent calendar = NewCalendar();
+  const ical::Component calendar = NewCalendar();
   icalcomponent* journal = icalcomponent_new_vjournal();
   icalcomponent_add_property(journal, icalproperty_new_uid(uid.c_str()));
   icalcomponent_add_property(journal, icalproperty_new_dtstamp(icaltime_from_string(kItemStamp)));
   icalcomponent_add_property(journal, icalproperty_new_dtstart(DateValue(date)));
-  icalcomponent_add_property(
-      journal, icalproperty_new_description(exchange::ValidUtf8(exchange::ToLineFeeds(text)).c_str()));
+  icalcomponent_add_property(journal, icalproperty_new_description(
+                                          storage::ValidUtf8(storage::ToLineFeeds(text)).c_str()));
   icalcomponent_add_component(calendar.get(), journal);
   return TextOf(calendar.get());
 }
@@ -189,7 +182,7 @@ std::string SeriesItemText(icalcomponent* source, const std::string& uid) {
   SortEntries(entries);
   std::set<std::string> zoneNames;
   for (icalcomponent* entry : entries) CollectZoneNames(entry, zoneNames);
-  const notes::IcalComponent calendar = NewCalendar();
+  const ical::Component calendar = NewCalendar();
   // The zones in the order of their names, the first of each name.
   std::vector<std::pair<std::string, icalcomponent*>> zones;
   for (icalcomponent* z = icalcomponent_get_first_component(source, ICAL_VTIMEZONE_COMPONENT); z;
@@ -217,7 +210,7 @@ std::string NoteOfSummary(std::string_view summary) {
   return note;
 }
 
-IncomingItem ReadIncomingItem(std::string_view text, const exchange::LocalZone& zone) {
+IncomingItem ReadIncomingItem(std::string_view text, const ical::LocalZone& zone) {
   IncomingItem item;
   exchange::ParsedCalendar parsed = exchange::ParseCalendarText(text);
   if (!parsed.ok()) {

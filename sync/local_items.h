@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "calendar/date.h"
-#include "exchange/local_time.h"
-#include "notes/events_ical.h"
+#include "ical/local_time.h"
+#include "ical/owners.h"
 
 namespace calsync {
 
@@ -47,13 +47,13 @@ struct IncomingItem {
   int minute = 0;
   std::string note;     // Note: as the slot keeps it (NoteOfSummary)
   std::string dayText;  // Day: UTF-8, CR LF line ends, as the day file keeps it
-  notes::IcalComponent calendar;  // the VCALENDAR as parsed
+  ical::Component calendar;  // the VCALENDAR as parsed
   bool ok() const { return error.empty(); }
 };
 
 // Reads one item's text (one VCALENDAR whose entries share one UID) and
 // says where it goes. Times with a zone are taken to local time.
-IncomingItem ReadIncomingItem(std::string_view text, const exchange::LocalZone& zone);
+IncomingItem ReadIncomingItem(std::string_view text, const ical::LocalZone& zone);
 
 // The entries of a series as compared between the sides: each component
 // without its stamps (DTSTAMP, LAST-MODIFIED, CREATED), in a fixed order,

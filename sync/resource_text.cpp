@@ -1,7 +1,5 @@
 #include "sync/resource_text.h"
 
-#include <libical/ical.h>
-
 #include <algorithm>
 #include <array>
 #include <vector>

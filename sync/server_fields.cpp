@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "exchange/ics_file.h"
-#include "notes/events_ical.h"
+#include "ical/owners.h"
 #include "sync/local_items.h"
 
 namespace calsync {
@@ -79,7 +79,7 @@ std::string ServerItemWithLocalFields(std::string_view serverText, std::string_v
   if (changed.summary) Take(to, from, ICAL_SUMMARY_PROPERTY);
   if (changed.description) Take(to, from, ICAL_DESCRIPTION_PROPERTY);
   if (changed.start || changed.summary || changed.description) StampNow(to);
-  const notes::IcalBuffer text(icalcomponent_as_ical_string_r(server.calendars.front().get()));
+  const ical::Buffer text(icalcomponent_as_ical_string_r(server.calendars.front().get()));
   return text ? text.get() : "";
 }
 

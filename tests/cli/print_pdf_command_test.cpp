@@ -43,7 +43,7 @@ TEST_F(PrintPdfTest, PrintsTheMonthsNotesThroughThePagesDrawing) {
   ASSERT_TRUE(drawn_);
   EXPECT_EQ(drawn_->caption, "March, 1995");
   EXPECT_EQ(drawn_->records, "179:30 AM Dentist\n");
-  EXPECT_EQ(outcome.output, "Printed March, 1995 to " + Path("month.pdf") + "\n");
+  EXPECT_EQ(outcome.output, "Printed March 1995 to " + Path("month.pdf") + "\n");
   EXPECT_EQ(outcome.error, "");
   EXPECT_EQ(ReadFile(Path("month.pdf")), "%PDF-");
 }

@@ -4,8 +4,8 @@
 #include <random>
 
 #include "exchange/import_limits.h"
-#include "storage/fault_seam.h"
 #include "notes/events_limits.h"
+#include "storage/fault_seam.h"
 #include "tests/exchange/exchange_test_support.h"
 
 using exchange::ImportOptions;
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A rule begun long ago is walked only from the period on, and taken as one.
 TEST_F(BadInputTest, ADailyRuleWithoutEndIsOneRepeatingNote) {
   ImportOptions options;
-  options.period = exchange::Period{{2026, 12, 1}, {2026, 12, 31}};
+  options.period = calendar::Period{{2026, 12, 1}, {2026, 12, 31}};
   const ImportSummary summary =
       Import(Event("a", ":19950101T080000", "Daily", "RRULE:FREQ=DAILY\r\n"), options);
   ASSERT_TRUE(summary.ok) << summary.error;

@@ -128,7 +128,7 @@ inline const char* OrEmpty(const char* text) { return text ? text : ""; }
 inline std::vector<std::string> Components(const std::string& text) {
   std::vector<std::string> lines;
   const exchange::ParsedCalendar parsed = exchange::ParseCalendarText(text);
-  for (const exchange::Component& calendar : parsed.calendars) {
+  for (const ical::Component& calendar : parsed.calendars) {
     for (icalcomponent* c = icalcomponent_get_first_component(calendar.get(), ICAL_ANY_COMPONENT);
          c; c = icalcomponent_get_next_component(calendar.get(), ICAL_ANY_COMPONENT)) {
       const bool event = icalcomponent_isa(c) == ICAL_VEVENT_COMPONENT;
@@ -149,7 +149,7 @@ inline std::vector<std::string> Components(const std::string& text) {
 inline std::vector<std::string> Uids(const std::string& text) {
   std::vector<std::string> uids;
   const exchange::ParsedCalendar parsed = exchange::ParseCalendarText(text);
-  for (const exchange::Component& calendar : parsed.calendars) {
+  for (const ical::Component& calendar : parsed.calendars) {
     for (icalcomponent* c = icalcomponent_get_first_component(calendar.get(), ICAL_ANY_COMPONENT);
          c; c = icalcomponent_get_next_component(calendar.get(), ICAL_ANY_COMPONENT)) {
       uids.push_back(icalcomponent_get_uid(c));

@@ -8,7 +8,7 @@
 
 using calendar::Date;
 using exchange::ExportOptions;
-using exchange::Period;
+using calendar::Period;
 
 namespace {
 
@@ -181,7 +181,6 @@ TEST_F(ExportTest, AnEmptyDataDirectoryGivesAnEmptyCalendar) {
   EXPECT_NE(ReadFile(Path("out.ics")).find("BEGIN:VCALENDAR"), std::string::npos);
 }
 
-
 // Repeating and all-day notes live in EVENTS.ICS and go out as it holds them.
 
 // A zone only the events file knows: five hours behind UTC all year.
@@ -201,7 +200,7 @@ class ExportEventsTest : public ExportTest {
     std::vector<std::string> lines;
     const exchange::ParsedCalendar parsed = exchange::ParseCalendarText(text);
     EXPECT_TRUE(parsed.ok()) << parsed.error;
-    for (const exchange::Component& calendar : parsed.calendars) {
+    for (const ical::Component& calendar : parsed.calendars) {
       for (icalcomponent* c = icalcomponent_get_first_component(calendar.get(), ICAL_ANY_COMPONENT);
            c; c = icalcomponent_get_next_component(calendar.get(), ICAL_ANY_COMPONENT)) {
         std::string line = icalcomponent_kind_to_string(icalcomponent_isa(c));
@@ -227,7 +226,7 @@ class ExportEventsTest : public ExportTest {
   static std::vector<std::string> UidsOf(const std::string& text) {
     std::vector<std::string> uids;
     const exchange::ParsedCalendar parsed = exchange::ParseCalendarText(text);
-    for (const exchange::Component& calendar : parsed.calendars) {
+    for (const ical::Component& calendar : parsed.calendars) {
       for (icalcomponent* c = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
            c; c = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT)) {
         const std::string uid = OrEmpty(icalcomponent_get_uid(c));

@@ -8,7 +8,7 @@
 
 using exchange::ImportOptions;
 using exchange::ImportSummary;
-using exchange::Period;
+using calendar::Period;
 
 namespace {
 

@@ -76,7 +76,7 @@ class RoundTripTest : public ExchangeTest {
 TEST_F(RoundTripTest, AYearOutAndIntoAnEmptyDataDirectoryGivesTheSameFiles) {
   WriteYear();
   exchange::ExportOptions year;
-  year.period = exchange::Period{{2026, 1, 1}, {2026, 12, 31}};
+  year.period = calendar::Period{{2026, 1, 1}, {2026, 12, 31}};
   const exchange::ExportResult exported = exchange::ExportCalendar(Data(), year, Path("year.ics"));
   ASSERT_TRUE(exported.ok) << exported.error;
 
@@ -100,7 +100,7 @@ TEST_F(RoundTripTest, AnExportImportedIntoItsOwnDataDirectoryAddsNothing) {
   ASSERT_TRUE(exchange::ExportCalendar(Data(), {}, Path("all.ics")).ok);
   const std::string march = Month(2026, 3);
   exchange::ImportOptions options;
-  options.period = exchange::Period{{2026, 1, 1}, {2026, 12, 31}};
+  options.period = calendar::Period{{2026, 1, 1}, {2026, 12, 31}};
   const exchange::ImportSummary summary = exchange::ImportCalendar(Data(), Path("all.ics"), options);
   ASSERT_TRUE(summary.ok) << summary.error;
   EXPECT_EQ(summary.notesAdded + summary.daysAdded + summary.daysExtended, 0);
@@ -112,7 +112,7 @@ TEST_F(RoundTripTest, RepeatsAndAllDayNotesOutAndIntoAnEmptyDataDirectoryComeBac
   WriteYear();
   WriteEvents();
   exchange::ExportOptions year;
-  year.period = exchange::Period{{2026, 1, 1}, {2026, 12, 31}};
+  year.period = calendar::Period{{2026, 1, 1}, {2026, 12, 31}};
   const exchange::ExportResult exported = exchange::ExportCalendar(Data(), year, Path("year.ics"));
   ASSERT_TRUE(exported.ok) << exported.error;
   EXPECT_EQ(exported.repeatingNotes, 3);

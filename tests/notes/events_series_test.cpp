@@ -7,10 +7,10 @@
 
 namespace {
 
-using notes::IcalComponent;
+using ical::Component;
 
-IcalComponent Parsed(const std::string& text) {
-  return IcalComponent(icalparser_parse_string(text.c_str()));
+Component Parsed(const std::string& text) {
+  return Component(icalparser_parse_string(text.c_str()));
 }
 
 std::string Zone(const std::string& tzid) {
@@ -57,9 +57,9 @@ TEST(SeriesPut, ReplacesEveryEntryOfItsUidAndAddsOnlyTheZonesTheFileLacks) {
   notes::SeriesPut put(store);
   EXPECT_EQ(put.Components("a").size(), 3u);
 
-  const IcalComponent incoming = Parsed(
+  const Component incoming = Parsed(
       Calendar(Zone("Europe/Berlin") + Zone("Europe/Paris") + Entry("VTODO", "a", "New task")));
-  std::vector<IcalComponent> entries;
+  std::vector<Component> entries;
   entries.emplace_back(icalcomponent_new_clone(
       icalcomponent_get_first_component(incoming.get(), ICAL_VTODO_COMPONENT)));
   std::vector<icalcomponent*> zones;

@@ -275,7 +275,7 @@ std::vector<Date> PlainWalk(const std::string& lines, Date from, Date to) {
   const icaltimetype start = icalcomponent_get_dtstart(event);
   const icalrecurrencetype rule =
       icalproperty_get_rrule(icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY));
-  IcalIterator it(icalrecur_iterator_new(rule, start));
+  ical::RecurIterator it(icalrecur_iterator_new(rule, start));
   std::vector<Date> dates;
   for (icaltimetype t = icalrecur_iterator_next(it.get()); !icaltime_is_null_time(t);
        t = icalrecur_iterator_next(it.get())) {

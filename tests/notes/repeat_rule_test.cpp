@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "notes/events_ical.h"
+#include "ical/owners.h"
 #include "notes/repeat_rule.h"
 
 using namespace notes;
@@ -15,7 +15,7 @@ namespace {
 icaltimetype Time(const char* text) { return icaltime_from_string(text); }
 
 std::string RuleText(icalrecurrencetype rule) {
-  const IcalBuffer text(icalrecurrencetype_as_string_r(&rule));
+  const ical::Buffer text(icalrecurrencetype_as_string_r(&rule));
   return text ? text.get() : "";
 }
 

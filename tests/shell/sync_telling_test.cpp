@@ -121,6 +121,20 @@ TEST(SyncTelling, ItemsLeftAloneAreBoxedOnceWhileTheyStayTheSame) {
   EXPECT_FALSE(teller.Tell(report, kAuto, "https://dav.example/cal/", "10:00 AM").box.empty());
 }
 
+// A sync that deleted nothing because it would have deleted most of a side:
+// the line says so, and the window's question (not a box) says the rest.
+TEST(SyncTelling, ARefusalToDeleteMostOfASideIsToldInTheLine) {
+  SyncTeller teller;
+  calsync::SyncReport report;
+  report.guard = calsync::DeletionGuard{22, 22, true, true};
+  const SyncTelling told = teller.Tell(report, kAsked, "https://dav.example/cal/", "9:30 AM");
+  EXPECT_EQ(told.status, "Not synced at 9:30 AM: it would delete most of the server's calendar");
+  EXPECT_TRUE(told.box.empty());
+  report.guard.onServer = false;
+  EXPECT_EQ(teller.Tell(report, kAuto, "https://dav.example/cal/", "9:35 AM").status,
+            "Not synced at 9:35 AM: it would delete most of this computer's calendar");
+}
+
 TEST(SyncTelling, ACertificateIsToldWithItsFingerprint) {
   calsync::SyncReport report = Failed(ErrorKind::Certificate,
                                       "the certificate of dav.example is not trusted: The certificate is self-signed");

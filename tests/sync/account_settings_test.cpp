@@ -61,7 +61,7 @@ TEST_F(AccountSettingsTest, KeepsNoPasswordAndNoOddInterval) {
 }
 
 TEST(ConflictLine, NamesTheDayTheTimeAndBothTexts) {
-  const exchange::LocalZone zone;
+  const ical::LocalZone zone;
   struct Case {
     const char* name;
     std::string local;

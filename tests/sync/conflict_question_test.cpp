@@ -39,7 +39,7 @@ TEST_P(SyncConflictQuestionTable, NamesTheDayTheTimeAndBothTexts) {
   item.uid = "uid@vespria";
   item.localText = c.here;
   item.serverText = c.there;
-  EXPECT_EQ(calsync::SyncConflictQuestion(item, exchange::LocalZone()), c.expected);
+  EXPECT_EQ(calsync::SyncConflictQuestion(item, ical::LocalZone()), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

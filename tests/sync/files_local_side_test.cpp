@@ -6,7 +6,7 @@
 #include <QTimeZone>
 #include <filesystem>
 
-#include "exchange/entry_uid.h"
+#include "ical/entry_uid.h"
 #include "notes/note_time.h"
 #include "sync/local_items.h"
 #include "sync/places_file.h"
@@ -116,7 +116,7 @@ TEST_F(FilesSide, ANoteWhoseTextNamesAnotherTimeIsAnItemAtItsSlotsTime) {
   ::WriteFile(notes::MonthNotesFileName(data_, kDay.Month()), CutTimeMonthFile(kDay.day));
   const auto items = Items();
   ASSERT_EQ(items.size(), 1u);
-  const std::string uid = exchange::NoteUid(kDay, kCutTimeHour, kCutTimeMinute);
+  const std::string uid = ical::NoteUid(kDay, kCutTimeHour, kCutTimeMinute);
   ASSERT_TRUE(items.count(uid)) << items.begin()->first;
   EXPECT_NE(items.at(uid).find("DTSTART:20261217T013500\r\n"), std::string::npos) << items.at(uid);
 }
@@ -289,7 +289,7 @@ TEST_F(FilesSide, TheServerMovingAnEventClearsItsOldSlot) {
 // may take a new note, which then needs a UID of its own.
 TEST_F(FilesSide, ANoteMovedByTheServerKeepsItsUidAndItsOldSlotGetsAnother) {
   WriteNote(kDay, "9:30 AM", "Dentist");
-  const std::string uid = exchange::NoteUid(kDay, 9, 30);
+  const std::string uid = ical::NoteUid(kDay, 9, 30);
   FilesLocalSide side = Side();
   Put(side, uid, Ical(Event(uid, ":20261217T110000", "Dentist")));
   EXPECT_EQ(Notes(kDay.Month()), std::vector<std::string>{"17 11:00 AM Dentist"});

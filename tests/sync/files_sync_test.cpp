@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "exchange/entry_uid.h"
+#include "ical/entry_uid.h"
 #include "notes/note_time.h"
 #include "sync/account.h"
 #include "sync/await.h"
@@ -121,7 +121,7 @@ TEST_F(FilesSync, AChangeOnBothSidesWritesNothingForItAndIsListed) {
   EXPECT_EQ(Resource("20261217T093000-note@vespria"), serverBefore);
   EXPECT_EQ(Notes(kDay.Month()), monthBefore);
   ASSERT_EQ(conflicts.size(), 1u);
-  EXPECT_EQ(calsync::ConflictLine(conflicts[0], exchange::LocalZone()),
+  EXPECT_EQ(calsync::ConflictLine(conflicts[0], ical::LocalZone()),
             "2026-12-17 9:30 AM: here \"Dentist, bring X-rays\", on the server \"Dentist cancelled?\"");
 }
 

@@ -1,4 +1,5 @@
 #include <QEventLoop>
+#include <QProcess>
 #include <QTcpServer>
 #include <QUrl>
 
@@ -109,6 +110,61 @@ TEST(TransportTest, AnUnreachableServerSaysWhatWasTried) {
   const QString expected = "http://127.0.0.1:" + QString::number(port) + "/.well-known/caldav";
   EXPECT_NE(found.error.text.indexOf(expected), -1) << found.error.text.toStdString();
   EXPECT_EQ(found.error.text.indexOf("secret-99"), -1);
+}
+
+// A server killed (or its connection dropped) while the answer was awaited:
+// nothing came, and the user hears that the connection was closed.
+TEST(TransportTest, AConnectionClosedBeforeAnyAnswerSaysSo) {
+  FakeDavServer server([](const HttpRequest&) {
+    HttpResponse closed;
+    closed.cutAfter = 0;
+    return closed;
+  });
+  Account account;
+  account.server = QUrl(QString::fromLatin1(server.base()) + "/");
+  CalDavClient client(account);
+  const calsync::Listing listing = Await<calsync::Listing>([&](auto done) {
+    client.listEtags(QUrl(QString::fromLatin1(server.base()) + "/cal/"), done);
+  });
+  EXPECT_FALSE(listing.error.ok());
+  EXPECT_NE(listing.error.text.indexOf("closed the connection before it answered PROPFIND"), -1)
+      << listing.error.text.toStdString();
+  EXPECT_EQ(listing.error.text.indexOf("Unknown error"), -1) << listing.error.text.toStdString();
+}
+
+// A server that dies while it holds the request, and whose restart dies the
+// same way: each connection is reset (as a killed process's is), never
+// answered.
+TEST(TransportTest, AServerKilledWhileTheAnswerWasAwaitedSaysTheConnectionClosed) {
+  QProcess dying;
+  dying.start("/usr/bin/python3", {"-c", R"(
+import socket, struct, time
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+s.listen(5)
+print(s.getsockname()[1], flush=True)
+while True:
+    c, _ = s.accept()
+    c.recv(10)
+    time.sleep(0.05)
+    c.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+    c.close()
+)"});
+  ASSERT_TRUE(dying.waitForReadyRead(10000));
+  const QString port = QString::fromLatin1(dying.readLine()).trimmed();
+  Account account;
+  account.server = QUrl("http://127.0.0.1:" + port + "/");
+  CalDavClient client(account);
+  const calsync::Written written = Await<calsync::Written>([&](auto done) {
+    client.put(QUrl("http://127.0.0.1:" + port + "/cal/a.ics"), QByteArray(200000, 'x'), QString(),
+               done);
+  });
+  dying.kill();
+  dying.waitForFinished(10000);
+  EXPECT_FALSE(written.error.ok());
+  EXPECT_NE(written.error.text.indexOf("closed the connection before it answered PUT"), -1)
+      << written.error.text.toStdString();
+  EXPECT_EQ(written.error.text.indexOf("Unknown error"), -1) << written.error.text.toStdString();
 }
 
 TEST(TransportTest, AnAnswerOverTheLimitIsRefused) {

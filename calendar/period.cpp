@@ -1,8 +1,8 @@
-#include "exchange/period.h"
+#include "calendar/period.h"
 
 #include <algorithm>
 
-namespace exchange {
+namespace calendar {
 
 namespace {
 
@@ -19,4 +19,4 @@ Period DefaultImportPeriod(const calendar::Date& today) {
   return Period{YearsAway(today, -1), YearsAway(today, 2)};
 }
 
-}  // namespace exchange
+}  // namespace calendar

@@ -15,7 +15,7 @@
 // of one name differ: a weekly rule keeps libical's weekday. libical also
 // walks no rule past the year 2582: a repeat ends there, though a note
 // without one may lie on any day up to 9999.
-namespace notes {
+namespace ical {
 
 // The date as a libical DATE value; nullopt for a day libical's calendar
 // does not have (29 February 1900, 2100...) and outside the years 1000-9999.
@@ -28,17 +28,4 @@ std::optional<calendar::Date> CalendarDateOf(const icaltimetype& time);
 // Days from a to b (negative when b is earlier), in libical's calendar.
 int DaysBetween(const icaltimetype& a, const icaltimetype& b);
 
-// In UTC or a zone: not floating, and no date.
-bool HasZone(const icaltimetype& time);
-
-// Two ways of writing one occurrence name the same moment: a date against
-// anything by its day; a floating time against any other as wall clocks;
-// zoned times (UTC, a TZID) as moments.
-bool SameOccurrence(icaltimetype a, icaltimetype b);
-
-// The zone a property's own TZID names (libical leaves an RDATE's time
-// without it): the file's VTIMEZONE, else one libical knows by that name;
-// null for none.
-icaltimezone* ZoneOf(icalproperty* property, icalcomponent* component);
-
-}  // namespace notes
+}  // namespace ical

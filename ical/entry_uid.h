@@ -3,7 +3,7 @@
 
 #include "calendar/date.h"
 
-namespace exchange {
+namespace ical {
 
 // The UIDs an export gives, the same on every export of the same note or day
 // whatever the data directory, so a calendar that takes the file twice
@@ -13,4 +13,4 @@ std::string NoteUid(const calendar::Date& date, int hour, int minute);
 // "20261217-diary@vespria".
 std::string DiaryUid(const calendar::Date& date);
 
-}  // namespace exchange
+}  // namespace ical

@@ -1,6 +1,6 @@
-#include "notes/events_dates.h"
+#include "ical/dates.h"
 
-namespace notes {
+namespace ical {
 
 std::optional<icaltimetype> IcalDateOf(const calendar::Date& date) {
   if (!calendar::IsCalendarDate(date) || date.day > icaltime_days_in_month(date.month, date.year)) {
@@ -32,25 +32,4 @@ int DaysBetween(const icaltimetype& a, const icaltimetype& b) {
   return static_cast<int>(number(b) - number(a));
 }
 
-bool HasZone(const icaltimetype& time) { return icaltime_is_utc(time) || time.zone != nullptr; }
-
-bool SameOccurrence(icaltimetype a, icaltimetype b) {
-  if (icaltime_is_date(a) || icaltime_is_date(b)) return icaltime_compare_date_only(a, b) == 0;
-  if (!HasZone(a) || !HasZone(b)) {
-    a.zone = b.zone = nullptr;
-    return icaltime_compare(a, b) == 0;
-  }
-  return icaltime_compare(a, b) == 0;
-}
-
-icaltimezone* ZoneOf(icalproperty* property, icalcomponent* component) {
-  icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
-  const char* name = tzid ? icalparameter_get_tzid(tzid) : nullptr;
-  if (name == nullptr) return nullptr;
-  for (icalcomponent* c = component; c; c = icalcomponent_get_parent(c)) {
-    if (icaltimezone* zone = icalcomponent_get_timezone(c, name)) return zone;
-  }
-  return icaltimezone_get_builtin_timezone(name);
-}
-
-}  // namespace notes
+}  // namespace ical

@@ -1,11 +1,24 @@
-#include "exchange/utf8_text.h"
+#include "storage/utf8_text.h"
 
-#include <QString>
+#include "storage/text_encoding.h"
 
-namespace exchange {
+namespace storage {
 
 std::string ValidUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUtf8().toStdString();
+  std::string out;
+  out.reserve(text.size());
+  // A byte order mark at the start says only how the text is held: it goes.
+  for (std::size_t pos = StartsWithUtf8Mark(text) ? kUtf8Mark.size() : 0; pos < text.size();) {
+    const std::size_t length = Utf8SequenceAt(text, pos);
+    if (length == 0) {
+      out += "\xEF\xBF\xBD";
+      ++pos;
+    } else {
+      out.append(text, pos, length);
+      pos += length;
+    }
+  }
+  return out;
 }
 
 std::string ToLineFeeds(std::string_view text) {
@@ -29,4 +42,4 @@ std::string ToCrLf(std::string_view text) {
   return out;
 }
 
-}  // namespace exchange
+}  // namespace storage

@@ -1,11 +1,11 @@
-#include "exchange/ical_text.h"
+#include "ical/texts.h"
 
-#include "exchange/utf8_text.h"
+#include "storage/utf8_text.h"
 
-namespace exchange {
+namespace ical {
 
 std::string OneLine(const char* text) {
-  std::string line = ValidUtf8(text ? text : "");
+  std::string line = storage::ValidUtf8(text ? text : "");
   for (char& c : line) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
   }
@@ -24,7 +24,7 @@ std::string JournalText(icalcomponent* journal) {
     text += description;
   }
   if (text.empty()) text = OneLine(icalcomponent_get_summary(journal));
-  return ToCrLf(ValidUtf8(text));
+  return storage::ToCrLf(storage::ValidUtf8(text));
 }
 
-}  // namespace exchange
+}  // namespace ical

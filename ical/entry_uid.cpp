@@ -1,8 +1,8 @@
-#include "exchange/entry_uid.h"
+#include "ical/entry_uid.h"
 
 #include <cstdio>
 
-namespace exchange {
+namespace ical {
 
 std::string NoteUid(const calendar::Date& date, int hour, int minute) {
   char uid[48];
@@ -17,4 +17,4 @@ std::string DiaryUid(const calendar::Date& date) {
   return uid;
 }
 
-}  // namespace exchange
+}  // namespace ical

@@ -2,7 +2,7 @@
 
 #include "calendar/date.h"
 
-namespace exchange {
+namespace calendar {
 
 // The days from `from` to `to`, both included.
 struct Period {
@@ -15,4 +15,4 @@ struct Period {
 // today (the same day of the month, or the month's last day).
 Period DefaultImportPeriod(const calendar::Date& today);
 
-}  // namespace exchange
+}  // namespace calendar

@@ -4,7 +4,7 @@
 #include <string>
 
 // The texts of iCalendar entries as the program keeps them.
-namespace exchange {
+namespace ical {
 
 // A summary as one line: valid UTF-8, control characters as blanks, no
 // blanks at either end.
@@ -14,4 +14,4 @@ std::string OneLine(const char* text);
 // SUMMARY when it has none; CR LF line ends, as the diary keeps them.
 std::string JournalText(icalcomponent* journal);
 
-}  // namespace exchange
+}  // namespace ical

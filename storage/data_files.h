@@ -4,7 +4,7 @@
 
 #include "calendar/date.h"
 
-namespace exchange {
+namespace storage {
 
 // The months and days that have a data file in the directory, each in date
 // order. Only names the program itself gives count ("MN19953.MDB",
@@ -17,4 +17,4 @@ struct DataFiles {
 // A directory that cannot be listed (or is not there) has no files.
 DataFiles ListDataFiles(const std::string& dataDirectory);
 
-}  // namespace exchange
+}  // namespace storage

@@ -1,4 +1,4 @@
-#include "exchange/data_files.h"
+#include "storage/data_files.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +8,7 @@
 
 #include "storage/data_file_names.h"
 
-namespace exchange {
+namespace storage {
 
 namespace {
 
@@ -62,4 +62,4 @@ DataFiles ListDataFiles(const std::string& dataDirectory) {
   return files;
 }
 
-}  // namespace exchange
+}  // namespace storage
