@@ -29,15 +29,18 @@ std::string CutWords(const notes::QuickEntry& entry) {
 CommandOutcome FileInMonth(const std::string& dataDirectory, notes::QuickEntry entry) {
   auto store = std::make_unique<notes::NotesStore>();
   const calendar::YearMonth month = entry.date.Month();
-  if (const notes::FileResult read = notes::LoadMonthNotes(*store, dataDirectory, month); !read.ok) {
+  if (const notes::FileResult read = notes::LoadMonthNotes(*store, dataDirectory, month);
+      !read.ok) {
     return Failed(read.error);
   }
   const notes::PlacedNote placed = notes::PlaceNote(*store, entry.date, entry.time, entry.note);
   const std::string file = notes::MonthNotesFileName(dataDirectory, month);
   switch (placed.placing) {
     case notes::Placing::AlreadyThere:
-      return CommandOutcome{kExitDone, "\"" + entry.note + "\" is already there, on " +
-                                           notes::QuickEntryWhen(entry) + ", in " + file + ".\n", ""};
+      return CommandOutcome{kExitDone,
+                            "\"" + entry.note + "\" is already there, on " +
+                                notes::QuickEntryWhen(entry) + ", in " + file + ".\n",
+                            ""};
     case notes::Placing::Full:
       return Failed("every time of " + notes::TimeText(entry.time->hour, 0) + " on " +
                     calendar::IsoText(entry.date) + " holds a note already.");
@@ -54,8 +57,10 @@ CommandOutcome FileInMonth(const std::string& dataDirectory, notes::QuickEntry e
     moved = " (" + notes::TimeText(entry.time->hour, entry.time->minute) + " was taken)";
     entry.time = notes::TimeOfDay{placed.hour, placed.minute};
   }
-  return CommandOutcome{kExitDone, "Filed \"" + entry.note + "\" on " + notes::QuickEntryWhen(entry) +
-                                       moved + ", in " + file + ".\n" + CutWords(entry), ""};
+  return CommandOutcome{kExitDone,
+                        "Filed \"" + entry.note + "\" on " + notes::QuickEntryWhen(entry) + moved +
+                            ", in " + file + ".\n" + CutWords(entry),
+                        ""};
 }
 
 // An all-day or repeating note: into the events file.
@@ -79,9 +84,11 @@ CommandOutcome FileInEvents(const std::string& dataDirectory, const notes::Quick
   if (const notes::EventsResult saved = notes::SaveEvents(store, dataDirectory); !saved.ok) {
     return Failed(saved.error);
   }
-  return CommandOutcome{kExitDone, "Filed \"" + entry.note + "\" on " + notes::QuickEntryWhen(entry) +
-                                       ", in " + notes::EventsFileName(dataDirectory) + ".\n" +
-                                       CutWords(entry), ""};
+  return CommandOutcome{kExitDone,
+                        "Filed \"" + entry.note + "\" on " + notes::QuickEntryWhen(entry) +
+                            ", in " + notes::EventsFileName(dataDirectory) + ".\n" +
+                            CutWords(entry),
+                        ""};
 }
 
 }  // namespace

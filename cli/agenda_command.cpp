@@ -158,7 +158,8 @@ CommandOutcome RunAgenda(const std::string& dataDirectory, const AgendaArguments
   const std::vector<notes::AgendaDay> agenda = notes::ListAgenda(sources, read->from, read->days);
   outcome.output = read->json ? AgendaJson(agenda) : AgendaText(agenda, sources.size() > 1);
   for (const notes::ItemSource* source : sources) {
-    for (const std::string& problem : source->Problems()) outcome.error += "vespria: " + problem + "\n";
+    for (const std::string& problem : source->Problems())
+      outcome.error += "vespria: " + problem + "\n";
   }
   return outcome;
 }

@@ -32,8 +32,9 @@ std::vector<AgendaDay> ListAgenda(const std::vector<ItemSource*>& sources,
     }
   }
   for (AgendaDay& day : agenda) {
-    std::stable_sort(day.items.begin(), day.items.end(),
-                     [](const AgendaItem& a, const AgendaItem& b) { return PlaceInDay(a) < PlaceInDay(b); });
+    std::stable_sort(
+        day.items.begin(), day.items.end(),
+        [](const AgendaItem& a, const AgendaItem& b) { return PlaceInDay(a) < PlaceInDay(b); });
   }
   return agenda;
 }

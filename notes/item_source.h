@@ -12,12 +12,12 @@ namespace notes {
 struct AgendaItem {
   calendar::Date date;  // the day it shows on
   bool allDay = false;
-  int hour = 0;    // [0, 23], for a timed item
-  int minute = 0;  // [0, 59]
+  int hour = 0;       // [0, 23], for a timed item
+  int minute = 0;     // [0, 59]
   int dayOfSpan = 1;  // an all-day item over several days: which of them this is, from 1
   int spanDays = 1;
-  std::string text;      // its words (UTF-8), without the time
-  std::string calendar;  // the name of the calendar it is in
+  std::string text;        // its words (UTF-8), without the time
+  std::string calendar;    // the name of the calendar it is in
   bool repeating = false;  // a day of a repeat (a changed day included)
 };
 

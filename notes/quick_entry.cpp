@@ -29,7 +29,8 @@ std::vector<Word> WordsOf(std::string_view line) {
     while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
     if (i == start) break;
     Word word{line.substr(start, i - start), {}};
-    for (char c : word.text) word.lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : word.text)
+      word.lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     words.push_back(std::move(word));
   }
   return words;
@@ -62,13 +63,14 @@ std::optional<calendar::Weekday> WeekdayOfWord(const std::string& word) {
 // The first day from date on that is weekday.
 calendar::Date OnOrAfter(const calendar::Date& date, calendar::Weekday weekday) {
   const int ahead = (calendar::DaysSinceSunday(weekday) -
-                     calendar::DaysSinceSunday(calendar::WeekdayOf(date)) + 7) % 7;
+                     calendar::DaysSinceSunday(calendar::WeekdayOf(date)) + 7) %
+                    7;
   return calendar::AddDays(date, ahead);
 }
 
 constexpr std::pair<const char*, RepeatChoice> kEveryWords[] = {
-    {"day", RepeatChoice::EveryDay},     {"weekday", RepeatChoice::EveryWeekday},
-    {"week", RepeatChoice::EveryWeek},   {"month", RepeatChoice::EveryMonthOnDate},
+    {"day", RepeatChoice::EveryDay},   {"weekday", RepeatChoice::EveryWeekday},
+    {"week", RepeatChoice::EveryWeek}, {"month", RepeatChoice::EveryMonthOnDate},
     {"year", RepeatChoice::EveryYear},
 };
 
@@ -152,7 +154,8 @@ void ReadEvery(Reader& reader, const calendar::Date& today) {
       reader.entry.repeat = choice;
       reader.entry.date = today;
       const std::string* after = reader.Peek();
-      if (after && LooksLikeDate(*after) && ReadDateWord(reader, today) && !reader.refusal.empty()) return;
+      if (after && LooksLikeDate(*after) && ReadDateWord(reader, today) && !reader.refusal.empty())
+        return;
       if (choice == RepeatChoice::EveryWeekday &&
           calendar::DaysSinceSunday(calendar::WeekdayOf(reader.entry.date)) % 6 == 0) {
         reader.entry.date = OnOrAfter(reader.entry.date, calendar::Weekday::Monday);
@@ -161,8 +164,7 @@ void ReadEvery(Reader& reader, const calendar::Date& today) {
       return;
     }
   }
-  reader.refusal =
-      "\"every\" wants day, weekday, week, month, year or a weekday's name after it";
+  reader.refusal = "\"every\" wants day, weekday, week, month, year or a weekday's name after it";
 }
 
 // The time at the reader's place, after an optional "at": true unless refused.
@@ -177,7 +179,8 @@ bool ReadTime(Reader& reader) {
   }
   std::string field = *word;
   ++reader.next;
-  if (reader.Peek() && IsDaySuffix(*reader.Peek()) && field.find_first_of("ap") == std::string::npos) {
+  if (reader.Peek() && IsDaySuffix(*reader.Peek()) &&
+      field.find_first_of("ap") == std::string::npos) {
     field += " " + *reader.Peek();
     ++reader.next;
   }
@@ -206,7 +209,8 @@ std::string WhenWords(const QuickEntry& entry, bool dated, bool whole) {
   }
   if (entry.repeat != RepeatChoice::Never) {
     std::string words = RepeatChoiceWords(entry.repeat, entry.date);
-    if (!words.empty()) words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
+    if (!words.empty())
+      words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
     add(words);
   }
   return when;
@@ -238,13 +242,15 @@ QuickEntryReading ReadQuickEntry(std::string_view line, const calendar::Date& to
         "it begins with no day and no time: begin with today, tomorrow, a weekday, a date "
         "(YYYY-MM-DD), every ... or a time such as 9:30";
   }
-  if (reader.refusal.empty() && reader.next >= words.size()) reader.refusal = "there is no note after the day and time";
+  if (reader.refusal.empty() && reader.next >= words.size())
+    reader.refusal = "there is no note after the day and time";
   if (!reader.refusal.empty()) {
     reading.understood = WhenWords(reader.entry, reader.dated, false);
     reading.refusal = reader.refusal;
     return reading;
   }
-  const std::string_view rest = line.substr(static_cast<std::size_t>(words[reader.next].text.data() - line.data()));
+  const std::string_view rest =
+      line.substr(static_cast<std::size_t>(words[reader.next].text.data() - line.data()));
   std::string_view note = rest;
   while (!note.empty() && (note.back() == ' ' || note.back() == '\t')) note.remove_suffix(1);
   reader.entry.note = PastedNote(note);

@@ -21,11 +21,11 @@
 namespace notes {
 
 struct QuickEntry {
-  calendar::Date date;  // the note's (first) day
+  calendar::Date date;            // the note's (first) day
   std::optional<TimeOfDay> time;  // none: all day
   RepeatChoice repeat = RepeatChoice::Never;
-  std::string note;   // its words, at most kEntryNoteLength characters
-  bool cut = false;   // the words were longer and were cut to fit
+  std::string note;  // its words, at most kEntryNoteLength characters
+  bool cut = false;  // the words were longer and were cut to fit
 };
 
 struct QuickEntryReading {

@@ -28,7 +28,7 @@ class ThisComputerItems : public ItemSource {
   const EventsStore& Events();
 
   std::string dataDirectory_;
-  std::unique_ptr<NotesStore> month_;  // large: one month at a time, on the heap
+  std::unique_ptr<NotesStore> month_;    // large: one month at a time, on the heap
   std::unique_ptr<EventsStore> events_;  // read at the first listing
   std::vector<std::string> problems_;
 };

@@ -2,9 +2,9 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "calendar/weekday.h"
@@ -89,8 +89,10 @@ void TAgendaDialog::Fill() {
     heading->setFont(bold);
     lines_->addItem(heading);
     for (const notes::AgendaItem& item : day.items) lines_->addItem(ItemLine(item));
-    for (int row = lines_->count() - 1 - static_cast<int>(day.items.size()); row < lines_->count(); ++row) {
-      lines_->item(row)->setData(kDateRole, QVariant::fromValue<qlonglong>(calendar::DayNumber(day.date)));
+    for (int row = lines_->count() - 1 - static_cast<int>(day.items.size()); row < lines_->count();
+         ++row) {
+      lines_->item(row)->setData(kDateRole,
+                                 QVariant::fromValue<qlonglong>(calendar::DayNumber(day.date)));
     }
   }
   if (lines_->count() == 0) {

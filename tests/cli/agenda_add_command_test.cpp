@@ -87,8 +87,7 @@ TEST_P(AddTest, SaysWhatItFiledWhereAndWhen) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, AddTest,
     ::testing::Values(
-        AddCase{"timed", "fri 18:00 Choir",
-                "Filed \"Choir\" on Friday 2027-01-08, 6:00 PM, in "},
+        AddCase{"timed", "fri 18:00 Choir", "Filed \"Choir\" on Friday 2027-01-08, 6:00 PM, in "},
         AddCase{"all_day", "2027-01-05 Flight to Oslo",
                 "Filed \"Flight to Oslo\" on Tuesday 2027-01-05, all day, in "},
         AddCase{"repeating", "every monday 8:00 Standup",
@@ -98,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AgendaAddTest, AddNamesTheFileAndACut) {
-  const cli::CommandOutcome month = cli::RunAdd(Data(), "tomorrow 9:00 Appointment with the orthodontist", kToday);
+  const cli::CommandOutcome month =
+      cli::RunAdd(Data(), "tomorrow 9:00 Appointment with the orthodontist", kToday);
   EXPECT_NE(month.output.find(InData("MN20271.MDB")), std::string::npos) << month.output;
   EXPECT_NE(month.output.find("cut to its first 24 characters"), std::string::npos) << month.output;
   const cli::CommandOutcome events = cli::RunAdd(Data(), "every day 7:00 Pills", kToday);
@@ -145,12 +145,13 @@ TEST_P(JsonStringTest, EscapesAsJsonWants) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, JsonStringTest,
-    ::testing::Values(JsonCase{"plain", "Dentist", "\"Dentist\""},
-                      JsonCase{"quote_and_backslash", "say \"hi\" \\o/", "\"say \\\"hi\\\" \\\\o/\""},
-                      JsonCase{"controls", std::string("a\tb\x01", 4), "\"a\\u0009b\\u0001\""},
-                      JsonCase{"utf8_kept", "Caf\xC3\xA9 \xF0\x9F\x8E\x82", "\"Caf\xC3\xA9 \xF0\x9F\x8E\x82\""},
-                      JsonCase{"stray_byte", "Caf\xE9", "\"Caf\\ufffd\""},
-                      JsonCase{"cut_sequence", "x\xE2\x82", "\"x\\ufffd\\ufffd\""}),
+    ::testing::Values(
+        JsonCase{"plain", "Dentist", "\"Dentist\""},
+        JsonCase{"quote_and_backslash", "say \"hi\" \\o/", "\"say \\\"hi\\\" \\\\o/\""},
+        JsonCase{"controls", std::string("a\tb\x01", 4), "\"a\\u0009b\\u0001\""},
+        JsonCase{"utf8_kept", "Caf\xC3\xA9 \xF0\x9F\x8E\x82", "\"Caf\xC3\xA9 \xF0\x9F\x8E\x82\""},
+        JsonCase{"stray_byte", "Caf\xE9", "\"Caf\\ufffd\""},
+        JsonCase{"cut_sequence", "x\xE2\x82", "\"x\\ufffd\\ufffd\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

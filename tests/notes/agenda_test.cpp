@@ -2,6 +2,8 @@
 // of repeating and all-day notes, day by day in the schedule's order, over
 // month and year ends, with a repeat's taken-out and moved days, an all-day
 // note over several days and 29 February; and the merge of several sources.
+#include "notes/agenda.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <time.h>
@@ -11,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "notes/agenda.h"
 #include "notes/month_notes_file.h"
 #include "notes/store_note.h"
 #include "notes/this_computer_items.h"
@@ -43,7 +44,8 @@ constexpr const char* kEvents =
     // Weekly on Mondays from 28 December 2026; 11 January taken out, 18
     // January moved to the 19th at 9:30; the last on 1 February.
     "BEGIN:VEVENT\r\nUID:standup\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:Standup\r\n"
-    "DTSTART:20261228T080000\r\nRRULE:FREQ=WEEKLY;UNTIL=20270201T235959\r\nEXDATE:20270111T080000\r\nEND:VEVENT\r\n"
+    "DTSTART:20261228T080000\r\nRRULE:FREQ=WEEKLY;UNTIL=20270201T235959\r\nEXDATE:"
+    "20270111T080000\r\nEND:VEVENT\r\n"
     "BEGIN:VEVENT\r\nUID:standup\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:Standup moved\r\n"
     "RECURRENCE-ID:20270118T080000\r\nDTSTART:20270119T093000\r\nEND:VEVENT\r\n"
     "BEGIN:VEVENT\r\nUID:trip\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:Trip\r\n"
@@ -59,10 +61,8 @@ struct Filed {
 };
 
 const Filed kNotes[] = {
-    {{2026, 12, 31}, "11:00 PM", "Party"},
-    {{2027, 1, 1}, "10:00 AM", "Caf\xC3\xA9 brunch"},
-    {{2027, 1, 4}, "8:00 AM", "Coffee"},
-    {{2027, 1, 31}, "9:30 AM", "Dentist"},
+    {{2026, 12, 31}, "11:00 PM", "Party"},     {{2027, 1, 1}, "10:00 AM", "Caf\xC3\xA9 brunch"},
+    {{2027, 1, 4}, "8:00 AM", "Coffee"},       {{2027, 1, 31}, "9:30 AM", "Dentist"},
     {{2028, 2, 29}, "12:00 PM", "Leap lunch"},
 };
 
@@ -84,7 +84,10 @@ class AgendaTest : public EventsTest {
     }
   }
   void TearDown() override {
-    if (oldTz_) setenv("TZ", oldTz_->c_str(), 1); else unsetenv("TZ");
+    if (oldTz_)
+      setenv("TZ", oldTz_->c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
     EventsTest::TearDown();
   }
@@ -114,20 +117,33 @@ TEST_P(AgendaCases, ListsEveryItemDayByDayInTheSchedulesOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Days, AgendaCases,
     ::testing::Values(
-        AgendaCase{"YearEnd", {2026, 12, 30}, 4,
+        AgendaCase{"YearEnd",
+                   {2026, 12, 30},
+                   4,
                    {"2026-12-31 11:00 PM Party", "2027-01-01 10:00 AM Caf\xC3\xA9 brunch"}},
-        AgendaCase{"MonthEndAndSpan", {2027, 1, 29}, 5,
+        AgendaCase{"MonthEndAndSpan",
+                   {2027, 1, 29},
+                   5,
                    {"2027-01-30 All day (1 of 3) Trip", "2027-01-31 All day (2 of 3) Trip",
                     "2027-01-31 9:30 AM Dentist", "2027-02-01 All day (3 of 3) Trip",
                     "2027-02-01 8:00 AM Standup \u21BB"}},
-        AgendaCase{"MonthNoteBeforeRepeatAtItsTime", {2027, 1, 4}, 1,
+        AgendaCase{"MonthNoteBeforeRepeatAtItsTime",
+                   {2027, 1, 4},
+                   1,
                    {"2027-01-04 8:00 AM Coffee", "2027-01-04 8:00 AM Standup \u21BB"}},
-        AgendaCase{"TakenOutAndMovedDays", {2027, 1, 5}, 21,
-                   {"2027-01-19 9:30 AM Standup moved \u21BB", "2027-01-25 8:00 AM Standup \u21BB"}},
-        AgendaCase{"LeapDay", {2028, 2, 28}, 3,
+        AgendaCase{
+            "TakenOutAndMovedDays",
+            {2027, 1, 5},
+            21,
+            {"2027-01-19 9:30 AM Standup moved \u21BB", "2027-01-25 8:00 AM Standup \u21BB"}},
+        AgendaCase{"LeapDay",
+                   {2028, 2, 28},
+                   3,
                    {"2028-02-29 All day Leap day \u21BB", "2028-02-29 12:00 PM Leap lunch"}},
         AgendaCase{"NoLeapDay", {2027, 2, 28}, 2, {}},
-        AgendaCase{"OneDayAlone", {2027, 1, 31}, 1,
+        AgendaCase{"OneDayAlone",
+                   {2027, 1, 31},
+                   1,
                    {"2027-01-31 All day (2 of 3) Trip", "2027-01-31 9:30 AM Dentist"}}),
     [](const ::testing::TestParamInfo<AgendaCase>& info) { return std::string(info.param.name); });
 
@@ -174,11 +190,10 @@ TEST_F(AgendaTest, SeveralSourcesMergeByTimeEachKeepingItsName) {
   FixedSource work({early, same, allDay, stray});
   ThisComputerItems computer(data_);
   EXPECT_EQ(Lines(ListAgenda({&computer, &work}, {2027, 1, 31}, 1)),
-            (std::vector<std::string>{"2027-01-31 All day (2 of 3) Trip",
-                                      "2027-01-31 All day Offsite \u21BB (Work)",
-                                      "2027-01-31 7:00 AM Train (Work)",
-                                      "2027-01-31 9:30 AM Dentist",
-                                      "2027-01-31 9:32 AM Review (Work)"}));
+            (std::vector<std::string>{
+                "2027-01-31 All day (2 of 3) Trip", "2027-01-31 All day Offsite \u21BB (Work)",
+                "2027-01-31 7:00 AM Train (Work)", "2027-01-31 9:30 AM Dentist",
+                "2027-01-31 9:32 AM Review (Work)"}));
 }
 
 }  // namespace

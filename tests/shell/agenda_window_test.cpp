@@ -31,7 +31,8 @@ class AgendaWindowTest : public CalWindowTest {
   static std::vector<std::string> Shown(QWidget* dialog) {
     std::vector<std::string> lines;
     QListWidget* list = List(dialog);
-    for (int row = 0; row < list->count(); ++row) lines.push_back(list->item(row)->text().toStdString());
+    for (int row = 0; row < list->count(); ++row)
+      lines.push_back(list->item(row)->text().toStdString());
     return lines;
   }
   static int RowOf(QWidget* dialog, const std::string& text) {
