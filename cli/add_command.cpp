@@ -4,6 +4,7 @@
 
 #include "cli/data_in_use.h"
 #include "notes/entry_limits.h"
+#include "notes/event_dialog.h"
 #include "notes/events_edit.h"
 #include "notes/events_file.h"
 #include "notes/month_notes_file.h"
@@ -69,15 +70,7 @@ CommandOutcome FileInEvents(const std::string& dataDirectory, const notes::Quick
   if (const notes::EventsResult read = notes::LoadEvents(store, dataDirectory); !read.ok) {
     return Failed(read.error);
   }
-  notes::EventNote note;
-  note.date = entry.date;
-  note.allDay = !entry.time;
-  if (entry.time) {
-    note.hour = entry.time->hour;
-    note.minute = entry.time->minute;
-  }
-  note.text = entry.note;
-  note.repeat = entry.repeat;
+  const notes::EventNote note = notes::EventNoteOf(entry);
   if (const notes::EventEdit added = notes::AddEventNote(store, note); !added.ok) {
     return Failed(added.error);
   }
@@ -107,7 +100,7 @@ CommandOutcome RunAdd(const std::string& dataDirectory, const std::string& line,
                              "Close the window and add again, or add the note in it."})) {
     return CommandOutcome{kExitFailed, "", "vespria: " + *refusal + "\n"};
   }
-  if (reading.entry->time && reading.entry->repeat == notes::RepeatChoice::Never) {
+  if (notes::IsPlainNote(notes::EventNoteOf(*reading.entry))) {
     return FileInMonth(dataDirectory, *reading.entry);
   }
   return FileInEvents(dataDirectory, *reading.entry);

@@ -260,4 +260,17 @@ QuickEntryReading ReadQuickEntry(std::string_view line, const calendar::Date& to
   return reading;
 }
 
+EventNote EventNoteOf(const QuickEntry& entry) {
+  EventNote note;
+  note.date = entry.date;
+  note.allDay = !entry.time;
+  if (entry.time) {
+    note.hour = entry.time->hour;
+    note.minute = entry.time->minute;
+  }
+  note.text = entry.note;
+  note.repeat = entry.repeat;
+  return note;
+}
+
 }  // namespace notes

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calendar/date.h"
+#include "notes/events_edit.h"
 #include "notes/note_time.h"
 #include "notes/repeat_rule.h"
 
@@ -42,5 +43,10 @@ QuickEntryReading ReadQuickEntry(std::string_view line, const calendar::Date& to
 // "Wednesday 2027-01-06, 9:30 AM" / "Tuesday 2027-01-05, all day", and ",
 // every week" when it repeats: the when of a reading, for every message.
 std::string QuickEntryWhen(const QuickEntry& entry);
+
+// The note dialog's values for the entry: a plain note (IsPlainNote) when it
+// has a time and does not repeat, which belongs in its month's file; else an
+// all-day or repeating note for the events file (AddEventNote).
+EventNote EventNoteOf(const QuickEntry& entry);
 
 }  // namespace notes

@@ -108,6 +108,7 @@ inline constexpr int kPaste = 1203;
 inline constexpr int kDelete = 1204;
 inline constexpr int kNotes = 1205;
 inline constexpr int kDiary = 1206;
+inline constexpr int kQuickNote = 1207;  // a note from one line of quick entry
 inline constexpr int kPrevDay = 1301;
 inline constexpr int kNextDay = 1302;
 inline constexpr int kPrevMonth = 1311;

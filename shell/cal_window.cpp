@@ -51,6 +51,7 @@ void TCalWindow::BuildResponseTable() {
   OnCommand(kToday, [this] { CMToday(); });
   OnCommand(kGoToDate, [this] { CMGoToDate(); });
   OnCommand(kAgenda, [this] { CMAgenda(); });
+  OnCommand(kQuickNote, [this] { CMQuickNote(); });
   OnCommand(kDiary, [this] { CMDiary(); });
   BuildHelpCommands();
   BuildExchangeCommands();
