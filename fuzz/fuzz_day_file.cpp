@@ -20,34 +20,16 @@
 
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
+#include "fuzz/fuzz_support.h"
 #include "storage/text_encoding.h"
 
 using namespace diary;
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using fuzzing::Check;
 
-// Made once and kept to the end of the process; removed at exit.
-const std::string& DataDirectory() {
-  static const std::string* directory = [] {
-    // Every save syncs to the disk; on a memory file system that costs
-    // nothing, so a bounded run tries many more inputs.
-    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                           ? std::filesystem::path("/dev/shm")
-                                           : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "vespria-fuzz-day-XXXXXX").string();
-    Check(mkdtemp(pattern.data()) != nullptr);
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(DataDirectory(), ec);
-    });
-    return new std::string(pattern);  // never freed: the exit handler still needs it
-  }();
-  return *directory;
-}
+const std::string& DataDirectory() { return fuzzing::ScratchFolder("day"); }
 
 std::string ReadBack(const std::string& path, bool& exists) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/fuzz_support.h"
 #include "notes/events_edit.h"
 #include "notes/events_file.h"
 #include "notes/occurrences.h"
@@ -19,25 +20,9 @@ using namespace notes;
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using fuzzing::Check;
 
-const std::string& DataDirectory() {
-  static const std::string* directory = [] {
-    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                           ? std::filesystem::path("/dev/shm")
-                                           : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "vespria-fuzz-events-XXXXXX").string();
-    Check(mkdtemp(pattern.data()) != nullptr);
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(DataDirectory(), ec);
-    });
-    return new std::string(pattern);
-  }();
-  return *directory;
-}
+const std::string& DataDirectory() { return fuzzing::ScratchFolder("events"); }
 
 std::size_t ListSome(const EventsStore& store) {
   std::size_t count = 0;

@@ -18,6 +18,7 @@
 #include "calendar/clock.h"
 #include "exchange/import_calendar.h"
 #include "exchange/import_limits.h"
+#include "fuzz/fuzz_support.h"
 #include "notes/events_file.h"
 #include "notes/month_notes_file.h"
 #include "notes/note_walk.h"
@@ -27,26 +28,9 @@
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using fuzzing::Check;
 
-// Made once and kept to the end of the process; removed at exit.
-const std::string& Root() {
-  static const std::string* root = [] {
-    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                           ? std::filesystem::path("/dev/shm")
-                                           : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "vespria-fuzz-ics-XXXXXX").string();
-    Check(mkdtemp(pattern.data()) != nullptr);
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(Root(), ec);
-    });
-    return new std::string(pattern);  // never freed: the exit handler still needs it
-  }();
-  return *root;
-}
+const std::string& Root() { return fuzzing::ScratchFolder("ics"); }
 
 }  // namespace
 

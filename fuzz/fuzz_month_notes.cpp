@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/fuzz_support.h"
 #include "notes/month_notes_records.h"
 #include "notes/note_text.h"
 #include "notes/notes_store.h"
@@ -17,9 +18,7 @@ using namespace notes;
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using fuzzing::Check;
 
 void CheckStore(const NotesStore& store) {
   Check(store.lastTextIndex >= -1 && store.lastTextIndex < kNoteTexts);

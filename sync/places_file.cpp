@@ -14,9 +14,12 @@ namespace calsync {
 namespace {
 
 constexpr std::string_view kHeader = "VESPRIA SYNC PLACES 1";
+constexpr lines::RecordFile kFile{kHeader, "not a places file of this version", kMaxPlacesBytes,
+                                  "the count of places does not match",
+                                  "the count of places does not match"};
 constexpr std::string_view kFolder = "SYNC";
 
-using lines::SplitBlanks;
+using lines::Refuse;
 
 // A UID is never empty.
 bool DecodeUid(std::string_view field, std::string& out) {
@@ -46,10 +49,6 @@ std::optional<calendar::Date> ReadDate(std::string_view field) {
   return date;
 }
 
-bool Fail(std::string& problem, std::size_t lineNumber, const std::string& why) {
-  return lines::Fault(problem, lineNumber, why);
-}
-
 }  // namespace
 
 std::string FormatPlaces(const Places& places) {
@@ -70,60 +69,31 @@ std::string FormatPlaces(const Places& places) {
 
 bool ParsePlaces(std::string_view text, Places& places, std::string& problem) {
   places = Places{};
-  if (text.size() > kMaxPlacesBytes) return Fail(problem, 0, "the file is too large");
-  std::size_t lineNumber = 0;
-  std::size_t position = 0;
-  while (position < text.size()) {
-    const std::size_t lineEnd = text.find('\n', position);
-    ++lineNumber;
-    if (lineEnd == std::string_view::npos) return Fail(problem, lineNumber, "cut short");
-    const std::string_view line = text.substr(position, lineEnd - position);
-    const std::size_t lineStart = position;
-    position = lineEnd + 1;
-    if (lineNumber == 1) {
-      if (line != kHeader) return Fail(problem, 1, "not a places file of this version");
-      continue;
-    }
-    const std::vector<std::string_view> fields = SplitBlanks(line);
-    const std::string_view kind = fields[0];
-    const std::size_t count = places.notes.size() + places.days.size();
+  const auto count = [&places] { return places.notes.size() + places.days.size(); };
+  const auto readNote = [&](const std::vector<std::string_view>& fields, std::string& why) {
     std::string uid;
-    if (kind == "note") {
-      NotePlace place;
-      std::optional<calendar::Date> date;
-      if (fields.size() != 5 || !DecodeUid(fields[1], uid) || !(date = ReadDate(fields[2])) ||
-          !ReadTime(fields[3], place.hour, place.minute) ||
-          !ReadTime(fields[4], place.wantedHour, place.wantedMinute)) {
-        return Fail(problem, lineNumber, "a bad note line");
-      }
-      if (count >= kMaxPlaces) return Fail(problem, lineNumber, "too many places");
-      place.date = *date;
-      if (!places.notes.emplace(std::move(uid), place).second) {
-        return Fail(problem, lineNumber, "a UID given twice");
-      }
-    } else if (kind == "day") {
-      std::optional<calendar::Date> date;
-      if (fields.size() != 3 || !DecodeUid(fields[1], uid) || !(date = ReadDate(fields[2]))) {
-        return Fail(problem, lineNumber, "a bad day line");
-      }
-      if (count >= kMaxPlaces) return Fail(problem, lineNumber, "too many places");
-      if (!places.days.emplace(std::move(uid), *date).second) {
-        return Fail(problem, lineNumber, "a UID given twice");
-      }
-    } else if (kind == "end") {
-      if (fields.size() != 3 || fields[1] != std::to_string(count)) {
-        return Fail(problem, lineNumber, "the count of places does not match");
-      }
-      if (fields[2] != lines::CheckSum(text.substr(0, lineStart))) {
-        return Fail(problem, lineNumber, "the check sum does not match");
-      }
-      if (position != text.size()) return Fail(problem, lineNumber + 1, "text after the end");
-      return true;
-    } else {
-      return Fail(problem, lineNumber, "an unknown line");
+    NotePlace place;
+    std::optional<calendar::Date> date;
+    if (fields.size() != 5 || !DecodeUid(fields[1], uid) || !(date = ReadDate(fields[2])) ||
+        !ReadTime(fields[3], place.hour, place.minute) ||
+        !ReadTime(fields[4], place.wantedHour, place.wantedMinute)) {
+      return Refuse(why, "a bad note line");
     }
-  }
-  return Fail(problem, lineNumber, text.empty() ? "empty" : "no end line: cut short");
+    if (count() >= kMaxPlaces) return Refuse(why, "too many places");
+    place.date = *date;
+    return places.notes.emplace(std::move(uid), place).second || Refuse(why, "a UID given twice");
+  };
+  const auto readDay = [&](const std::vector<std::string_view>& fields, std::string& why) {
+    std::string uid;
+    std::optional<calendar::Date> date;
+    if (fields.size() != 3 || !DecodeUid(fields[1], uid) || !(date = ReadDate(fields[2]))) {
+      return Refuse(why, "a bad day line");
+    }
+    if (count() >= kMaxPlaces) return Refuse(why, "too many places");
+    return places.days.emplace(std::move(uid), *date).second || Refuse(why, "a UID given twice");
+  };
+  const lines::RecordKind kinds[] = {{"note", readNote}, {"day", readDay}};
+  return lines::ReadRecords(text, kFile, kinds, count, problem);
 }
 
 std::string PlacesPath(const std::string& dataDirectory, const std::string& accountKey) {
@@ -132,20 +102,11 @@ std::string PlacesPath(const std::string& dataDirectory, const std::string& acco
 
 LoadedPlaces LoadPlaces(const std::string& path) {
   LoadedPlaces loaded;
-  std::string bytes;
-  const storage::FileRead read = storage::ReadWholeFile(path, bytes);
-  if (read.status == storage::ReadStatus::Missing) return loaded;
-  if (read.status == storage::ReadStatus::Failed) {
-    loaded.status = PlacesLoad::Failed;
-    loaded.problem = storage::Describe(*read.failure);
-    return loaded;
-  }
-  if (ParsePlaces(bytes, loaded.places, loaded.problem)) {
-    loaded.status = PlacesLoad::Read;
-  } else {
-    loaded.status = PlacesLoad::Damaged;
-    loaded.places = Places{};
-  }
+  const auto parse = [&loaded](std::string_view text, std::string& problem) {
+    return ParsePlaces(text, loaded.places, problem);
+  };
+  loaded.status = lines::LoadRecordFile(path, parse, loaded.problem);
+  if (loaded.status != PlacesLoad::Read) loaded.places = Places{};
   return loaded;
 }
 

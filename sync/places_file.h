@@ -5,6 +5,7 @@
 
 #include "calendar/date.h"
 #include "storage/failure.h"
+#include "sync/rules/record_lines.h"
 
 namespace calsync {
 
@@ -47,12 +48,9 @@ std::string FormatPlaces(const Places& places);
 // False, with problem ("line 3: ..."), for anything FormatPlaces does not write.
 bool ParsePlaces(std::string_view text, Places& places, std::string& problem);
 
-enum class PlacesLoad {
-  Read,
-  Missing,
-  Damaged,  // cut, altered, of another version: taken as missing
-  Failed,   // there but unreadable: the sync cannot know its notes' identities
-};
+// Damaged is taken as missing; Failed stops the sync, which cannot know its
+// notes' identities then.
+using PlacesLoad = lines::FileLoad;
 
 struct [[nodiscard]] LoadedPlaces {
   PlacesLoad status = PlacesLoad::Missing;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "storage/atomic_write.h"
@@ -13,15 +14,13 @@ namespace calsync {
 namespace {
 
 constexpr std::string_view kHeader = "VESPRIA SYNC STATE 1";
+constexpr lines::RecordFile kFile{kHeader, "not a sync state of this version", kMaxStateBytes,
+                                  "a bad end line", "the count of items does not match"};
 constexpr std::string_view kStateDirectory = "SYNC";
 
 using lines::DecodeField;
 using lines::EncodeField;
-using lines::SplitBlanks;
-
-bool Fail(std::string& problem, std::size_t lineNumber, const std::string& why) {
-  return lines::Fault(problem, lineNumber, why);
-}
+using lines::Refuse;
 
 }  // namespace
 
@@ -41,58 +40,35 @@ std::string FormatSyncState(const SyncState& state) {
 
 bool ParseSyncState(std::string_view text, SyncState& state, std::string& problem) {
   state = SyncState{};
-  if (text.size() > kMaxStateBytes) return Fail(problem, 0, "the file is too large");
-  std::size_t lineNumber = 0;
-  std::size_t position = 0;
   bool sawToken = false;
-  while (position < text.size()) {
-    const std::size_t lineEnd = text.find('\n', position);
-    ++lineNumber;
-    if (lineEnd == std::string_view::npos) return Fail(problem, lineNumber, "cut short");
-    const std::string_view line = text.substr(position, lineEnd - position);
-    const std::size_t lineStart = position;
-    position = lineEnd + 1;
-
-    if (lineNumber == 1) {
-      if (line != kHeader) return Fail(problem, 1, "not a sync state of this version");
-      continue;
+  const auto readToken = [&](const std::vector<std::string_view>& fields, std::string& why) {
+    if (sawToken || fields.size() != 2) return Refuse(why, "a bad token line");
+    if (!DecodeField(fields[1], state.syncToken)) return Refuse(why, "a bad field");
+    sawToken = true;
+    return true;
+  };
+  const auto readItem = [&](const std::vector<std::string_view>& fields, std::string& why) {
+    if (!sawToken || fields.size() != 7) return Refuse(why, "a bad item line");
+    if (state.byUid.size() >= kMaxStateRecords) return Refuse(why, "too many items");
+    std::string uid;
+    ResourceRecord record;
+    if (!DecodeField(fields[1], uid) || uid.empty() || !DecodeField(fields[2], record.href) ||
+        record.href.empty() || !DecodeField(fields[3], record.etag) ||
+        !DecodeField(fields[4], record.localHash) || !DecodeField(fields[5], record.serverHash) ||
+        (fields[6] != "new" && fields[6] != "old")) {
+      return Refuse(why, "a bad field");
     }
-    const std::vector<std::string_view> fields = SplitBlanks(line);
-    const std::string_view kind = fields[0];
-    if (kind == "token") {
-      if (sawToken || fields.size() != 2) return Fail(problem, lineNumber, "a bad token line");
-      if (!DecodeField(fields[1], state.syncToken)) return Fail(problem, lineNumber, "a bad field");
-      sawToken = true;
-    } else if (kind == "item") {
-      if (!sawToken || fields.size() != 7) return Fail(problem, lineNumber, "a bad item line");
-      if (state.byUid.size() >= kMaxStateRecords) return Fail(problem, lineNumber, "too many items");
-      std::string uid;
-      ResourceRecord record;
-      if (!DecodeField(fields[1], uid) || uid.empty() || !DecodeField(fields[2], record.href) ||
-          record.href.empty() || !DecodeField(fields[3], record.etag) ||
-          !DecodeField(fields[4], record.localHash) || !DecodeField(fields[5], record.serverHash) ||
-          (fields[6] != "new" && fields[6] != "old")) {
-        return Fail(problem, lineNumber, "a bad field");
-      }
-      record.createdSinceToken = fields[6] == "new";
-      if (!state.byUid.emplace(std::move(uid), std::move(record)).second) {
-        return Fail(problem, lineNumber, "a UID given twice");
-      }
-    } else if (kind == "end") {
-      if (!sawToken || fields.size() != 3) return Fail(problem, lineNumber, "a bad end line");
-      if (fields[1] != std::to_string(state.byUid.size())) {
-        return Fail(problem, lineNumber, "the count of items does not match");
-      }
-      if (fields[2] != lines::CheckSum(text.substr(0, lineStart))) {
-        return Fail(problem, lineNumber, "the check sum does not match");
-      }
-      if (position != text.size()) return Fail(problem, lineNumber + 1, "text after the end");
-      return true;
-    } else {
-      return Fail(problem, lineNumber, "an unknown line");
-    }
-  }
-  return Fail(problem, lineNumber, text.empty() ? "empty" : "no end line: cut short");
+    record.createdSinceToken = fields[6] == "new";
+    return state.byUid.emplace(std::move(uid), std::move(record)).second ||
+           Refuse(why, "a UID given twice");
+  };
+  // The end line comes after the token line.
+  const auto count = [&]() -> std::optional<std::size_t> {
+    if (!sawToken) return std::nullopt;
+    return state.byUid.size();
+  };
+  const lines::RecordKind kinds[] = {{"token", readToken}, {"item", readItem}};
+  return lines::ReadRecords(text, kFile, kinds, count, problem);
 }
 
 std::string SyncStatePath(const std::string& dataDirectory, const std::string& accountKey) {
@@ -101,23 +77,11 @@ std::string SyncStatePath(const std::string& dataDirectory, const std::string& a
 
 LoadedState LoadSyncState(const std::string& path) {
   LoadedState loaded;
-  std::string bytes;
-  const storage::FileRead read = storage::ReadWholeFile(path, bytes);
-  if (read.status == storage::ReadStatus::Missing) {
-    loaded.status = StateLoad::Missing;
-    return loaded;
-  }
-  if (read.status == storage::ReadStatus::Failed) {
-    loaded.status = StateLoad::Failed;
-    loaded.problem = storage::Describe(*read.failure);
-    return loaded;
-  }
-  if (ParseSyncState(bytes, loaded.state, loaded.problem)) {
-    loaded.status = StateLoad::Read;
-  } else {
-    loaded.status = StateLoad::Damaged;
-    loaded.state = SyncState{};
-  }
+  const auto parse = [&loaded](std::string_view text, std::string& problem) {
+    return ParseSyncState(text, loaded.state, problem);
+  };
+  loaded.status = lines::LoadRecordFile(path, parse, loaded.problem);
+  if (loaded.status != StateLoad::Read) loaded.state = SyncState{};
   return loaded;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "storage/failure.h"
+#include "sync/rules/record_lines.h"
 
 namespace calsync {
 
@@ -49,12 +50,9 @@ std::string FormatSyncState(const SyncState& state);
 // anything but a text FormatSyncState writes: the state is then rebuilt.
 bool ParseSyncState(std::string_view text, SyncState& state, std::string& problem);
 
-enum class StateLoad {
-  Read,     // trusted
-  Missing,  // first sync of this account: rebuild
-  Damaged,  // cut, altered, of another version: rebuild (problem says why)
-  Failed,   // there but unreadable (permissions): stop, the sync cannot keep its state
-};
+// Missing (the first sync of this account) and Damaged rebuild the state;
+// Failed stops the sync, which cannot keep its state then.
+using StateLoad = lines::FileLoad;
 
 struct [[nodiscard]] LoadedState {
   StateLoad status = StateLoad::Missing;

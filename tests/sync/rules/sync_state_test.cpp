@@ -12,6 +12,7 @@
 #include <string>
 
 #include "storage/fault_seam.h"
+#include "sync/rules/record_lines.h"
 
 namespace calsync {
 namespace {
@@ -123,6 +124,47 @@ TEST_F(SyncStateFile, OtherDamageIsNamed) {
     EXPECT_FALSE(ParseSyncState(c.text, state, problem)) << c.name;
     EXPECT_FALSE(problem.empty()) << c.name;
   }
+}
+
+// Each fault is told by its own words and the number of its line.
+TEST(SyncStateText, EachFaultIsNamedAtItsLine) {
+  struct Case {
+    std::string text;
+    std::string problem;
+  };
+  const std::string head = "VESPRIA SYNC STATE 1\n";
+  const std::string token = head + "token t\n";
+  const auto sealed = [](const std::string& body, std::size_t count) {
+    return body + lines::EndLine(count, body);
+  };
+  const Case cases[] = {
+      {"", "line 0: empty"},
+      {std::string(kMaxStateBytes + 1, 'x'), "line 0: the file is too large"},
+      {"VESPRIA SYNC STATE 2\n", "line 1: not a sync state of this version"},
+      {"VESPRIA SYNC STATE 1", "line 1: cut short"},
+      {head, "line 1: no end line: cut short"},
+      {token, "line 2: no end line: cut short"},
+      {token + "token u\n", "line 3: a bad token line"},
+      {head + "token %zz\n", "line 2: a bad field"},
+      {head + "item a /a e l s old\n", "line 2: a bad item line"},
+      {token + "item a /a e l s mid\n", "line 3: a bad field"},
+      {token + "item a /a e l s old\nitem a /b e l s old\n", "line 4: a UID given twice"},
+      {token + "kind\n", "line 3: an unknown line"},
+      {sealed(head, 0), "line 2: a bad end line"},
+      {token + "end 0\n", "line 3: a bad end line"},
+      {token + "end 1 " + lines::CheckSum(token) + "\n", "line 3: the count of items does not match"},
+      {token + "end 0 0000000000000000\n", "line 3: the check sum does not match"},
+      {sealed(token, 0) + "x\n", "line 4: text after the end"},
+  };
+  for (const Case& c : cases) {
+    SyncState state;
+    std::string problem;
+    EXPECT_FALSE(ParseSyncState(c.text, state, problem)) << c.problem;
+    EXPECT_EQ(problem, c.problem);
+  }
+  SyncState state;
+  std::string problem;
+  EXPECT_TRUE(ParseSyncState(sealed(token, 0), state, problem)) << problem;
 }
 
 TEST_F(SyncStateFile, AStateThatCannotBeReadIsAFailureNotARebuild) {
