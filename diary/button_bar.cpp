@@ -4,21 +4,24 @@ namespace diary {
 
 namespace {
 
-constexpr int kBarStates = 4;
-constexpr int kBarEvents = 6;
+constexpr int kBarStates = 5;
+constexpr int kBarEvents = 7;
 
 constexpr BarState OD = BarState::OpeningDay;
 constexpr BarState ODS = BarState::OpeningDaySearching;
 constexpr BarState FDS = BarState::FoundDaySearching;
 constexpr BarState FDE = BarState::FoundDaySearchEnded;
+constexpr BarState RD = BarState::RecalledDay;
 
 // [state][event]: the state after the event. Events in BarEvent's order:
-// Opened, Hit, PeriodEnded, ReadFailed, NoBlock, Walked.
+// Opened, Hit, PeriodEnded, ReadFailed, NoBlock, Walked, Recalled.
+// An earlier year's day ends the walk among found days: only Origin leads on.
 constexpr BarState kNextState[kBarStates][kBarEvents] = {
-    /* OpeningDay */ {OD, FDS, OD, ODS, OD, OD},
-    /* OpeningDaySearching */ {OD, FDS, OD, ODS, ODS, ODS},
-    /* FoundDaySearching */ {OD, FDS, FDE, FDS, FDS, FDS},
-    /* FoundDaySearchEnded */ {OD, FDS, FDE, FDS, FDE, FDE},
+    /* OpeningDay */ {OD, FDS, OD, ODS, OD, OD, RD},
+    /* OpeningDaySearching */ {OD, FDS, OD, ODS, ODS, ODS, RD},
+    /* FoundDaySearching */ {OD, FDS, FDE, FDS, FDS, FDS, RD},
+    /* FoundDaySearchEnded */ {OD, FDS, FDE, FDS, FDE, FDE, RD},
+    /* RecalledDay */ {OD, FDS, RD, RD, RD, RD, RD},
 };
 
 struct StateButtons {
@@ -35,6 +38,7 @@ constexpr StateButtons kStateButtons[kBarStates] = {
     /* OpeningDaySearching */ {true, true, false, false},
     /* FoundDaySearching */ {false, true, true, true},
     /* FoundDaySearchEnded */ {false, false, true, true},
+    /* RecalledDay */ {false, false, true, false},
 };
 
 int Index(BarState state) {

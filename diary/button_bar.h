@@ -10,6 +10,7 @@ enum class BarState {
   OpeningDaySearching,  // the opening day; a search stopped at a day it could not read
   FoundDaySearching,    // a found day; the search may go on
   FoundDaySearchEnded,  // a found day; the search's period is used up
+  RecalledDay,          // an earlier year's day from "On this day"; Origin goes back
 };
 
 // What changes the bar.
@@ -20,6 +21,7 @@ enum class BarEvent {
   ReadFailed,   // a search stopped at a day it could not read; "Again" goes on after it
   NoBlock,      // a search had no block to read into; the bar stays as it is
   Walked,       // "<<" or ">>" showed another found day
+  Recalled,     // a line of "On this day" showed that earlier year's day
 };
 
 // The state the bar is in after event.

@@ -6,37 +6,16 @@
 
 #include "diary/block_read.h"
 #include "diary/search.h"
+#include "storage/open_directory.h"
 #include "storage/whole_file.h"
 
 namespace diary {
 
 namespace {
 
-#ifdef O_PATH
-constexpr int kDirectoryFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
-#else
-constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-#endif
-
 bool IsMissing(int error) {
   return error == ENOENT || error == ENOTDIR;
 }
-
-// Closes the data directory on every way out of a run.
-class DirectoryHandle {
- public:
-  explicit DirectoryHandle(const std::string& path)
-      : fd_(::open(path.empty() ? "." : path.c_str(), kDirectoryFlags)) {}
-  ~DirectoryHandle() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  DirectoryHandle(const DirectoryHandle&) = delete;
-  DirectoryHandle& operator=(const DirectoryHandle&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // Steps past the date just examined; at a year bound the period is over.
 void StepPast(SearchState& state) {
@@ -66,7 +45,7 @@ SearchResult RunSearch(SearchState& state, const std::string& dataDirectory,
 
   // Each date's file is opened relative to the data directory, opened once
   // per run: no path is built or resolved per date.
-  const DirectoryHandle directory(dataDirectory);
+  const storage::OpenDirectory directory(dataDirectory);
   if (directory.fd() < 0 && !IsMissing(errno)) {
     // Nothing was examined, so the date stays the next one for "Again".
     const int error = errno;

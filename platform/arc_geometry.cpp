@@ -35,4 +35,14 @@ QtArc ToQtArc(const ArcShape& arc) {
   return QtArc{rect, start, span};
 }
 
+ArcShape ZoomedArc(const ArcShape& arc, units::Zoom zoom) {
+  const auto z = [zoom](int pixels) { return units::Zoomed(pixels, zoom); };
+  return ArcShape{z(arc.left),   z(arc.top),  z(arc.right), z(arc.bottom), z(arc.startX),
+                  z(arc.startY), z(arc.endX), z(arc.endY),  arc.rgb};
+}
+
+int ZoomedPenWidth(units::Zoom zoom) {
+  return units::Zoomed(1, zoom);
+}
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include <QRect>
 
 #include "platform/drawing.h"
+#include "units/window_zoom.h"
 
 namespace platform {
 
@@ -17,5 +18,11 @@ struct QtArc {
 // and the arc runs counterclockwise from the ray through the start point to
 // the ray through the end point; equal rays give the whole ellipse.
 QtArc ToQtArc(const ArcShape& arc);
+
+// The arc in a window drawn at zoom: every corner and point zoomed as the
+// controls' edges are, so it stays where it was over them.
+ArcShape ZoomedArc(const ArcShape& arc, units::Zoom zoom);
+// The pen's width at zoom: 1 in the template's pixels, never thinner.
+int ZoomedPenWidth(units::Zoom zoom);
 
 }  // namespace platform

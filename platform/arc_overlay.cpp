@@ -22,6 +22,11 @@ void ArcOverlay::SetArcs(const std::vector<ArcShape>& arcs) {
   update();
 }
 
+void ArcOverlay::SetZoom(units::Zoom zoom) {
+  zoom_ = zoom;
+  update();
+}
+
 bool ArcOverlay::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parent() && event->type() == QEvent::Resize) {
     setGeometry(parentWidget()->rect());
@@ -35,8 +40,8 @@ void ArcOverlay::paintEvent(QPaintEvent* /*event*/) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setBrush(Qt::NoBrush);
   for (const ArcShape& arc : arcs_) {
-    painter.setPen(QPen(QColor::fromRgb(arc.rgb & 0xFFFFFFu), 1));
-    const QtArc qt = ToQtArc(arc);
+    painter.setPen(QPen(QColor::fromRgb(arc.rgb & 0xFFFFFFu), ZoomedPenWidth(zoom_)));
+    const QtArc qt = ToQtArc(ZoomedArc(arc, zoom_));
     painter.drawArc(qt.rect, qt.startAngle, qt.spanAngle);
   }
 }

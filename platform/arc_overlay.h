@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/drawing.h"
+#include "units/window_zoom.h"
 
 namespace platform {
 
@@ -12,7 +13,9 @@ class ArcOverlay : public QWidget {
   Q_OBJECT
  public:
   explicit ArcOverlay(QWidget* client);
+  // Arcs in template pixels; they are painted at the zoom last set.
   void SetArcs(const std::vector<ArcShape>& arcs);
+  void SetZoom(units::Zoom zoom);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -20,6 +23,7 @@ class ArcOverlay : public QWidget {
 
  private:
   std::vector<ArcShape> arcs_;
+  units::Zoom zoom_;
 };
 
 }  // namespace platform

@@ -141,10 +141,16 @@ Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
 
 QWidget* MakeControl(const ControlTemplate& control, QWidget* client) {
   QWidget* widget = MakeWidget(control, client);
-  widget->setGeometry(UnitRect(control.x, control.y, control.width, control.height));
   widget->setFocusPolicy(FocusPolicyOf(control));
   if (control.text != nullptr) SetControlTextOf(widget, FromUtf8(control.text));
   NameFromTemplate(control, widget);
+  PlaceControl(widget, control, client);
+  return widget;
+}
+
+void PlaceControl(QWidget* widget, const ControlTemplate& control, const QWidget* client,
+                  units::Zoom zoom) {
+  widget->setGeometry(UnitRect(control.x, control.y, control.width, control.height, zoom));
   if (control.kind == ControlKind::Radio) {
     // Our face is wider than the one the templates were laid out for; a
     // radio label may run on to the right rather than be cut off.
@@ -152,7 +158,6 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* client) {
     const int wanted = std::min(widget->sizeHint().width(), room);
     if (wanted > widget->width()) widget->resize(wanted, widget->height());
   }
-  return widget;
 }
 
 bool ControlModified(const QWidget* control) {
@@ -203,7 +208,9 @@ void SelectTextOf(QWidget* control, std::string_view utf8, std::size_t begin, st
   // A position of the document counts UTF-16 units, and a line end (CR LF
   // in the text, one block break in the document) as one.
   const auto positionOf = [&](std::size_t bytes) {
-    return FromUtf8(utf8.substr(0, bytes)).replace(QLatin1String("\r\n"), QLatin1String("\n")).size();
+    return FromUtf8(utf8.substr(0, bytes))
+        .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .size();
   };
   QTextCursor cursor(edit->document());
   cursor.setPosition(static_cast<int>(positionOf(begin)));

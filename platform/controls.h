@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/dialog_template.h"
+#include "units/window_zoom.h"
 
 class QWidget;
 
@@ -15,6 +16,10 @@ inline constexpr char kTemplateDefault[] = "templateDefault";
 // Makes the widget of one template control, placed and styled, with its
 // template text; the caller wires its notifications.
 QWidget* MakeControl(const ControlTemplate& control, QWidget* client);
+// Puts a made control at its template place in a client drawn at zoom (the
+// client sized and its font set first).
+void PlaceControl(QWidget* widget, const ControlTemplate& control, const QWidget* client,
+                  units::Zoom zoom = {});
 
 // A control's text as the old window text calls saw it: multi-line edits
 // use "\r\n" line ends.

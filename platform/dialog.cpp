@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@
 #include "platform/menu_builder.h"
 #include "platform/picture_button.h"
 #include "platform/text_codec.h"
+#include "platform/zoomed_style.h"
 
 namespace platform {
 namespace {
@@ -32,7 +34,7 @@ Qt::WindowFlags FlagsOf(const DialogTemplate& tmpl, bool topLevel) {
 
 }  // namespace
 
-Dialog::Dialog(const DialogTemplate& tmpl, QWidget* parent)
+Dialog::Dialog(const DialogTemplate& tmpl, QWidget* parent, Growth growth)
     : QDialog(parent, FlagsOf(tmpl, parent == nullptr)) {
   setFont(DialogFont());
   setPalette(DialogPalette());
@@ -42,13 +44,27 @@ Dialog::Dialog(const DialogTemplate& tmpl, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  const bool sizing = (tmpl.style & kSizingFrame) != 0;
   // Without a sizing frame the window is exactly the client (plus any menu bar).
-  if ((tmpl.style & kSizingFrame) == 0) layout->setSizeConstraint(QLayout::SetFixedSize);
-  client_ = new QWidget(this);
+  if (!sizing) layout->setSizeConstraint(QLayout::SetFixedSize);
+  templateSize_ = UnitSize(tmpl.width, tmpl.height);
+  if (sizing && growth == Growth::ZoomToFit) {
+    // The room around the client shows the dialog's own face, so a window
+    // wider or taller than the client's shape reads as one grey dialog.
+    room_ = new QWidget(this);
+    room_->setObjectName(QStringLiteral("room"));
+    room_->setMinimumSize(templateSize_);
+    room_->installEventFilter(this);
+    layout->addWidget(room_, 1);
+    client_ = new QWidget(room_);
+    client_->resize(templateSize_);
+  } else {
+    client_ = new QWidget(this);
+    client_->setFixedSize(templateSize_);
+    layout->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
+  }
   client_->setObjectName(QStringLiteral("client"));
-  client_->setFixedSize(UnitSize(tmpl.width, tmpl.height));
   client_->installEventFilter(this);
-  layout->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
 
   BuildControls(tmpl);
   // F1 is the Help button's key wherever the template has one.
@@ -92,6 +108,7 @@ void Dialog::BuildControls(const DialogTemplate& tmpl) {
     if (control.kind == ControlKind::ShadeBox || control.kind == ControlKind::ShadeLine) {
       widget->lower();
     }
+    placed_.emplace_back(widget, control);
     if (control.id != -1) {
       widget->setObjectName(QStringLiteral("control_%1").arg(control.id));
       controls_.emplace_back(control.id, widget);
@@ -100,6 +117,31 @@ void Dialog::BuildControls(const DialogTemplate& tmpl) {
     if (firstTabStop_ == nullptr && (control.style & kTabStop) != 0) firstTabStop_ = widget;
   }
   NameFromLabels(tmpl.controls, widgets);
+}
+
+void Dialog::FitClientToRoom() {
+  const units::Zoom zoom = units::FitZoom(room_->width(), room_->height(), templateSize_.width(),
+                                          templateSize_.height());
+  const QSize size(units::Zoomed(templateSize_.width(), zoom),
+                   units::Zoomed(templateSize_.height(), zoom));
+  // Centred: the spare room falls evenly on both sides, as on a sheet laid
+  // on a desk, and a maximized window's grid stays in the middle of the screen.
+  client_->setGeometry(QRect(
+      QPoint((room_->width() - size.width()) / 2, (room_->height() - size.height()) / 2), size));
+  if (zoom != zoom_) ZoomClient(zoom);
+}
+
+void Dialog::ZoomClient(units::Zoom zoom) {
+  zoom_ = zoom;
+  client_->setFont(DialogFont(zoom));
+  // At zoom 1 the application's own style, as in every other dialog.
+  QStyle* old = scrollStyle_;
+  scrollStyle_ = zoom == units::Zoom{} ? nullptr : new ZoomedStyle(zoom);
+  if (scrollStyle_ != nullptr) scrollStyle_->setParent(this);
+  for (QScrollBar* bar : client_->findChildren<QScrollBar*>()) bar->setStyle(scrollStyle_);
+  delete old;
+  for (const auto& [widget, control] : placed_) PlaceControl(widget, control, client_, zoom);
+  overlay_->SetZoom(zoom);
 }
 
 void Dialog::WireControl(int id, QWidget* control) {

@@ -12,6 +12,7 @@
 #include "platform/drawing.h"
 #include "platform/list_box.h"
 #include "platform/menu_template.h"
+#include "units/window_zoom.h"
 
 class QMenuBar;
 class QPixmap;
@@ -25,13 +26,22 @@ inline constexpr int kNotifyClick = 0;
 inline constexpr int kNotifySelChange = 1;
 inline constexpr int kNotifyDoubleClick = 2;
 
+// What a window with a sizing frame does with the room it is given.
+enum class Growth {
+  // Its client keeps the template's size in the top left corner.
+  TemplateSize,
+  // Its client grows with it, centred, at the largest zoom that fits without
+  // stretching: every control at its template place, the font and the
+  // drawing as much larger. Never smaller than the template.
+  ZoomToFit,
+};
 
 // A window built from a dialog template, answering commands, control
 // notifications and window messages through a response table keyed by identifier.
 class Dialog : public QDialog {
   Q_OBJECT
  public:
-  Dialog(const DialogTemplate& tmpl, QWidget* parent);
+  Dialog(const DialogTemplate& tmpl, QWidget* parent, Growth growth = Growth::TemplateSize);
   ~Dialog() override;
 
   // Runs SetupWindow once; Execute and Show call it when it has not run yet.
@@ -71,8 +81,11 @@ class Dialog : public QDialog {
   int SelectedChoice(int id) const;
   // Gives a push button bitmaps (at rest, pressed) that replace its whole face.
   void SetButtonPictures(int id, const QPixmap& rest, const QPixmap& pressed);
-  // The area that holds the controls; mouse and drawing coordinates are relative to it.
+  // The area that holds the controls. Drawing and WMLButtonDown coordinates
+  // are relative to it, in template pixels: the window zooms them with it.
   QWidget* Client() const { return client_; }
+  // How much larger than its template the client is drawn now.
+  units::Zoom Zoom() const { return zoom_; }
 
   // Response table.
   void OnCommand(int id, std::function<void()> handler);
@@ -109,11 +122,21 @@ class Dialog : public QDialog {
   // Control, with a warning when the template has none of that identifier.
   QWidget* KnownControl(int id) const;
   void BuildControls(const DialogTemplate& tmpl);
+  // Growth::ZoomToFit: the client centred in the room the window gives it,
+  // its controls, font and drawing at the zoom that fits.
+  void FitClientToRoom();
+  void ZoomClient(units::Zoom zoom);
   void WireControl(int id, QWidget* control);
   void Notify(int controlId, int code);
   void PressDefaultButton();
 
   QWidget* client_ = nullptr;
+  QWidget* room_ = nullptr;  // Growth::ZoomToFit: what the window gives the client
+  QSize templateSize_;       // the client at zoom 1
+  units::Zoom zoom_;
+  QStyle* scrollStyle_ = nullptr;  // the scroll bars' at zoom_, owned by this
+  // Every control with its template, to place again at another zoom.
+  std::vector<std::pair<QWidget*, ControlTemplate>> placed_;
   QMenuBar* menuBar_ = nullptr;
   ArcOverlay* overlay_ = nullptr;
   std::vector<std::pair<int, QWidget*>> controls_;  // template order

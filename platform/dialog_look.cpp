@@ -7,10 +7,12 @@
 
 namespace platform {
 
-QFont DialogFont() {
+QFont DialogFont(units::Zoom zoom) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(11);
+  // A whole pixel size: the face is drawn at it, not a picture of it enlarged,
+  // so a zoomed window's text stays crisp.
+  font.setPixelSize(units::Zoomed(11, zoom));
   return font;
 }
 
@@ -43,14 +45,27 @@ QPalette DialogPalette() {
   return palette;
 }
 
-QRect UnitRect(int x, int y, int width, int height) {
-  const int left = units::PixelX(x);
-  const int top = units::PixelY(y);
-  return QRect(left, top, units::PixelX(x + width) - left, units::PixelY(y + height) - top);
+namespace {
+
+// An edge at dialog unit u: rounded to a template pixel first, as the pixel
+// constants of the drawings were measured there, then zoomed.
+int EdgeX(int u, units::Zoom zoom) {
+  return units::Zoomed(units::PixelX(u), zoom);
+}
+int EdgeY(int u, units::Zoom zoom) {
+  return units::Zoomed(units::PixelY(u), zoom);
 }
 
-QSize UnitSize(int width, int height) {
-  return QSize(units::PixelX(width), units::PixelY(height));
+}  // namespace
+
+QRect UnitRect(int x, int y, int width, int height, units::Zoom zoom) {
+  const int left = EdgeX(x, zoom);
+  const int top = EdgeY(y, zoom);
+  return QRect(left, top, EdgeX(x + width, zoom) - left, EdgeY(y + height, zoom) - top);
+}
+
+QSize UnitSize(int width, int height, units::Zoom zoom) {
+  return QSize(EdgeX(width, zoom), EdgeY(height, zoom));
 }
 
 }  // namespace platform

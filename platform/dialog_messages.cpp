@@ -131,14 +131,16 @@ void Dialog::reject() {
 }
 
 bool Dialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == room_ && room_ != nullptr && event->type() == QEvent::Resize) FitClientToRoom();
   // A press that no interactive control took lands on the client; the second
   // press of a double click counts as a press too, as it did for the old window.
   if (watched == client_ &&
       (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton) {
+      // In template pixels, where the hit tests were measured.
       const QPoint pos = mouse->position().toPoint();
-      WMLButtonDown(pos.x(), pos.y());
+      WMLButtonDown(units::Unzoomed(pos.x(), zoom_), units::Unzoomed(pos.y(), zoom_));
     }
   }
   return QDialog::eventFilter(watched, event);

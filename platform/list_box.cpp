@@ -48,6 +48,10 @@ int ListBox::Selected() const {
   return selected.isEmpty() ? -1 : widget_->row(selected.first());
 }
 
+int ListBox::Current() const {
+  return widget_ == nullptr ? -1 : widget_->currentRow();
+}
+
 void ListBox::Select(int index) {
   if (widget_ == nullptr) return;
   const QSignalBlocker blocker(widget_);

@@ -18,6 +18,9 @@ class ListBox {
   int Count() const;
   std::string Text(int index) const;  // empty for an index out of range
   int Selected() const;               // -1 when no line is selected
+  // The line the user moved to, -1 for none. During a selection-change
+  // notification it is already the new line; Selected may still be the old.
+  int Current() const;
   // Selects a line; an index out of range leaves no line selected.
   void Select(int index);
   QListWidget* widget() const { return widget_; }

@@ -24,6 +24,14 @@ constexpr ControlTemplate kEntriesControls[] = {
     {id::kNone, ControlKind::ShadeLine, "", -1, 144, 283, 2, 0},
     {id::kNone, ControlKind::ShadeBox, "", 8, 22, 266, 113, 0},
     {entries::kHeading, ControlKind::StaticLeft, "", 15, 24, 244, 8, kGroup},
+    // Beside the text, in a column the window grew by: the bar and the line
+    // below go on over it, and its list is the last stop of the tab order.
+    {id::kNone, ControlKind::ShadeBox, "", 284, 0, 152, 13, 0},
+    {id::kNone, ControlKind::ShadeLine, "", 282, 144, 154, 2, 0},
+    {id::kNone, ControlKind::ShadeBox, "", 280, 22, 148, 113, 0},
+    {id::kNone, ControlKind::StaticLeft, "On this day:", 287, 24, 130, 8, kGroup},
+    {entries::kOnThisDay, ControlKind::ListBox, "", 287, 35, 134, 96, kBorder | kTabStop,
+     "On this day"},
 };
 
 // Three groups of radio buttons (period, direction, phrase mode); the radio
@@ -61,7 +69,7 @@ constexpr ControlTemplate kSearchControls[] = {
 const platform::DialogTemplate kEntriesTemplate = {
     .name = "ENTRIES",
     .caption = "Diary Entry",
-    .x = 22, .y = 30, .width = 282, .height = 185,
+    .x = 22, .y = 30, .width = 434, .height = 185,
     .fontName = "MS Sans Serif", .pointSize = 8,
     .style = kCaptionBar | kSystemMenu | kModalFrame,
     .controls = kEntriesControls,

@@ -17,6 +17,7 @@ constexpr platform::HelpTopic kTopics[] = {
     {id::help::kGoToDate, "qrc:/help/go_to_date.html"},
     {id::help::kPrint, "qrc:/help/print.html"},
     {id::help::kSync, "qrc:/help/sync.html"},
+    {id::help::kOnThisDay, "qrc:/help/on_this_day.html"},
     {id::help::kAgenda, "qrc:/help/agenda.html"},
 };
 }  // namespace

@@ -53,6 +53,7 @@ inline constexpr int kAgain = 304;
 inline constexpr int kPreviousHit = 305;  // ">>"
 inline constexpr int kOrigin = 306;
 inline constexpr int kNextHit = 307;  // "<<"
+inline constexpr int kOnThisDay = 308;  // the earlier years' texts of the opening day
 }  // namespace entries
 
 // SEARCH, "Search Diary".
@@ -73,6 +74,12 @@ inline constexpr int kEitherPhrase = 412;
 inline constexpr int kBack = 413;
 inline constexpr int kForward = 414;
 }  // namespace search
+
+// ONTHISDAY, "On This Day": the notes of the selected day in earlier years.
+namespace onthisday {
+inline constexpr int kHeading = 851;
+inline constexpr int kNotes = 852;
+}  // namespace onthisday
 
 // ABOUT, "About Vespria".
 namespace about {
@@ -108,7 +115,8 @@ inline constexpr int kPaste = 1203;
 inline constexpr int kDelete = 1204;
 inline constexpr int kNotes = 1205;
 inline constexpr int kDiary = 1206;
-inline constexpr int kQuickNote = 1207;  // a note from one line of quick entry
+inline constexpr int kOnThisDay = 1207;  // the notes of the selected day in earlier years
+inline constexpr int kQuickNote = 1208;  // a note from one line of quick entry
 inline constexpr int kPrevDay = 1301;
 inline constexpr int kNextDay = 1302;
 inline constexpr int kPrevMonth = 1311;
@@ -161,7 +169,8 @@ inline constexpr unsigned long kReminders = 70;
 inline constexpr unsigned long kGoToDate = 90;
 inline constexpr unsigned long kPrint = 100;
 inline constexpr unsigned long kSync = 110;  // the account dialog and syncing in the window
-inline constexpr unsigned long kAgenda = 120;  // Select, Agenda and --agenda, --add
+inline constexpr unsigned long kOnThisDay = 120;  // the earlier years of a day, diary and notes
+inline constexpr unsigned long kAgenda = 130;  // Select, Agenda and --agenda, --add
 // Not a topic of the book: the help window's own instructions.
 inline constexpr unsigned long kUsingHelp = platform::kHelpOnHelp;
 }  // namespace help

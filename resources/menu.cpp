@@ -97,7 +97,8 @@ constexpr MenuItem kEdit[] = {
     {"&Paste\tShift+Ins", cmd::kPaste, 0, {}}, {"&Delete\tDel", cmd::kDelete, 0, {}},
     {"", 0, kMenuSeparator, {}},        {"&Notes\tCtrl+N", cmd::kNotes, 0, {}},
     {"&Quick Note...\tCtrl+Shift+N", cmd::kQuickNote, 0, {}},
-    {"&Diary\tCtrl+D", cmd::kDiary, 0, {}},    {"&People\tCtrl+P", cmd::kPeople, 0, {}},
+    {"&Diary\tCtrl+D", cmd::kDiary, 0, {}},    {"On &This Day...", cmd::kOnThisDay, 0, {}},
+    {"&People\tCtrl+P", cmd::kPeople, 0, {}},
 };
 
 constexpr MenuItem kSelectTime[] = {{"&Prev\tShift+Tab", cmd::kPrevTime, 0, {}}, {"&Next\tTab", cmd::kNextTime, 0, {}}};

@@ -27,19 +27,5 @@ SettingsSave SaveScheduleSettings(const notes::ScheduleSettings& schedule) {
   // Qt writes through a temporary file renamed over the old one, and does not
   // write over a settings file it could not read.
   settings.sync();
-  SettingsSave result;
-  result.fileName = settings.fileName().toStdString();
-  switch (settings.status()) {
-    case QSettings::NoError:
-      break;
-    case QSettings::AccessError:
-      result.ok = false;
-      result.reason = "the file or its folder cannot be read or written";
-      break;
-    case QSettings::FormatError:
-      result.ok = false;
-      result.reason = "the file could not be understood as a settings file";
-      break;
-  }
-  return result;
+  return SettingsSaveOf(settings);
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "notes/schedule_settings.h"
+#include "settings/settings_save.h"
 
 // The three schedule settings kept between runs (QSettings). A stored value
 // outside its range reads as its default.
@@ -12,12 +13,6 @@ inline constexpr const char* kScheduleGroup = "Schedule";
 inline constexpr const char* kBeginHourKey = "BeginHour";
 inline constexpr const char* kEndHourKey = "EndHour";
 inline constexpr const char* kMinuteStepKey = "MinuteStep";
-
-struct SettingsSave {
-  bool ok = true;
-  std::string fileName;  // where the settings are kept
-  std::string reason;    // why they could not be written there
-};
 
 // Writes the settings at once, so a failure is known while the user is there.
 SettingsSave SaveScheduleSettings(const notes::ScheduleSettings& settings);

@@ -16,7 +16,7 @@
 #include "shell/diary_dialog.h"
 
 TCalWindow::TCalWindow(AppState& state, QWidget* parent)
-    : platform::Dialog(kCalTemplate, parent),
+    : platform::Dialog(kCalTemplate, parent, platform::Growth::ZoomToFit),
       state_(state),
       DayList(ListBoxControl(id::cal::kDayList)) {
   setWindowIcon(QIcon(QPixmap(kMoonIcon)));
@@ -53,6 +53,7 @@ void TCalWindow::BuildResponseTable() {
   OnCommand(kAgenda, [this] { CMAgenda(); });
   OnCommand(kQuickNote, [this] { CMQuickNote(); });
   OnCommand(kDiary, [this] { CMDiary(); });
+  OnCommand(kOnThisDay, [this] { CMOnThisDay(); });
   BuildHelpCommands();
   BuildExchangeCommands();
   BuildSyncCommands();
@@ -70,6 +71,7 @@ void TCalWindow::SetupWindow() {
     std::exit(1);
   }
   SetMenu(kVespriaMenu);
+  RestoreWindowSize();
   WatchMonthFile();
 }
 
@@ -121,6 +123,7 @@ void TCalWindow::DrawMoonMarks() {
 }
 
 bool TCalWindow::CanClose() {
+  KeepWindowSize();
   // A sync cut short is picked up by the next one; what it did is kept.
   if (sync_.Running()) {
     sync_.Abort();

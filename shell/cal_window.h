@@ -150,7 +150,13 @@ class TCalWindow : public platform::Dialog {
   // Closing asks before it drops what could not be written.
   bool AskQuitWithout(const std::string& failure);
 
+  // The size the window was last closed at (cal_window_size.cpp); the
+  // template's size on a first run.
+  void RestoreWindowSize();
+  void KeepWindowSize();
+
   void CMDiary();
+  void CMOnThisDay();
   void CMReminders();
   void CMPrint();
   void CMExit();

@@ -1,10 +1,13 @@
 #include "shell/diary_dialog.h"
 
+#include <QTimer>
+
 #include "diary/button_bar.h"
 #include "diary/date_heading.h"
 #include "diary/diary_file_name.h"
 #include "diary/found_days.h"
 #include "diary/found_phrase.h"
+#include "diary/on_this_day.h"
 #include "diary/search.h"
 #include "diary/shown_day.h"
 #include "platform/help.h"
@@ -58,9 +61,59 @@ TDiaryDialog::TDiaryDialog(AppState& state, QWidget* parent)
   OnNotify(id::kOk, OnClick([this] { Ok(); }));
   OnNotify(id::kCancel, OnClick([this] { Cancel(); }));
   OnNotify(id::kHelp, OnClick([this] { HandleHelp(); }));
+  OnNotify(entries::kOnThisDay, [this](int code) {
+    if (code == platform::kNotifySelChange) {
+      ShowRecalledDay(ListBoxControl(entries::kOnThisDay).Current());
+    }
+  });
 }
 
 void TDiaryDialog::SetupWindow() {
+  ShowOpeningDay();
+  ShowOnThisDay();
+}
+
+void TDiaryDialog::ShowOnThisDay() {
+  diary::RecalledTexts found;
+  {
+    platform::WaitCursor wait;
+    found = diary::RecallDiaryTexts(state_.dataDirectory, state_.calendar.cursor.SelectedDate(),
+                                    diary_.block);
+  }
+  platform::ListBox list = ListBoxControl(entries::kOnThisDay);
+  list.Clear();
+  recalled_.clear();
+  for (const diary::RecalledText& day : found.days) {
+    list.Add(day.line, day.line);
+    recalled_.push_back(day.date);
+  }
+  if (!found.unreadable.empty()) {
+    // Each file once, all in one box.
+    std::string text;
+    for (const std::string& failure : found.unreadable) {
+      text += (text.empty() ? "" : "\r\n") + failure;
+    }
+    platform::MessageBox(this, text, diary::kReadFailureCaption, platform::MessageIcon::Stop);
+  }
+}
+
+void TDiaryDialog::ShowRecalledDay(int line) {
+  if (line < 0 || line >= static_cast<int>(recalled_.size())) return;
+  const calendar::Date& date = recalled_[static_cast<std::size_t>(line)];
+  if (ControlModified(entries::kText) && !Ask(diary::LeaveTypedTextNotice(date))) {
+    // The typed text stays, and so does the line of the day it belongs to;
+    // once the click is done, since the list selects the clicked line after
+    // telling of it.
+    QTimer::singleShot(0, this,
+                       [this] { ListBoxControl(entries::kOnThisDay).Select(recalledLine_); });
+    return;
+  }
+  recalledLine_ = line;
+  ShowOtherDay(date, diary::MakeDiaryFileName(state_.dataDirectory, date), false);
+  UpdateBar(diary::BarEvent::Recalled);
+}
+
+void TDiaryDialog::ShowOpeningDay() {
   const calendar::CalendarCursor& cursor = state_.calendar.cursor;
   SetControlText(entries::kHeading,
                  diary::FullDateHeading(cursor.SelectedDate(), cursor.SelectedWeekday()));
@@ -100,7 +153,9 @@ bool TDiaryDialog::Ask(const diary::Notice& notice) {
 }
 
 void TDiaryDialog::HandleOrigin() {
-  SetupWindow();
+  ShowOpeningDay();
+  recalledLine_ = -1;
+  ListBoxControl(entries::kOnThisDay).Select(-1);
 }
 
 void TDiaryDialog::UpdateBar(diary::BarEvent event) {
@@ -114,11 +169,14 @@ void TDiaryDialog::UpdateBar(diary::BarEvent event) {
 void TDiaryDialog::ShowFoundDay(int slot) {
   calendar::Date date;
   if (!diary::FoundDayDate(diary_.foundDays, slot, date)) return;
-  const std::string fileName =
-      diary::FoundDayFileName(diary_.foundDays, state_.dataDirectory, slot);
   diary_.foundDays.position = static_cast<int16_t>(slot);
+  ShowOtherDay(date, diary::FoundDayFileName(diary_.foundDays, state_.dataDirectory, slot), true);
+}
+
+void TDiaryDialog::ShowOtherDay(const calendar::Date& date, const std::string& fileName,
+                                bool markPhrase) {
   const diary::DiaryLoad load = diary::LoadDiaryText(fileName, diary_.block);
-  ShowText(fileName, diary::DiaryText(diary_.block), load, true);
+  ShowText(fileName, diary::DiaryText(diary_.block), load, markPhrase);
   SetControlText(entries::kHeading, diary::ShortDateHeading(date));
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calendar/date.h"
 #include "diary/button_bar.h"
 #include "diary/diary_text.h"
 #include "diary/shown_day.h"
@@ -21,6 +23,15 @@ class TDiaryDialog : public platform::Dialog {
   void WMTimer(int timerId) override;
 
  private:
+  // The calendar's selected day, read afresh: on opening and by Origin.
+  void ShowOpeningDay();
+  // Fills "On this day" with the opening day's earlier years, once a window.
+  void ShowOnThisDay();
+  // A line of "On this day" chosen: that year's day, shown as a found day is.
+  void ShowRecalledDay(int line);
+  // Reads a day other than the opening one into the block and shows it
+  // under its short heading: the way found and recalled days are shown.
+  void ShowOtherDay(const calendar::Date& date, const std::string& fileName, bool markPhrase);
   void HandleOrigin();
   // "<<" and ">>": the found day after or before the one shown.
   void Walk(diary::HitWalk walk);
@@ -52,4 +63,6 @@ class TDiaryDialog : public platform::Dialog {
 
   AppState& state_;
   DiaryState& diary_;
+  std::vector<calendar::Date> recalled_;  // the day of each line of "On this day"
+  int recalledLine_ = -1;                 // the line whose day is shown, -1 for none
 };

@@ -166,6 +166,25 @@ TEST(BarStateTest, NoBlockAndWalkingKeepTheState) {
   }
 }
 
+// An earlier year's day from "On this day" offers Origin alone, from any state.
+TEST(BarStateTest, ARecalledDayLeadsOnlyBackToTheOpeningDay) {
+  FoundDayList found;
+  found.count = 3;
+  found.position = 2;
+  for (BarState state : kAllStates) {
+    const BarState recalled = NextBarState(state, BarEvent::Recalled);
+    EXPECT_EQ(recalled, BarState::RecalledDay);
+    const BarButtons buttons = EnabledButtons(recalled, found);
+    EXPECT_FALSE(buttons.search);
+    EXPECT_FALSE(buttons.again);
+    EXPECT_FALSE(buttons.nextHit);
+    EXPECT_FALSE(buttons.previousHit);
+    EXPECT_TRUE(buttons.origin);
+  }
+  EXPECT_EQ(NextBarState(BarState::RecalledDay, BarEvent::Opened), BarState::OpeningDay);
+  EXPECT_EQ(NextBarState(BarState::RecalledDay, BarEvent::Recalled), BarState::RecalledDay);
+}
+
 // The opening day offers no walk, whatever the found days hold.
 TEST(BarStateTest, NoWalkOnTheOpeningDay) {
   FoundDayList found;

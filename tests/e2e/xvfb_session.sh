@@ -1,6 +1,7 @@
 # Shared by the end-to-end test and the screenshot script: a private Xvfb
 # display, and the real binary started in a work directory on a fixed date.
-# Expects $work to be set; defines start_display, start_vespria, wait_for_title.
+# Expects $work to be set (and XVFB_SCREEN, WxHxD, for another screen than
+# 800x600x24); defines start_display, start_vespria, wait_for_title.
 # Keys are typed as a user's would be (XTEST) into the window that has focus.
 
 xvfb_pid=""
@@ -69,7 +70,7 @@ start_display() {
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
   done
   [ -n "$display" ] || fail "no free X display"
-  Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb "$display" -screen 0 "${XVFB_SCREEN:-800x600x24}" -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   export DISPLAY=$display
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done

@@ -198,6 +198,22 @@ TEST_F(BadInputTest, ARuleRepeatingMoreOftenThanTheEventsFileListsIsSkipped) {
   EXPECT_EQ(EventsFile().find("Ten minutes"), std::string::npos);
 }
 
+// Two rules that each take more steps than one rule may (every quarter of
+// an hour, counted from long ago), beside an ordinary event: each is skipped
+// alone at its own limit, which together stay far below the file's.
+TEST_F(BadInputTest, RulesPastTheirOwnStepLimitAreSkippedAndTheRestImported) {
+  const std::string quarterly = "RRULE:FREQ=MINUTELY;INTERVAL=15;COUNT=1000000\r\n";
+  const ImportSummary summary = Import(Event("q1", ":20000101T000000", "Quarter one", quarterly) +
+                                       Event("q2", ":20000101T000000", "Quarter two", quarterly) +
+                                       Event("one", ":20261217T093000", "Dentist"));
+  ASSERT_TRUE(summary.ok) << summary.error;
+  EXPECT_EQ(summary.SkippedCount(), 2);
+  for (const auto& skipped : summary.skipped)
+    EXPECT_EQ(skipped.reason, exchange::skip::kRepeatsTooOften);
+  EXPECT_EQ(summary.notesAdded, 1);
+  EXPECT_EQ(Month(2026, 12), "179:30 AM Dentist\n");
+}
+
 // The events file is there but cannot be read: nothing of the import is
 // filed (the notes of the months neither), and the file is left as it is.
 TEST_F(BadInputTest, AnUnreadableEventsFileIsNeverWrittenOverAndNothingIsFiled) {

@@ -1,11 +1,13 @@
 // The schedule of a day with repeating and all-day notes beside the month's
 // own: what each line reads and says, and in which order they come.
+#include "notes/day_rows.h"
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "notes/day_rows.h"
 #include "notes/event_dialog.h"
 #include "notes/event_lines.h"
 #include "notes/events_edit.h"
@@ -266,6 +268,31 @@ TEST(SameEventNoteTest, TheTimeOfAnAllDayNoteDoesNotCount) {
   b = a;
   b.text = "Anne";
   EXPECT_FALSE(SameEventNote(a, b));
+}
+
+// A repeating note at 9:30 moved to 9:45 in the dialog is a change to keep.
+TEST(SameEventNoteTest, EveryPartOfATimedNoteCounts) {
+  EventNote a;
+  a.date = {2026, 5, 4};
+  a.hour = 9;
+  a.minute = 30;
+  a.text = "Choir";
+  a.repeat = RepeatChoice::EveryWeek;
+  const std::pair<const char*, std::function<void(EventNote&)>> changes[] = {
+      {"the minutes", [](EventNote& n) { n.minute = 45; }},
+      {"the hour", [](EventNote& n) { n.hour = 10; }},
+      {"the day",
+       [](EventNote& n) {
+         n.date = {2026, 5, 5};
+       }},
+      {"the repeat", [](EventNote& n) { n.repeat = RepeatChoice::EveryDay; }},
+  };
+  EXPECT_TRUE(SameEventNote(a, a));
+  for (const auto& [name, change] : changes) {
+    EventNote b = a;
+    change(b);
+    EXPECT_FALSE(SameEventNote(a, b)) << name;
+  }
 }
 
 }  // namespace

@@ -151,15 +151,21 @@ TEST_F(EventsEditTest, DeletingLaterDaysEndsACountedRule) {
                                 {{2026, 3, 4}, 18, "Course"}}));
 }
 
-TEST_F(EventsEditTest, DeletingOneDayTakesItsChangedVersionToo) {
-  WriteAsOtherProgram(
-      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:m\r\nSUMMARY:Meet\r\n"
-      "DTSTART:20260302T090000\r\nRRULE:FREQ=DAILY\r\nEND:VEVENT\r\n"
-      "BEGIN:VEVENT\r\nUID:m\r\nSUMMARY:Meet late\r\nRECURRENCE-ID:20260303T090000\r\n"
-      "DTSTART:20260303T170000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
-  ASSERT_TRUE(LoadEvents(store_, data_).ok);
-  ASSERT_TRUE(DeleteOccurrence(store_, "m", {2026, 3, 3}, EditScope::OnlyThisDay).ok);
-  EXPECT_EQ(ShownIn(store_, {2026, 3, 3}, {2026, 3, 3}), std::vector<Shown>{});
+// The day's changed version goes with the day, whether the day alone goes
+// or the day and all later ones.
+TEST_F(EventsEditTest, DeletingADayTakesItsChangedVersionToo) {
+  for (const EditScope scope : {EditScope::OnlyThisDay, EditScope::ThisAndLater}) {
+    SCOPED_TRACE("scope " + std::to_string(static_cast<int>(scope)));
+    WriteAsOtherProgram(
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:m\r\nSUMMARY:Meet\r\n"
+        "DTSTART:20260302T090000\r\nRRULE:FREQ=DAILY\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:m\r\nSUMMARY:Meet late\r\nRECURRENCE-ID:20260303T090000\r\n"
+        "DTSTART:20260303T170000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    store_ = EventsStore{};
+    ASSERT_TRUE(LoadEvents(store_, data_).ok);
+    ASSERT_TRUE(DeleteOccurrence(store_, "m", {2026, 3, 3}, scope).ok);
+    EXPECT_EQ(ShownIn(store_, {2026, 3, 3}, {2026, 3, 3}), std::vector<Shown>{});
+  }
 }
 
 TEST_F(EventsEditTest, ChangingOnlyThisDayLeavesAPlainNoteToFile) {

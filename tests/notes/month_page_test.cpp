@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "calendar/calendar_moves.h"
+#include "calendar/date.h"
 #include "calendar/moon_phases.h"
 #include "notes/event_lines.h"
 #include "notes/note_text.h"
@@ -207,6 +209,30 @@ TEST_P(MonthPageTest, ADayTooFullForItsCellSendsEveryNoteToAListBeside) {
     }
   }
   ExpectTidy(page);
+}
+
+// A note on the last day of a month is printed, in its cell or in the list.
+TEST_P(MonthPageTest, TheLastDayOfEachLengthOfMonthIsPrinted) {
+  const calendar::Date lastDays[] = {{2026, 11, 30}, {2026, 12, 31}, {2027, 2, 28}, {2028, 2, 29}};
+  for (const bool crowded : {false, true}) {
+    for (const calendar::Date& last : lastDays) {
+      SCOPED_TRACE(calendar::IsoText(last) + (crowded ? " in the list" : " in its cell"));
+      EmptyNotes(*store_);
+      Note(last.day, 9, 0, "9:00 AM Last");
+      for (int slot = 0; crowded && slot < 12; ++slot) Note(17, 8, slot, "8:00 AM Call");
+      const MonthPage page = Layout(last.year, last.month);
+      ASSERT_EQ(page.notesInList, crowded);
+      const std::vector<std::string> notes = NoteTexts(page);
+      const auto shown = std::find(notes.begin(), notes.end(), "9:00 AM Last");
+      ASSERT_NE(shown, notes.end());
+      if (crowded) continue;
+      for (const PageText& text : page.texts) {
+        if (text.text == "9:00 AM Last") {
+          EXPECT_TRUE(Within(text.box, page.cells[last.day - 1]));
+        }
+      }
+    }
+  }
 }
 
 TEST_P(MonthPageTest, AMonthFullerThanThePageCountsWhatItLeavesOut) {

@@ -161,33 +161,61 @@ TEST_F(OccurrencesTest, ExceptionsAreHonouredAsMoments) {
   const std::string daily = "DTSTART:20240110T090000\nRRULE:FREQ=DAILY\n";
   const std::string berlin = "DTSTART;TZID=Europe/Berlin:20240105T100000\nRRULE:FREQ=WEEKLY\n";
   const ExceptionCase cases[] = {
-      {"an EXDATE takes a day out", Event("a", daily + "EXDATE:20240111T090000\n"), {2024, 1, 10},
-       {2024, 1, 12}, {{{2024, 1, 10}, 9, false}, {{2024, 1, 12}, 9, false}}},
-      {"EXDATEs listed together", Event("a", daily + "EXDATE:20240111T090000,20240112T090000\n"),
-       {2024, 1, 10}, {2024, 1, 12}, {{{2024, 1, 10}, 9, false}}},
-      {"an EXDATE of another time takes nothing", Event("a", daily + "EXDATE:20240111T100000\n"),
-       {2024, 1, 11}, {2024, 1, 11}, {{{2024, 1, 11}, 9, false}}},
-      {"a date-valued EXDATE takes the day", Event("a", daily + "EXDATE;VALUE=DATE:20240111\n"),
-       {2024, 1, 11}, {2024, 1, 11}, {}},
+      {"an EXDATE takes a day out",
+       Event("a", daily + "EXDATE:20240111T090000\n"),
+       {2024, 1, 10},
+       {2024, 1, 12},
+       {{{2024, 1, 10}, 9, false}, {{2024, 1, 12}, 9, false}}},
+      {"EXDATEs listed together",
+       Event("a", daily + "EXDATE:20240111T090000,20240112T090000\n"),
+       {2024, 1, 10},
+       {2024, 1, 12},
+       {{{2024, 1, 10}, 9, false}}},
+      {"an EXDATE of another time takes nothing",
+       Event("a", daily + "EXDATE:20240111T100000\n"),
+       {2024, 1, 11},
+       {2024, 1, 11},
+       {{{2024, 1, 11}, 9, false}}},
+      {"a date-valued EXDATE takes the day",
+       Event("a", daily + "EXDATE;VALUE=DATE:20240111\n"),
+       {2024, 1, 11},
+       {2024, 1, 11},
+       {}},
       {"a changed day moves",
        Event("a", daily) + Event("a", "RECURRENCE-ID:20240111T090000\nDTSTART:20240113T150000\n"),
-       {2024, 1, 11}, {2024, 1, 13},
+       {2024, 1, 11},
+       {2024, 1, 13},
        {{{2024, 1, 12}, 9, false}, {{2024, 1, 13}, 9, false}, {{2024, 1, 13}, 15, true}}},
       {"a cancelled day is gone",
        Event("a", daily) +
            Event("a", "RECURRENCE-ID:20240111T090000\nDTSTART:20240111T090000\nSTATUS:CANCELLED\n"),
-       {2024, 1, 11}, {2024, 1, 11}, {}},
+       {2024, 1, 11},
+       {2024, 1, 11},
+       {}},
       {"an EXDATE in UTC takes the zone's occurrence",
-       Event("b", berlin + "EXDATE:20240112T090000Z\n"), {2024, 1, 12}, {2024, 1, 19},
+       Event("b", berlin + "EXDATE:20240112T090000Z\n"),
+       {2024, 1, 12},
+       {2024, 1, 19},
        {{{2024, 1, 19}, 9, false}}},
       {"a RECURRENCE-ID in UTC replaces the zone's occurrence",
-       Event("b", berlin) + Event("b", "RECURRENCE-ID:20240112T090000Z\nDTSTART:20240113T120000Z\n"),
-       {2024, 1, 12}, {2024, 1, 13}, {{{2024, 1, 13}, 12, true}}},
+       Event("b", berlin) +
+           Event("b", "RECURRENCE-ID:20240112T090000Z\nDTSTART:20240113T120000Z\n"),
+       {2024, 1, 12},
+       {2024, 1, 13},
+       {{{2024, 1, 13}, 12, true}}},
+      {"a floating EXDATE takes the zone's occurrence at that wall-clock time",
+       Event("b", berlin + "EXDATE:20240112T100000\n"),
+       {2024, 1, 12},
+       {2024, 1, 19},
+       {{{2024, 1, 19}, 9, false}}},
       // 04:00 in New York is 09:00 UTC, not 04:00 in the start's Berlin.
       {"an RDATE in a zone of its own",
-       Event("c", "DTSTART;TZID=Europe/Berlin:20240105T100000\n"
-                  "RDATE;TZID=America/New_York:20240110T040000\n"),
-       {2024, 1, 10}, {2024, 1, 10}, {{{2024, 1, 10}, 9, false}}},
+       Event("c",
+             "DTSTART;TZID=Europe/Berlin:20240105T100000\n"
+             "RDATE;TZID=America/New_York:20240110T040000\n"),
+       {2024, 1, 10},
+       {2024, 1, 10},
+       {{{2024, 1, 10}, 9, false}}},
   };
   for (const ExceptionCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -217,21 +245,46 @@ struct SpanCase {
 
 TEST_F(OccurrencesTest, AllDayNotesShowOnEachOfTheirDays) {
   const SpanCase cases[] = {
-      {"one day", "DTSTART;VALUE=DATE:20240229\n", {2024, 2, 28}, {2024, 3, 1}, {{{2024, 2, 29}, 1, 1}}},
-      {"one day with its end", "DTSTART;VALUE=DATE:20240229\nDTEND;VALUE=DATE:20240301\n", {2024, 2, 28},
-       {2024, 3, 1}, {{{2024, 2, 29}, 1, 1}}},
-      {"three days over a leap day", "DTSTART;VALUE=DATE:20240228\nDTEND;VALUE=DATE:20240302\n",
-       {2024, 2, 1}, {2024, 3, 31}, {{{2024, 2, 28}, 1, 3}, {{2024, 2, 29}, 2, 3}, {{2024, 3, 1}, 3, 3}}},
-      {"by duration", "DTSTART;VALUE=DATE:20240228\nDURATION:P2D\n", {2024, 2, 1}, {2024, 3, 31},
+      {"one day",
+       "DTSTART;VALUE=DATE:20240229\n",
+       {2024, 2, 28},
+       {2024, 3, 1},
+       {{{2024, 2, 29}, 1, 1}}},
+      {"one day with its end",
+       "DTSTART;VALUE=DATE:20240229\nDTEND;VALUE=DATE:20240301\n",
+       {2024, 2, 28},
+       {2024, 3, 1},
+       {{{2024, 2, 29}, 1, 1}}},
+      {"three days over a leap day",
+       "DTSTART;VALUE=DATE:20240228\nDTEND;VALUE=DATE:20240302\n",
+       {2024, 2, 1},
+       {2024, 3, 31},
+       {{{2024, 2, 28}, 1, 3}, {{2024, 2, 29}, 2, 3}, {{2024, 3, 1}, 3, 3}}},
+      {"by duration",
+       "DTSTART;VALUE=DATE:20240228\nDURATION:P2D\n",
+       {2024, 2, 1},
+       {2024, 3, 31},
        {{{2024, 2, 28}, 1, 2}, {{2024, 2, 29}, 2, 2}}},
-      {"asked from its middle", "DTSTART;VALUE=DATE:20240228\nDTEND;VALUE=DATE:20240302\n", {2024, 2, 29},
-       {2024, 2, 29}, {{{2024, 2, 29}, 2, 3}}},
+      {"asked from its middle",
+       "DTSTART;VALUE=DATE:20240228\nDTEND;VALUE=DATE:20240302\n",
+       {2024, 2, 29},
+       {2024, 2, 29},
+       {{{2024, 2, 29}, 2, 3}}},
       {"every year over the year end",
-       "DTSTART;VALUE=DATE:20241231\nDTEND;VALUE=DATE:20250102\nRRULE:FREQ=YEARLY\n", {2026, 1, 1},
-       {2026, 1, 1}, {{{2026, 1, 1}, 2, 2}}},
+       "DTSTART;VALUE=DATE:20241231\nDTEND;VALUE=DATE:20250102\nRRULE:FREQ=YEARLY\n",
+       {2026, 1, 1},
+       {2026, 1, 1},
+       {{{2026, 1, 1}, 2, 2}}},
       {"every year over the year end, both days",
-       "DTSTART;VALUE=DATE:20241231\nDTEND;VALUE=DATE:20250102\nRRULE:FREQ=YEARLY\n", {2025, 12, 30},
-       {2026, 1, 2}, {{{2025, 12, 31}, 1, 2}, {{2026, 1, 1}, 2, 2}}},
+       "DTSTART;VALUE=DATE:20241231\nDTEND;VALUE=DATE:20250102\nRRULE:FREQ=YEARLY\n",
+       {2025, 12, 30},
+       {2026, 1, 2},
+       {{{2025, 12, 31}, 1, 2}, {{2026, 1, 1}, 2, 2}}},
+      {"a yearly trip of three days, asked from its third",
+       "DTSTART;VALUE=DATE:20240710\nDTEND;VALUE=DATE:20240713\nRRULE:FREQ=YEARLY\n",
+       {2026, 7, 12},
+       {2026, 7, 12},
+       {{{2026, 7, 12}, 3, 3}}},
   };
   for (const SpanCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -299,6 +352,9 @@ TEST_F(OccurrencesTest, KeptWalksAgreeWithAPlainWalkFromTheStart) {
       "DTSTART;VALUE=DATE:20000105\nRRULE:FREQ=MONTHLY;INTERVAL=3;BYMONTHDAY=1,15\n",
       "DTSTART;VALUE=DATE:20000105\nRRULE:FREQ=DAILY;COUNT=400\n",
       "DTSTART;VALUE=DATE:20000105\nRRULE:FREQ=WEEKLY;UNTIL=20010301\n",
+      "DTSTART:20000105T010000\nRRULE:FREQ=HOURLY;INTERVAL=2\n",
+      "DTSTART:20000105T233000Z\nRRULE:FREQ=DAILY;INTERVAL=3\n",
+      "DTSTART:20000105T090000\nRRULE:FREQ=YEARLY;BYMONTH=2,8;BYDAY=1SU\n",
   };
   std::mt19937 dice(7);
   for (const char* lines : rules) {
@@ -324,6 +380,33 @@ TEST_F(OccurrencesTest, KeptWalksAgreeWithAPlainWalkFromTheStart) {
       ASSERT_EQ(DatesIn(store, from, to), plain)
           << calendar::IsoText(from) << ".." << calendar::IsoText(to);
     }
+  }
+}
+
+// The walks kept between listings are cut back and started again as the
+// days asked for move: whatever was asked before, a listing gives what a
+// store read afresh gives, changed and excluded days included.
+TEST_F(OccurrencesTest, ListingAfterOtherDaysGivesWhatAFreshStoreGives) {
+  const std::string events =
+      Event("daily", "DTSTART:20240105T090000\nRRULE:FREQ=DAILY\nEXDATE:20240620T090000\n") +
+      Event("weekly", "DTSTART;VALUE=DATE:20240102\nRRULE:FREQ=WEEKLY;INTERVAL=2\n") +
+      Event("monthly", "DTSTART:20240131T180000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=-1\n") +
+      Event("yearly", "DTSTART;VALUE=DATE:20240229\nRRULE:FREQ=YEARLY\n") +
+      Event("often", "DTSTART:20240105T000000\nRRULE:FREQ=HOURLY;INTERVAL=3\n") +
+      "BEGIN:VEVENT\nUID:daily\nSUMMARY:moved\nRECURRENCE-ID:20240618T090000\n"
+      "DTSTART:20240619T140000\nEND:VEVENT\n";
+  const EventsStore kept = StoreOf(events);
+  std::vector<std::pair<Date, Date>> asks;
+  for (Date d{2024, 6, 1}; d < Date{2024, 9, 15}; d = calendar::AddDays(d, 1)) asks.emplace_back(d, d);
+  asks.emplace_back(Date{2054, 6, 18}, Date{2054, 6, 18});  // far ahead, after the near days
+  for (Date d{2054, 6, 17}; Date{2054, 4, 1} < d; d = calendar::AddDays(d, -1)) asks.emplace_back(d, d);
+  asks.emplace_back(Date{2024, 6, 18}, Date{2024, 6, 20});  // back near, after the far ones
+  asks.emplace_back(Date{2024, 6, 1}, Date{2024, 7, 31});
+  asks.emplace_back(Date{2028, 2, 29}, Date{2028, 2, 29});
+  for (const auto& [from, to] : asks) {
+    const EventsStore fresh = StoreOf(events);
+    ASSERT_EQ(OccurrencesIn(kept, from, to), OccurrencesIn(fresh, from, to))
+        << calendar::IsoText(from) << ".." << calendar::IsoText(to);
   }
 }
 

@@ -179,6 +179,20 @@ TEST_F(CalWindowTest, EveryControlOfTheDiaryAndSearchDialogsHasAName) {
                                           "First phrase", "Second phrase", "All"}));
 }
 
+TEST_F(CalWindowTest, EveryControlOfTheOnThisDayDialogHasAName) {
+  Start({1995, 3, 15}, calendar::Weekday::Wednesday);
+  Names unnamed;
+  QString list;
+  WhenDialogOpens([&](QWidget* dialog) {
+    unnamed = UnnamedControls(AsDialog(dialog)->Client());
+    list = NameOf(AsDialog(dialog)->Control(id::onthisday::kNotes));
+    Click(dialog, id::kCancel);
+  });
+  TriggerMenu({"&Edit", "On &This Day..."});
+  EXPECT_EQ(unnamed, Names{});
+  EXPECT_EQ(list, "Notes on this day in earlier years");
+}
+
 TEST_F(CalWindowTest, EveryControlOfTheHelpWindowHasAName) {
   platform::SetHelpObserver(nullptr);
   Start({1995, 3, 15}, calendar::Weekday::Wednesday);

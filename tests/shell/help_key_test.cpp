@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     Dialogs, HelpKeyTable,
     testing::Values(DialogCase{"Note", id::cmd::kNotes, id::help::kNotes},
                     DialogCase{"Diary", id::cmd::kDiary, id::help::kDiary},
+                    DialogCase{"OnThisDay", id::cmd::kOnThisDay, id::help::kOnThisDay},
                     DialogCase{"Reminders", id::cmd::kReminders, id::help::kReminders},
                     DialogCase{"ExportPeriod", id::cmd::kExport, id::help::kExchange},
                     DialogCase{"GoToDate", id::cmd::kGoToDate, id::help::kGoToDate},

@@ -131,6 +131,18 @@ const ChangeCase kChanges[] = {
        const struct timespec times[2] = {{0, UTIME_OMIT}, {info.st_mtim.tv_sec, fraction}};
        ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, 0), 0);
      }},
+    // A copy that keeps the times (cp -p, rsync -t) put in its place: the
+    // same size and time to the nanosecond; only the inode tells.
+    {"ReplacedByACopyKeepingItsTimes",
+     [](const std::string& p) {
+       struct stat info {};
+       ASSERT_EQ(::stat(p.c_str(), &info), 0);
+       const std::string copy = p + ".copy";
+       WriteFile(copy, "059:30 AM Dentisx\n");
+       const struct timespec times[2] = {info.st_atim, info.st_mtim};
+       ASSERT_EQ(::utimensat(AT_FDCWD, copy.c_str(), times, 0), 0);
+       std::filesystem::rename(copy, p);
+     }},
 };
 
 class StampChangeTest : public StorageTest, public ::testing::WithParamInterface<ChangeCase> {};

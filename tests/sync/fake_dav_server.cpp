@@ -81,6 +81,14 @@ calsync::Account BareCalendarAccount(const FakeDavServer& server) {
   return account;
 }
 
+QMap<QByteArray, QByteArray> BareCalendar::Generations() const {
+  QMap<QByteArray, QByteArray> stamped;
+  for (auto it = resources.cbegin(); it != resources.cend(); ++it) {
+    stamped[it.key()] = it.value() + '\0' + QByteArray::number(made_.value(it.key()));
+  }
+  return stamped;
+}
+
 HttpResponse BareCalendar::changesSince(const HttpRequest& request) {
   static const QRegularExpression tokenElement("<[a-zA-Z]*:?sync-token>([^<]*)<");
   const QRegularExpressionMatch match = tokenElement.match(QString::fromUtf8(request.body));
@@ -88,12 +96,13 @@ HttpResponse BareCalendar::changesSince(const HttpRequest& request) {
   bool known = false;
   const std::size_t from = token.startsWith("fake-token-") ? token.mid(11).toULongLong(&known) : 0;
   const QMap<QByteArray, QByteArray> before = known && from < given_.size() ? given_[from] : QMap<QByteArray, QByteArray>();
+  const QMap<QByteArray, QByteArray> now = Generations();
   auto href = [](const QByteArray& path) {
     return "<d:href>" + QUrl::toPercentEncoding(QString::fromUtf8(path), "/") + "</d:href>";
   };
   QByteArray responses;
   for (auto it = resources.cbegin(); it != resources.cend(); ++it) {
-    if (before.value(it.key()) == it.value() && before.contains(it.key())) continue;
+    if (before.value(it.key()) == now.value(it.key()) && before.contains(it.key())) continue;
     responses += "<d:response>" + href(it.key()) + "<d:propstat><d:prop>" +
                  (etags ? "<d:getetag>" + EtagOf(it.value()) + "</d:getetag>" : QByteArray()) +
                  "</d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>";
@@ -104,7 +113,7 @@ HttpResponse BareCalendar::changesSince(const HttpRequest& request) {
     }
   }
   // Nothing changed since the last token: that one again, as servers do.
-  if (given_.empty() || given_.back() != resources) given_.push_back(resources);
+  if (given_.empty() || given_.back() != now) given_.push_back(now);
   HttpResponse response;
   response.status = 207;
   response.reason = "Multi-Status";
@@ -179,6 +188,7 @@ HttpResponse BareCalendar::handle(const HttpRequest& request) {
       return HttpResponse{412, "Precondition Failed", {}, {}, -1, false};
     }
     const bool created = !resources.contains(path);
+    if (created) ++made_[path];
     resources[path] = request.body;
     ++writes;
     HttpResponse put{created ? 201 : 204, created ? "Created" : "No Content", {}, {}, -1, false};

@@ -67,7 +67,11 @@ class BareCalendar {
 
  private:
   HttpResponse changesSince(const HttpRequest& request);
+  // Each resource's text with how often a PUT made it anew: one deleted and
+  // made again with the same text has changed since a token, as RFC 6578 has it.
+  QMap<QByteArray, QByteArray> Generations() const;
   std::vector<QMap<QByteArray, QByteArray>> given_;  // by token
+  QMap<QByteArray, int> made_;                       // path -> PUTs that made it
 };
 
 // An account on server's one calendar (BareCalendar::kPath), without a user.

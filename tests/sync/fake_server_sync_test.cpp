@@ -3,11 +3,9 @@
 // 412 between the listing and the PUT, no answer at all, a refused password.
 #include <QUrl>
 
-#include "sync/account.h"
 #include "sync/resource_text.h"
 #include "sync/rules/sync_state.h"
-#include "tests/sync/fake_dav_server.h"
-#include "tests/sync/sync_test_support.h"
+#include "tests/sync/fake_server_fixture.h"
 
 namespace calsync_test {
 namespace {
@@ -15,51 +13,8 @@ namespace {
 using calsync::Account;
 using calsync::CalDavClient;
 using calsync::ErrorKind;
-using calsync::MemoryLocalSide;
 using calsync::SyncOptions;
 using calsync::SyncReport;
-
-constexpr const char* kPassword = "s3cret-Horse!";
-
-class FakeServerSync : public TempDirTest {
- protected:
-  void SetUp() override {
-    TempDirTest::SetUp();
-    server_ = std::make_unique<FakeDavServer>([this](const HttpRequest& r) { return calendar_.handle(r); });
-    local_.held["a@vespria"] = EventText("a@vespria", "Dentist");
-    local_.held["b@vespria"] = RepeatText("b@vespria", "Choir");
-  }
-
-  Account MakeAccount() const {
-    Account account = BareCalendarAccount(*server_);
-    account.user = "ann";
-    account.password = kPassword;
-    return account;
-  }
-
-  SyncOptions Options(const Account& account) const {
-    SyncOptions options;
-    options.collection = account.calendar;
-    options.statePath = calsync::SyncStatePath(data_, calsync::AccountKey(account).toStdString());
-    return options;
-  }
-
-  // One sync with a client of its own, so its requests are counted alone.
-  SyncReport Sync(int* writes = nullptr, int timeoutMs = 30000) {
-    const Account account = MakeAccount();
-    CalDavClient client(account);
-    client.transport().setTimeoutMilliseconds(timeoutMs);
-    const SyncReport report = calsync::RunSync(client, local_, Options(account));
-    if (writes) *writes = client.transport().writesSent();
-    return report;
-  }
-
-  std::string StateBytes() const { return ReadFile(Options(MakeAccount()).statePath); }
-
-  BareCalendar calendar_;
-  std::unique_ptr<FakeDavServer> server_;
-  MemoryLocalSide local_;
-};
 
 // The server sends no ETag and has no sync-collection: every sync compares
 // the texts, and repeated syncs neither duplicate nor write.
