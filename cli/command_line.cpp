@@ -51,6 +51,19 @@ struct Options {
       "password-stdin",
       "With --sync: read the password from the first line of standard input; it is kept in the "
       "desktop's secret store, so later syncs need no password."};
+  QCommandLineOption agenda{
+      "agenda",
+      "Print the coming days' notes, repeating and all-day notes, day by day, and exit. Only "
+      "reads, so it runs beside the window."};
+  QCommandLineOption days{"days", "With --agenda: how many days, 1 to 366; 7 by default.", "N"};
+  QCommandLineOption format{"format", "With --agenda: text (the default) or json.", "FORMAT"};
+  QCommandLineOption add{
+      "add",
+      "File a note from one line such as \"tomorrow 9:30 Dentist\", \"fri 18:00 Choir\", "
+      "\"2027-01-05 Flight to Oslo\" (all day) or \"every monday 8:00 Standup\", and say "
+      "what was filed. A line it cannot read is refused. Refused while the calendar window is "
+      "open on the same data.",
+      "TEXT"};
   QCommandLineOption allowDeletions{
       "allow-deletions",
       "With --sync: let this sync delete most of one side's notes, repeats and diary days (all of "
@@ -76,7 +89,7 @@ struct Options {
                            "MONTH"};
   QCommandLineOption from{"from",
                           "First day of the period (YYYY-MM-DD). Export: from the first day "
-                          "there is; import: from one year before today.",
+                          "there is; import: from one year before today; agenda: today.",
                           "DATE"};
   QCommandLineOption to{"to",
                         "Last day of the period (YYYY-MM-DD). Export: to the last day there "
@@ -94,8 +107,8 @@ void AddOptions(QCommandLineParser& parser, const Options& options) {
   parser.addOptions({options.help, options.reminders, options.exportTo, options.importFrom,
                      options.printPdf, options.sync, options.server, options.user, options.calendar,
                      options.passwordStdin, options.allowDeletions, options.keep, options.item,
-                     options.trustFingerprint, options.month, options.from, options.to,
-                     options.day});
+                     options.trustFingerprint, options.agenda, options.days, options.format,
+                     options.add, options.month, options.from, options.to, options.day});
   parser.addPositionalArgument("FILE",
                                "An iCalendar file to import: the window opens (or the open one "
                                "is used) and shows what the import would do; OK files it.",
@@ -123,12 +136,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   }
   const int modes = int(parser.isSet(options.reminders)) + int(parser.isSet(options.exportTo)) +
                     int(parser.isSet(options.importFrom)) + int(parser.isSet(options.printPdf)) +
-                    int(parser.isSet(options.sync));
+                    int(parser.isSet(options.sync)) + int(parser.isSet(options.agenda)) +
+                    int(parser.isSet(options.add));
   if (parser.isSet(options.help)) {
     line.mode = CommandLine::Mode::Help;
   } else if (modes > 1) {
     line.mode = CommandLine::Mode::Bad;
-    line.message = "Give only one of --reminders, --export, --import, --print-pdf and --sync.";
+    line.message = "Give only one of --reminders, --export, --import, --print-pdf, --sync, --agenda "
+                   "and --add.";
   } else if (parser.isSet(options.reminders)) {
     line.mode = CommandLine::Mode::Reminders;
   } else if (parser.isSet(options.exportTo)) {
@@ -142,6 +157,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.file = parser.value(options.printPdf);
   } else if (parser.isSet(options.sync)) {
     line.mode = CommandLine::Mode::Sync;
+  } else if (parser.isSet(options.agenda)) {
+    line.mode = CommandLine::Mode::Agenda;
+  } else if (parser.isSet(options.add)) {
+    line.mode = CommandLine::Mode::Add;
+    line.addText = parser.value(options.add);
   }
   const bool account = parser.isSet(options.server) || parser.isSet(options.user) ||
                        parser.isSet(options.calendar) || parser.isSet(options.passwordStdin) ||
@@ -156,9 +176,20 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   }
   const bool period = parser.isSet(options.from) || parser.isSet(options.to);
   if (period && line.mode != CommandLine::Mode::Export && line.mode != CommandLine::Mode::Import &&
-      line.mode != CommandLine::Mode::Help) {
+      line.mode != CommandLine::Mode::Agenda && line.mode != CommandLine::Mode::Help) {
     line.mode = CommandLine::Mode::Bad;
-    line.message = "--from and --to go with --export or --import.";
+    line.message = "--from and --to go with --export or --import, --from also with --agenda.";
+    return line;
+  }
+  if (line.mode == CommandLine::Mode::Agenda && parser.isSet(options.to)) {
+    line.mode = CommandLine::Mode::Bad;
+    line.message = "--agenda takes --from and --days, not --to.";
+    return line;
+  }
+  if ((parser.isSet(options.days) || parser.isSet(options.format)) &&
+      line.mode != CommandLine::Mode::Agenda && line.mode != CommandLine::Mode::Help) {
+    line.mode = CommandLine::Mode::Bad;
+    line.message = "--days and --format go with --agenda.";
     return line;
   }
   if (parser.isSet(options.month) && line.mode != CommandLine::Mode::PrintPdf &&
@@ -187,6 +218,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   line.from = parser.value(options.from);
   line.to = parser.value(options.to);
   line.month = parser.value(options.month);
+  line.days = parser.value(options.days);
+  line.format = parser.value(options.format);
   line.server = parser.value(options.server);
   line.user = parser.value(options.user);
   line.calendar = parser.value(options.calendar);
