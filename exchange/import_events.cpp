@@ -31,8 +31,8 @@ std::vector<ical::Component> CopiesOf(const PlannedSeries& series, const std::st
   return copies;
 }
 
-PreviewEntry PreviewOf(const PlannedSeries& series, bool updated) {
-  PreviewEntry entry;
+PreviewRow PreviewOf(const PlannedSeries& series, bool updated) {
+  PreviewRow entry;
   entry.date = series.first;
   entry.allDay = series.allDay;
   entry.eventsFile = true;

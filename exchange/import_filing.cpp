@@ -67,9 +67,9 @@ Placed PlaceNote(notes::NotesStore& store, const PlannedNote& planned, const std
   return Placed::MonthFull;
 }
 
-PreviewEntry PreviewOf(const PlannedNote& planned, const std::string& note, int filedAt,
+PreviewRow PreviewOf(const PlannedNote& planned, const std::string& note, int filedAt,
                        bool moved) {
-  PreviewEntry entry;
+  PreviewRow entry;
   entry.date = planned.date;
   entry.minuteOfDay = filedAt;
   entry.time = notes::TimeText(filedAt / 60, filedAt % 60);
@@ -79,8 +79,8 @@ PreviewEntry PreviewOf(const PlannedNote& planned, const std::string& note, int 
   return entry;
 }
 
-PreviewEntry PreviewOf(const calendar::Date& date, const std::string& added, bool extended) {
-  PreviewEntry entry;
+PreviewRow PreviewOf(const calendar::Date& date, const std::string& added, bool extended) {
+  PreviewRow entry;
   entry.date = date;
   entry.diary = true;
   entry.text = added.substr(0, added.find_first_of("\r\n"));

@@ -5,7 +5,7 @@
 
 namespace exchange {
 
-void ImportPreview::Note(PreviewEntry entry) {
+void ImportPreview::Note(PreviewRow entry) {
   allDayNotes += entry.allDay ? 1 : 0;
   // Notes come by date, each day's timed ones before its all-day ones, which
   // may land earlier in the day: keep the whole day the last one kept falls on.
@@ -14,11 +14,11 @@ void ImportPreview::Note(PreviewEntry entry) {
   }
 }
 
-void ImportPreview::Day(PreviewEntry entry) {
+void ImportPreview::Day(PreviewRow entry) {
   if (days_.size() < kFirstPreviewed) days_.push_back(std::move(entry));
 }
 
-void ImportPreview::EventNote(PreviewEntry entry) {
+void ImportPreview::EventNote(PreviewRow entry) {
   // They come in the file's order: the first few by date are sorted out at the end.
   events_.push_back(std::move(entry));
 }
@@ -31,7 +31,7 @@ void ImportPreview::Finish() {
   events_.clear();
   // A day's all-day notes first, its diary text after its notes, as the
   // day's window shows them.
-  std::stable_sort(first.begin(), first.end(), [](const PreviewEntry& a, const PreviewEntry& b) {
+  std::stable_sort(first.begin(), first.end(), [](const PreviewRow& a, const PreviewRow& b) {
     const bool aAllDay = a.eventsFile && a.allDay;
     const bool bAllDay = b.eventsFile && b.allDay;
     return std::tie(a.date, a.diary, bAllDay, a.minuteOfDay) <
