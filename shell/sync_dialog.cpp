@@ -231,7 +231,7 @@ void TSyncDialog::Found(const Discovery& found) {
                                                 : settings_.calendar;
   calendars_->clear();
   for (const CalendarInfo& calendar : found.calendars) {
-    ListCalendar(calendar, AsDirectory(calendar.url.path()) == AsDirectory(chosen.path()));
+    ListCalendar(calendar, SameCalendar(calendar.url, chosen));
   }
   if (calendars_->currentItem() == nullptr && calendars_->count() == 1) calendars_->setCurrentRow(0);
   if (found.calendars.empty()) {

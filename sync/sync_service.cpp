@@ -42,6 +42,10 @@ AddressCheck CheckAddress(const QString& typed, const QUrl& base) {
   return check;
 }
 
+bool SameCalendar(const QUrl& a, const QUrl& b) {
+  return AsDirectory(a.path()) == AsDirectory(b.path());
+}
+
 CalendarChoice ChooseCalendar(const Discovery& found, AccountSettings& account) {
   CalendarChoice choice;
   const auto use = [&account](const CalendarInfo& calendar) {
@@ -51,7 +55,7 @@ CalendarChoice ChooseCalendar(const Discovery& found, AccountSettings& account) 
   };
   if (!account.calendar.isEmpty()) {
     for (const CalendarInfo& calendar : found.calendars) {
-      if (AsDirectory(calendar.url.path()) == AsDirectory(account.calendar.path())) {
+      if (SameCalendar(calendar.url, account.calendar)) {
         use(calendar);
         return choice;
       }

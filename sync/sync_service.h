@@ -51,6 +51,10 @@ struct CalendarChoice {
   Outcome outcome = Outcome::Chosen;
 };
 
+// Whether two addresses name the same calendar: their paths as folders, so
+// "/ann/home" and "/ann/home/" are one.
+bool SameCalendar(const QUrl& a, const QUrl& b);
+
 // Picks the calendar: the one given (account.calendar, matched by path),
 // else the only one found. Sets the account's calendar, its name and
 // whether it takes journals.
