@@ -1,7 +1,7 @@
 #include "exchange/import_calendar.h"
 
 #include "calendar/clock.h"
-#include "exchange/ics_file.h"
+#include "notes/calendar_file.h"
 #include "exchange/import_filing.h"
 #include "exchange/import_plan.h"
 #include "exchange/imported_uids.h"
@@ -13,7 +13,7 @@ namespace exchange {
 namespace {
 
 // Files the calendar, or with dryRun only notes in it what would be filed.
-ImportSummary ImportParsed(const std::string& dataDirectory, const ParsedCalendar& parsed,
+ImportSummary ImportParsed(const std::string& dataDirectory, const notes::ParsedCalendar& parsed,
                            const ImportOptions& options, ImportPreview* dryRun = nullptr) {
   ImportSummary summary;
   if (!parsed.ok()) {
@@ -49,18 +49,18 @@ ImportSummary ImportParsed(const std::string& dataDirectory, const ParsedCalenda
 
 ImportSummary ImportCalendar(const std::string& dataDirectory, const std::string& inputPath,
                              const ImportOptions& options) {
-  return ImportParsed(dataDirectory, ReadCalendarFile(inputPath), options);
+  return ImportParsed(dataDirectory, notes::ReadCalendarFile(inputPath), options);
 }
 
 ImportSummary ImportCalendarText(const std::string& dataDirectory, std::string_view text,
                                  const ImportOptions& options) {
-  return ImportParsed(dataDirectory, ParseCalendarText(text), options);
+  return ImportParsed(dataDirectory, notes::ParseCalendarText(text), options);
 }
 
 ImportPreview PreviewImportText(const std::string& dataDirectory, std::string_view text,
                                 const ImportOptions& options) {
   ImportPreview preview;
-  preview.summary = ImportParsed(dataDirectory, ParseCalendarText(text), options, &preview);
+  preview.summary = ImportParsed(dataDirectory, notes::ParseCalendarText(text), options, &preview);
   preview.Finish();
   return preview;
 }

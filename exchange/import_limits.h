@@ -1,13 +1,16 @@
 #pragma once
 #include <cstdint>
 
+#include "notes/calendar_file.h"
+
 namespace exchange {
 
 // What an import takes on at most, so that a damaged or hostile file costs
 // bounded time and memory and is refused whole, with a reason, before
 // anything is written.
-inline constexpr std::int64_t kMaxFileBytes = 100 * 1024 * 1024;  // 100 MB
-inline constexpr int kMaxComponents = 100'000;  // BEGIN lines: events, entries, zones, alarms
+// The file's own size and components are the calendar file's limits.
+using notes::kMaxComponents;
+using notes::kMaxFileBytes;
 // Notes, repeating and all-day notes and diary days to file in the period:
 // a repeating event is one, a repeating journal entry counts each of its days.
 inline constexpr int kMaxOccurrences = 100'000;

@@ -373,7 +373,7 @@ class Planner {
 
 }  // namespace
 
-ImportPlan PlanImport(const ParsedCalendar& parsed, const calendar::Period& period,
+ImportPlan PlanImport(const notes::ParsedCalendar& parsed, const calendar::Period& period,
                       ImportSummary& summary) {
   ImportPlan plan;
   Planner planner(period, summary, plan, parsed.unreadRules);

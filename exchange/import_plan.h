@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calendar/period.h"
-#include "exchange/ics_file.h"
+#include "notes/calendar_file.h"
 #include "exchange/import_summary.h"
 
 namespace exchange {
@@ -58,7 +58,7 @@ struct ImportPlan {
 // or kMaxTotalRuleSteps is refused there (summary.ok false) and the plan is
 // empty. The plan points into parsed,
 // which must outlive it.
-ImportPlan PlanImport(const ParsedCalendar& parsed, const calendar::Period& period,
+ImportPlan PlanImport(const notes::ParsedCalendar& parsed, const calendar::Period& period,
                       ImportSummary& summary);
 
 }  // namespace exchange

@@ -5,7 +5,7 @@
 
 #include "calendar/clock.h"
 #include "exchange/export_calendar.h"
-#include "exchange/ics_file.h"
+#include "notes/calendar_file.h"
 #include "exchange/import_calendar.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"

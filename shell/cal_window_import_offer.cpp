@@ -7,7 +7,7 @@
 #include <QMimeData>
 #include <QTimer>
 
-#include "exchange/ics_file.h"
+#include "notes/calendar_file.h"
 #include "exchange/import_limits.h"
 #include "platform/message_box.h"
 #include "shell/cal_window.h"
@@ -37,7 +37,7 @@ void TCalWindow::OfferPendingImports() {
 
 void TCalWindow::OfferImportFile(const std::string& path) {
   std::string text;
-  if (const std::string error = exchange::ReadCalendarFileText(path, text); !error.empty()) {
+  if (const std::string error = notes::ReadCalendarFileText(path, text); !error.empty()) {
     platform::MessageBox(this, "Import of " + path + ":\n\n" + error, "Import",
                          platform::MessageIcon::Exclamation);
     return;

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "exchange/ics_file.h"
+#include "notes/calendar_file.h"
 #include "ical/texts.h"
 #include "ical/times.h"
 #include "notes/clipboard_rules.h"
@@ -212,7 +212,7 @@ std::string NoteOfSummary(std::string_view summary) {
 
 IncomingItem ReadIncomingItem(std::string_view text, const ical::LocalZone& zone) {
   IncomingItem item;
-  exchange::ParsedCalendar parsed = exchange::ParseCalendarText(text);
+  notes::ParsedCalendar parsed = notes::ParseCalendarText(text);
   if (!parsed.ok()) {
     item.error = parsed.error;
     return item;

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "exchange/ics_file.h"
+#include "notes/calendar_file.h"
 
 namespace calsync {
 namespace {
@@ -33,7 +33,7 @@ bool Ignored(std::string_view line) {
 
 ResourceText ReadResourceText(std::string_view text) {
   ResourceText read;
-  exchange::ParsedCalendar parsed = exchange::ParseCalendarText(text);
+  notes::ParsedCalendar parsed = notes::ParseCalendarText(text);
   if (!parsed.ok()) {
     read.error = parsed.error;
     return read;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "exchange/ics_file.h"
+#include "notes/calendar_file.h"
 #include "ical/owners.h"
 #include "sync/local_items.h"
 
@@ -69,8 +69,8 @@ void TakeStart(icalcomponent* to, icalcomponent* from) {
 
 std::string ServerItemWithLocalFields(std::string_view serverText, std::string_view localText,
                                       ChangedHere changed) {
-  exchange::ParsedCalendar server = exchange::ParseCalendarText(serverText);
-  exchange::ParsedCalendar local = exchange::ParseCalendarText(localText);
+  notes::ParsedCalendar server = notes::ParseCalendarText(serverText);
+  notes::ParsedCalendar local = notes::ParseCalendarText(localText);
   if (!server.ok() || !local.ok() || server.calendars.size() != 1 || local.calendars.size() != 1) return {};
   icalcomponent* to = OnlyComponent(server.calendars.front().get());
   icalcomponent* from = OnlyComponent(local.calendars.front().get());

@@ -118,7 +118,7 @@ class ExchangeTest : public ::testing::Test {
   std::string oldZone_;
 };
 
-#include "exchange/ics_file.h"
+#include "notes/calendar_file.h"
 
 // libical gives no text for an empty one.
 inline const char* OrEmpty(const char* text) { return text ? text : ""; }
@@ -127,7 +127,7 @@ inline const char* OrEmpty(const char* text) { return text ? text : ""; }
 // "VEVENT 20261217T093000 PT20M Dentist" or "VJOURNAL 20261217 Text".
 inline std::vector<std::string> Components(const std::string& text) {
   std::vector<std::string> lines;
-  const exchange::ParsedCalendar parsed = exchange::ParseCalendarText(text);
+  const notes::ParsedCalendar parsed = notes::ParseCalendarText(text);
   for (const ical::Component& calendar : parsed.calendars) {
     for (icalcomponent* c = icalcomponent_get_first_component(calendar.get(), ICAL_ANY_COMPONENT);
          c; c = icalcomponent_get_next_component(calendar.get(), ICAL_ANY_COMPONENT)) {
@@ -148,7 +148,7 @@ inline std::vector<std::string> Components(const std::string& text) {
 
 inline std::vector<std::string> Uids(const std::string& text) {
   std::vector<std::string> uids;
-  const exchange::ParsedCalendar parsed = exchange::ParseCalendarText(text);
+  const notes::ParsedCalendar parsed = notes::ParseCalendarText(text);
   for (const ical::Component& calendar : parsed.calendars) {
     for (icalcomponent* c = icalcomponent_get_first_component(calendar.get(), ICAL_ANY_COMPONENT);
          c; c = icalcomponent_get_next_component(calendar.get(), ICAL_ANY_COMPONENT)) {

@@ -198,7 +198,7 @@ class ExportEventsTest : public ExportTest {
   // kind, then the properties that make a series, as the file writes them.
   static std::vector<std::string> Written(const std::string& text) {
     std::vector<std::string> lines;
-    const exchange::ParsedCalendar parsed = exchange::ParseCalendarText(text);
+    const notes::ParsedCalendar parsed = notes::ParseCalendarText(text);
     EXPECT_TRUE(parsed.ok()) << parsed.error;
     for (const ical::Component& calendar : parsed.calendars) {
       for (icalcomponent* c = icalcomponent_get_first_component(calendar.get(), ICAL_ANY_COMPONENT);
@@ -225,7 +225,7 @@ class ExportEventsTest : public ExportTest {
 
   static std::vector<std::string> UidsOf(const std::string& text) {
     std::vector<std::string> uids;
-    const exchange::ParsedCalendar parsed = exchange::ParseCalendarText(text);
+    const notes::ParsedCalendar parsed = notes::ParseCalendarText(text);
     for (const ical::Component& calendar : parsed.calendars) {
       for (icalcomponent* c = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
            c; c = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT)) {

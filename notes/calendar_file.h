@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -6,15 +7,20 @@
 #include "ical/owners.h"
 #include "notes/events_text.h"
 
-namespace exchange {
+namespace notes {
 
-// A whole iCalendar file, checked and parsed by libical before anything is
-// imported from it.
+// What a calendar file may hold at most, so that a damaged or hostile file
+// costs bounded time and memory and is refused whole, with a reason.
+inline constexpr std::int64_t kMaxFileBytes = 100 * 1024 * 1024;  // 100 MB
+inline constexpr int kMaxComponents = 100'000;  // BEGIN lines: events, entries, zones, alarms
+
+// A whole iCalendar file (an import's, a server's item), checked and parsed
+// by libical before anything is taken from it.
 struct [[nodiscard]] ParsedCalendar {
   std::vector<ical::Component> calendars;  // each a VCALENDAR; empty on error
   std::string error;                 // why the file is refused, for the user
   // Repeat rules libical could not read: their components are left without them.
-  std::vector<notes::UnreadRule> unreadRules;
+  std::vector<UnreadRule> unreadRules;
   bool ok() const { return error.empty(); }
 };
 

@@ -1,13 +1,12 @@
-#include "exchange/ics_file.h"
+#include "notes/calendar_file.h"
 
 #include <sys/stat.h>
 
-#include "exchange/import_limits.h"
 #include "notes/events_text.h"
 #include "storage/failure.h"
 #include "storage/whole_file.h"
 
-namespace exchange {
+namespace notes {
 
 namespace {
 
@@ -32,7 +31,7 @@ ParsedCalendar ParseCalendarText(std::string_view text) {
     return parsed;
   }
   std::vector<ical::Component> roots;
-  switch (notes::ReadIcalRoots(text, kMaxComponents, roots, &parsed.unreadRules)) {
+  switch (ReadIcalRoots(text, kMaxComponents, roots, &parsed.unreadRules)) {
     case notes::IcalRead::Ok: break;
     case notes::IcalRead::TooManyComponents:
       parsed.error = ComponentsLimitText();
@@ -81,4 +80,4 @@ ParsedCalendar ReadCalendarFile(const std::string& path) {
   return ParseCalendarText(bytes);
 }
 
-}  // namespace exchange
+}  // namespace notes
