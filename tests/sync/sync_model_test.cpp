@@ -29,7 +29,7 @@ int FromEnvironment(const char* name, int fallback) {
 
 TEST(SyncModel, RandomSequencesKeepWhatTheUserKept) {
   const ModelOptions options{kGuardChecked || FromEnvironment("SYNC_MODEL_GUARD", 0) != 0};
-  const int sequences = FromEnvironment("SYNC_MODEL_SEQUENCES", 150);
+  const int sequences = FromEnvironment("SYNC_MODEL_SEQUENCES", 400);
   const int seed = FromEnvironment("SYNC_MODEL_SEED", 1);
   int failures = 0;
   for (int i = 0; i < sequences; ++i) {
@@ -129,23 +129,12 @@ const ModelCase kRegressions[] = {
                   {StepKind::Sync, Place::MachineB, Fault::None, 26},
                   {StepKind::Empty, Place::MachineB, Fault::None, 47},
               }},
-};
-
-TEST(SyncModel, SequencesThatOnceFailedHold) {
-  for (const ModelCase& c : kRegressions)
-    EXPECT_EQ(RunModelCase(c, ModelOptions{kGuardChecked}), "") << Describe(c);
-}
-
-// Faults the model found that are not fixed yet; each case fails today.
-//
-// An item taken from the server by a sync that kept the old token (another
-// item was a conflict) and then deleted on the server is never deleted
-// here: the next listing since that token names it nowhere, and the state
-// does not know it came since the token.
-const ModelCase kKnownFaults[] = {
-    // The shortest: the phone's change just before our PUT makes a
-    // conflict, so the token stays; the phone's new note n1 comes in with
-    // that sync, and when the phone deletes it, it stays here for good.
+    // An item taken from the server by a sync that kept the old token (the
+    // other was a conflict), then deleted on the server, stayed here: the
+    // next listing since that token named it nowhere, and the state did not
+    // know it came since the token. The shortest: the phone's change just
+    // before our PUT makes a conflict; its new note n1 comes in with that
+    // sync, and the phone deletes it.
     ModelCase{ServerKind::SyncTokens,
               {
                   {StepKind::Add, Place::MachineA, Fault::None, 5},
@@ -189,6 +178,13 @@ const ModelCase kKnownFaults[] = {
               }},
 };
 
+TEST(SyncModel, SequencesThatOnceFailedHold) {
+  for (const ModelCase& c : kRegressions)
+    EXPECT_EQ(RunModelCase(c, ModelOptions{kGuardChecked}), "") << Describe(c);
+}
+
+// Faults the model found that are not fixed yet; each case fails today.
+//
 // The guard weighs the deletions against what the last sync shared, though
 // the other side has deleted some of that since: a machine emptied after the
 // phone deleted one of three notes deletes the other two, all the server
@@ -211,8 +207,6 @@ TEST(SyncModel, DISABLED_KnownFaultsAreFixed) {
   for (const ModelCase& c : kStrictGuardFaults) {
     EXPECT_EQ(RunModelCase(c, ModelOptions{true, true}), "") << Describe(c);
   }
-  for (const ModelCase& c : kKnownFaults)
-    EXPECT_EQ(RunModelCase(c, ModelOptions{kGuardChecked}), "") << Describe(c);
 }
 
 }  // namespace
