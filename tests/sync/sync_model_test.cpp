@@ -21,6 +21,9 @@ namespace {
 // emptied side stands for the user deleting everything there. On, it is an
 // accident that a sync must not carry over without asking.
 constexpr bool kGuardChecked = true;
+// And a sync that would empty a side of what it holds now asks, though the
+// last sync shared more (the other side deleted some since).
+constexpr bool kGuardStrict = true;
 
 int FromEnvironment(const char* name, int fallback) {
   const char* value = getenv(name);
@@ -28,7 +31,7 @@ int FromEnvironment(const char* name, int fallback) {
 }
 
 TEST(SyncModel, RandomSequencesKeepWhatTheUserKept) {
-  const ModelOptions options{kGuardChecked || FromEnvironment("SYNC_MODEL_GUARD", 0) != 0};
+  const ModelOptions options{kGuardChecked || FromEnvironment("SYNC_MODEL_GUARD", 0) != 0, kGuardStrict};
   const int sequences = FromEnvironment("SYNC_MODEL_SEQUENCES", 400);
   const int seed = FromEnvironment("SYNC_MODEL_SEED", 1);
   int failures = 0;
@@ -176,20 +179,10 @@ const ModelCase kRegressions[] = {
                   {StepKind::Sync, Place::MachineB, Fault::None, 19},
                   {StepKind::Empty, Place::Server, Fault::None, 13},
               }},
-};
-
-TEST(SyncModel, SequencesThatOnceFailedHold) {
-  for (const ModelCase& c : kRegressions)
-    EXPECT_EQ(RunModelCase(c, ModelOptions{kGuardChecked}), "") << Describe(c);
-}
-
-// Faults the model found that are not fixed yet; each case fails today.
-//
-// The guard weighs the deletions against what the last sync shared, though
-// the other side has deleted some of that since: a machine emptied after the
-// phone deleted one of three notes deletes the other two, all the server
-// holds, without asking.
-const ModelCase kStrictGuardFaults[] = {
+    // The guard weighed deletions against all the last sync shared, though
+    // the other side had deleted some since: a machine emptied after the
+    // phone deleted one of three notes deleted the other two, all the
+    // server held, without asking.
     ModelCase{ServerKind::Bare,
               {
                   {StepKind::Add, Place::MachineB, Fault::None, 53},
@@ -202,11 +195,9 @@ const ModelCase kStrictGuardFaults[] = {
               }},
 };
 
-// Run with --gtest_also_run_disabled_tests; moved to kRegressions once fixed.
-TEST(SyncModel, DISABLED_KnownFaultsAreFixed) {
-  for (const ModelCase& c : kStrictGuardFaults) {
-    EXPECT_EQ(RunModelCase(c, ModelOptions{true, true}), "") << Describe(c);
-  }
+TEST(SyncModel, SequencesThatOnceFailedHold) {
+  for (const ModelCase& c : kRegressions)
+    EXPECT_EQ(RunModelCase(c, ModelOptions{kGuardChecked, kGuardStrict}), "") << Describe(c);
 }
 
 }  // namespace
