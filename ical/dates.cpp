@@ -32,4 +32,9 @@ int DaysBetween(const icaltimetype& a, const icaltimetype& b) {
   return static_cast<int>(number(b) - number(a));
 }
 
+icaltimetype AddDays(icaltimetype time, int days) {
+  icaltime_adjust(&time, days, 0, 0, 0);
+  return time;
+}
+
 }  // namespace ical

@@ -28,4 +28,7 @@ std::optional<calendar::Date> CalendarDateOf(const icaltimetype& time);
 // Days from a to b (negative when b is earlier), in libical's calendar.
 int DaysBetween(const icaltimetype& a, const icaltimetype& b);
 
+// The time days later (earlier when negative), at the same time of day.
+icaltimetype AddDays(icaltimetype time, int days);
+
 }  // namespace ical

@@ -8,6 +8,7 @@
 #include "ical/local_time.h"
 #include "ical/times.h"
 #include "notes/events_limits.h"
+#include "notes/rule_walk.h"
 
 namespace notes {
 
@@ -19,11 +20,6 @@ bool IsShownTime(const icaltimetype& time) {
   return ical::IsWholeTime(time) && ical::CalendarDateOf(time);
 }
 
-icaltimetype AddDays(icaltimetype time, int days) {
-  icaltime_adjust(&time, days, 0, 0, 0);
-  return time;
-}
-
 // One VEVENT as the listing needs it.
 struct Series {
   std::string uid;
@@ -33,122 +29,12 @@ struct Series {
   int spanDays = 1;
   bool exception = false;  // a RECURRENCE-ID component
   icaltimetype recurrenceId{};
-  std::vector<icalrecurrencetype> rules;
+  std::vector<StoredRule> rules;
   std::vector<icaltimetype> rdates;
   std::vector<icaltimetype> exdates;
   RepeatChoice choice = RepeatChoice::Never;
   std::string description;
 };
-
-// Where one rule was last walked: every occurrence in [from, to] (dates in
-// the rule's own calendar), and the iterator that can go on from there.
-struct RuleWalk {
-  bool filled = false;
-  icaltimetype from{};
-  icaltimetype to{};
-  std::vector<icaltimetype> times;
-  ical::RecurIterator iterator;
-  icaltimetype pending{};  // returned by the iterator after to; null when it ended
-  bool counted = false;    // a COUNT rule: times holds all of it, walked once
-};
-
-// Days walked beyond those asked for, so that the next day's asking goes on
-// from the walk instead of starting a new one. Short ahead, where the next
-// asking steps on anyway, and a week back, where going back a day would
-// otherwise start every rule's walk again; a daily rule pays each of them at
-// the first showing.
-constexpr int kPadBefore = 7;
-constexpr int kPadAfter = 2;
-
-icaltimetype WalkStart(const icaltimetype& date, const icaltimetype& start) {
-  icaltimetype from = date;
-  if (!icaltime_is_date(start)) {
-    from.is_date = 0;
-    from.hour = from.minute = from.second = 0;
-    from.zone = start.zone;
-  }
-  return from;
-}
-
-void Step(RuleWalk& walk, const Series& series, const icaltimetype& to) {
-  int steps = 0;
-  while (!icaltime_is_null_time(walk.pending) &&
-         icaltime_compare_date_only(walk.pending, to) <= 0) {
-    walk.times.push_back(walk.pending);
-    if (++steps > kMaxRuleSteps) {
-      // Stopped short: the walk covers only what it reached.
-      walk.to = walk.pending;
-      walk.pending = icaltime_null_time();
-      return;
-    }
-    walk.pending = icalrecur_iterator_next(walk.iterator.get());
-    if (!ical::HasZone(walk.pending)) walk.pending.zone = series.start.zone;
-  }
-  walk.to = to;
-}
-
-void FillCounted(RuleWalk& walk, const Series& series, const icalrecurrencetype& rule) {
-  walk.counted = true;
-  walk.filled = true;
-  ical::RecurIterator iterator(icalrecur_iterator_new(rule, series.start));
-  if (!iterator) return;
-  for (int n = 0; n < kMaxCountedOccurrences; ++n) {
-    icaltimetype time = icalrecur_iterator_next(iterator.get());
-    if (icaltime_is_null_time(time)) break;
-    if (!ical::HasZone(time)) time.zone = series.start.zone;
-    walk.times.push_back(time);
-  }
-}
-
-// The rule's occurrences with dates in [from, to], walked as little as it can.
-void Walk(RuleWalk& walk, const Series& series, const icalrecurrencetype& rule,
-          const icaltimetype& from, const icaltimetype& to, std::vector<icaltimetype>& out) {
-  if (rule.count != 0) {
-    if (!walk.filled) FillCounted(walk, series, rule);
-  } else if (!walk.filled || icaltime_compare_date_only(from, walk.from) < 0 ||
-             icaltime_compare_date_only(to, walk.to) > 0) {
-    const icaltimetype newFrom = AddDays(from, -kPadBefore);
-    const icaltimetype newTo = AddDays(to, kPadAfter);
-    const bool onward = walk.filled && walk.iterator &&
-                        icaltime_compare_date_only(from, walk.from) >= 0 &&
-                        icaltime_compare_date_only(from, AddDays(walk.to, kPadAfter)) <= 0;
-    if (onward) {
-      // Forward a little: go on from where the walk stopped.
-      walk.times.erase(std::remove_if(walk.times.begin(), walk.times.end(),
-                                      [&](const icaltimetype& t) {
-                                        return icaltime_compare_date_only(t, newFrom) < 0;
-                                      }),
-                       walk.times.end());
-      if (icaltime_compare_date_only(newFrom, walk.from) > 0) walk.from = newFrom;
-      Step(walk, series, newTo);
-    } else {
-      walk.filled = true;
-      walk.times.clear();
-      walk.from = newFrom;
-      walk.iterator.reset(icalrecur_iterator_new(rule, series.start));
-      walk.pending = icaltime_null_time();
-      if (walk.iterator) {
-        if (icaltime_compare_date_only(newFrom, series.start) > 0) {
-          icalrecur_iterator_set_start(walk.iterator.get(), WalkStart(newFrom, series.start));
-        }
-        walk.pending = icalrecur_iterator_next(walk.iterator.get());
-        if (!ical::HasZone(walk.pending)) walk.pending.zone = series.start.zone;
-        while (!icaltime_is_null_time(walk.pending) &&
-               icaltime_compare_date_only(walk.pending, newFrom) < 0) {
-          walk.pending = icalrecur_iterator_next(walk.iterator.get());
-          if (!ical::HasZone(walk.pending)) walk.pending.zone = series.start.zone;
-        }
-      }
-      Step(walk, series, newTo);
-    }
-  }
-  const auto first = std::lower_bound(
-      walk.times.begin(), walk.times.end(), from,
-      [](const icaltimetype& t, const icaltimetype& f) { return icaltime_compare_date_only(t, f) < 0; });
-  for (auto it = first; it != walk.times.end() && icaltime_compare_date_only(*it, to) <= 0; ++it) {
-    out.push_back(*it);
-  }
-}
 
 }  // namespace
 
@@ -188,12 +74,14 @@ void ReadSeries(OccurrenceCache& cache, icalcomponent* calendar) {
       continue;
     }
     std::string refusal;
+    std::optional<icalrecurrencetype> firstRule;
     for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY); p;
          p = icalcomponent_get_next_property(c, ICAL_RRULE_PROPERTY)) {
       const icalrecurrencetype rule = icalproperty_get_rrule(p);
+      if (!firstRule) firstRule = rule;
       const std::string why = RuleRefusal(rule);
       if (!why.empty()) refusal = why;
-      s.rules.push_back(rule);
+      s.rules.emplace_back(rule);
     }
     if (!refusal.empty()) {
       cache.problems.push_back("The repeating note \"" + s.text + "\" is not shown: " + refusal + ".");
@@ -210,7 +98,7 @@ void ReadSeries(OccurrenceCache& cache, icalcomponent* calendar) {
       const icaltimetype time = icalproperty_get_datetime_with_component(p, c);
       if (!icaltime_is_null_time(time)) s.exdates.push_back(time);
     }
-    const icalrecurrencetype* rule = s.rules.size() == 1 && s.rdates.empty() ? &s.rules[0] : nullptr;
+    const icalrecurrencetype* rule = s.rules.size() == 1 && s.rdates.empty() ? &*firstRule : nullptr;
     if (s.rules.size() > 1 || !s.rdates.empty()) {
       s.choice = RepeatChoice::Custom;
       s.description = "Repeats (custom rule from import)";
@@ -262,7 +150,7 @@ void Emit(const Series& series, const icaltimetype& time, const icaltimetype& fr
   const std::optional<calendar::Date> original =
       ical::CalendarDateOf(series.exception ? zone.ToLocal(series.recurrenceId) : local);
   for (int k = 0; k < (series.allDay ? series.spanDays : 1); ++k) {
-    const icaltimetype day = k == 0 ? local : AddDays(local, k);
+    const icaltimetype day = k == 0 ? local : ical::AddDays(local, k);
     if (icaltime_compare_date_only(day, from) < 0) continue;
     if (icaltime_compare_date_only(day, to) > 0) break;
     const std::optional<calendar::Date> date = ical::CalendarDateOf(day);
@@ -305,20 +193,20 @@ std::vector<Occurrence> OccurrencesIn(const EventsStore& store, const calendar::
     const Series& series = cache.series[i];
     // A day of a zone's time may be the day before or after locally; an
     // all-day note shows on the days after its start.
-    const icaltimetype walkFrom = AddDays(first, -1 - (series.spanDays - 1));
-    const icaltimetype walkTo = AddDays(last, 1);
+    const icaltimetype walkFrom = ical::AddDays(first, -1 - (series.spanDays - 1));
+    const icaltimetype walkTo = ical::AddDays(last, 1);
     if (icaltime_compare_date_only(series.start, walkTo) > 0) continue;
     times.clear();
     if (series.rules.empty() || icaltime_compare_date_only(series.start, walkFrom) >= 0) {
       times.push_back(series.start);  // the start is an occurrence, matching the rule or not
     }
     for (std::size_t r = 0; r < series.rules.size(); ++r) {
-      const icalrecurrencetype& rule = series.rules[r];
-      if (rule.count == 0 && !icaltime_is_null_time(rule.until) &&
+      const StoredRule& rule = series.rules[r];
+      if (!rule.counted && !icaltime_is_null_time(rule.until) &&
           icaltime_compare_date_only(rule.until, walkFrom) < 0) {
         continue;  // ended before these days
       }
-      Walk(cache.walks[i][r], series, rule, walkFrom, walkTo, times);
+      Walk(cache.walks[i][r], series.start, rule, walkFrom, walkTo, times);
     }
     for (const icaltimetype& time : series.rdates) {
       if (icaltime_compare_date_only(time, walkFrom) >= 0 && icaltime_compare_date_only(time, walkTo) <= 0) {

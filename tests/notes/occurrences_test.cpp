@@ -352,6 +352,9 @@ TEST_F(OccurrencesTest, KeptWalksAgreeWithAPlainWalkFromTheStart) {
       "DTSTART;VALUE=DATE:20000105\nRRULE:FREQ=MONTHLY;INTERVAL=3;BYMONTHDAY=1,15\n",
       "DTSTART;VALUE=DATE:20000105\nRRULE:FREQ=DAILY;COUNT=400\n",
       "DTSTART;VALUE=DATE:20000105\nRRULE:FREQ=WEEKLY;UNTIL=20010301\n",
+      "DTSTART:20000105T010000\nRRULE:FREQ=HOURLY;INTERVAL=2\n",
+      "DTSTART:20000105T233000Z\nRRULE:FREQ=DAILY;INTERVAL=3\n",
+      "DTSTART:20000105T090000\nRRULE:FREQ=YEARLY;BYMONTH=2,8;BYDAY=1SU\n",
   };
   std::mt19937 dice(7);
   for (const char* lines : rules) {
@@ -377,6 +380,33 @@ TEST_F(OccurrencesTest, KeptWalksAgreeWithAPlainWalkFromTheStart) {
       ASSERT_EQ(DatesIn(store, from, to), plain)
           << calendar::IsoText(from) << ".." << calendar::IsoText(to);
     }
+  }
+}
+
+// The walks kept between listings are cut back and started again as the
+// days asked for move: whatever was asked before, a listing gives what a
+// store read afresh gives, changed and excluded days included.
+TEST_F(OccurrencesTest, ListingAfterOtherDaysGivesWhatAFreshStoreGives) {
+  const std::string events =
+      Event("daily", "DTSTART:20240105T090000\nRRULE:FREQ=DAILY\nEXDATE:20240620T090000\n") +
+      Event("weekly", "DTSTART;VALUE=DATE:20240102\nRRULE:FREQ=WEEKLY;INTERVAL=2\n") +
+      Event("monthly", "DTSTART:20240131T180000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=-1\n") +
+      Event("yearly", "DTSTART;VALUE=DATE:20240229\nRRULE:FREQ=YEARLY\n") +
+      Event("often", "DTSTART:20240105T000000\nRRULE:FREQ=HOURLY;INTERVAL=3\n") +
+      "BEGIN:VEVENT\nUID:daily\nSUMMARY:moved\nRECURRENCE-ID:20240618T090000\n"
+      "DTSTART:20240619T140000\nEND:VEVENT\n";
+  const EventsStore kept = StoreOf(events);
+  std::vector<std::pair<Date, Date>> asks;
+  for (Date d{2024, 6, 1}; d < Date{2024, 9, 15}; d = calendar::AddDays(d, 1)) asks.emplace_back(d, d);
+  asks.emplace_back(Date{2054, 6, 18}, Date{2054, 6, 18});  // far ahead, after the near days
+  for (Date d{2054, 6, 17}; Date{2054, 4, 1} < d; d = calendar::AddDays(d, -1)) asks.emplace_back(d, d);
+  asks.emplace_back(Date{2024, 6, 18}, Date{2024, 6, 20});  // back near, after the far ones
+  asks.emplace_back(Date{2024, 6, 1}, Date{2024, 7, 31});
+  asks.emplace_back(Date{2028, 2, 29}, Date{2028, 2, 29});
+  for (const auto& [from, to] : asks) {
+    const EventsStore fresh = StoreOf(events);
+    ASSERT_EQ(OccurrencesIn(kept, from, to), OccurrencesIn(fresh, from, to))
+        << calendar::IsoText(from) << ".." << calendar::IsoText(to);
   }
 }
 
