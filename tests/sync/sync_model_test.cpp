@@ -193,6 +193,18 @@ const ModelCase kRegressions[] = {
                   {StepKind::Delete, Place::Server, Fault::None, 52},
                   {StepKind::Empty, Place::MachineA, Fault::None, 20},
               }},
+    // The model's own: a server's resources put back from a backup are made
+    // anew, so a listing since an older token names them, as RFC 6578 has it.
+    ModelCase{ServerKind::SyncTokens,
+              {
+                  {StepKind::Add, Place::MachineB, Fault::None, 42},
+                  {StepKind::Add, Place::MachineA, Fault::None, 8},
+                  {StepKind::Add, Place::MachineA, Fault::None, 15},
+                  {StepKind::Sync, Place::MachineA, Fault::None, 56},
+                  {StepKind::Change, Place::MachineA, Fault::None, 33},
+                  {StepKind::Sync, Place::MachineB, Fault::None, 41},
+                  {StepKind::Empty, Place::Server, Fault::None, 10},
+              }},
 };
 
 TEST(SyncModel, SequencesThatOnceFailedHold) {
