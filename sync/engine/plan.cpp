@@ -73,6 +73,8 @@ void ReleaseHiddenCopies(Round& round) {
   }
 }
 
+namespace {
+
 // Of the items the last sync shared, those a side still holds: what the
 // other side deleted since is no longer that side's to lose. One the server
 // listed but could not give is still there.
@@ -89,6 +91,8 @@ int SharedStillOn(const Round& round, bool onServer) {
   }
   return count;
 }
+
+}  // namespace
 
 DeletionGuard CheckDeletions(const Round& round) {
   int onServer = 0;

@@ -28,8 +28,9 @@ void MatchRebuiltByContent(Round& round, const LocalSide& local);
 void ReleaseHiddenCopies(Round& round);
 
 // Whether the tasks delete most of what a side still holds of what the last
-// sync shared (DeletesMostOf), deletions on the server looked at first. Tripped when
-// the options do not allow it: then nothing at all is carried out.
+// sync shared (DeletesMostOf), deletions on the server looked at first.
+// Tripped when the options do not allow it: then nothing at all is carried
+// out.
 DeletionGuard CheckDeletions(const Round& round);
 
 }  // namespace calsync::engine
