@@ -15,6 +15,8 @@ struct CommandLine {
     Import,     // --import FILE [--from DATE] [--to DATE]
     PrintPdf,   // --print-pdf FILE [--month YYYY-MM]
     Sync,       // --sync [--server URL --user NAME --password-stdin] [--calendar URL]
+    Agenda,     // --agenda [--days N] [--from DATE] [--format text|json]
+    Add,        // --add TEXT: a note from one line of quick entry
   };
   Mode mode = Mode::Window;
   QString file;  // the .ics file of --export / --import, the PDF of --print-pdf, or the window's FILE to offer
@@ -22,6 +24,9 @@ struct CommandLine {
   QString from;  // YYYY-MM-DD or empty, as given; checked by the command
   QString to;
   QString message;  // what was wrong, for Mode::Bad
+  QString days;     // --days N of --agenda, as given; checked by the command
+  QString format;   // --format of --agenda, as given
+  QString addText;  // the line of --add
   // --sync's account, as given (empty when not); the password is never an
   // argument, only --password-stdin.
   QString server;

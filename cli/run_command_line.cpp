@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <iostream>
 
+#include "calendar/clock.h"
 #include "calendar/opening_day.h"
+#include "cli/add_command.h"
+#include "cli/agenda_command.h"
 #include "cli/command_line.h"
 #include "cli/exchange_command.h"
 #include "cli/reminder_agent_exec.h"
@@ -41,6 +44,18 @@ int RunExchange(int argc, char** argv, const CommandLine& line) {
         RunExport(storage::kDefaultDataDirectory, file, period, LoadScheduleSettings().minuteStep));
   }
   return Report(RunImport(storage::kDefaultDataDirectory, file, period));
+}
+
+// --agenda and --add need no application object: they start as quickly as
+// a terminal's or status bar's command should.
+int RunQuickCommand(const CommandLine& line) {
+  const calendar::Date today = calendar::ReadLocalClock().date;
+  if (line.mode == CommandLine::Mode::Agenda) {
+    const AgendaArguments arguments{line.days.toStdString(), line.from.toStdString(),
+                                    line.format.toStdString()};
+    return Report(RunAgenda(storage::kDefaultDataDirectory, arguments, today));
+  }
+  return Report(RunAdd(storage::kDefaultDataDirectory, line.addText.toStdString(), today));
 }
 
 // --sync runs without a window (and without a display); the password, when
@@ -115,6 +130,9 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
       return RunPrint(argc, argv, line, frontends.writeMonthPage);
     case CommandLine::Mode::Sync:
       return RunSyncCommand(argc, argv, line);
+    case CommandLine::Mode::Agenda:
+    case CommandLine::Mode::Add:
+      return RunQuickCommand(line);
     case CommandLine::Mode::Window:
       break;
   }

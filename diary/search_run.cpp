@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "diary/block_read.h"
 #include "diary/search.h"
@@ -35,11 +36,75 @@ SearchResult ResultAt(SearchOutcome outcome, const SearchState& state,
   return result;
 }
 
+// Reads the opened file of state.next into block; false, with error set, when
+// it cannot be read. The hit goes to the window, which must learn the whole
+// truth about the file before it may save over it.
+bool ReadOpenedDate(const SearchState& state, storage::OpenedFile& opened, DiaryTextBlock& block,
+                    BlockFacts& facts, bool& hit, int& error) {
+  const SearchOptions& options = state.options;
+  const int fd = opened.fd;
+  bool read = ReadDiaryBlock(fd, block, facts, FileEnd::AtShortRead);
+  error = read ? 0 : errno;
+  // A directory fails the read, a pipe without a writer reads as empty
+  // or would block: either is no regular file.
+  const bool odd = read ? facts.fileSize == 0 : error == EISDIR || error == EAGAIN;
+  hit = read && DayMatches(options, state.plain, std::string_view(block.text, facts.length));
+  if (hit || odd) {
+    read = storage::StampOfOpenFile(fd, opened.stamp, error);
+    if (read && hit) {
+      read = CheckedAfterShortRead(fd, block, facts);
+      if (!read) error = errno;
+      hit = read && DayMatches(options, state.plain, std::string_view(block.text, facts.length));
+    }
+  }
+  return read;
+}
+
+// Looks at the file of state.next: a result that ends the run (a hit, a
+// failure, no block to read into), or none to go on. Anything but a regular
+// file (a pipe would block the search for good) is a file that cannot be
+// read. Files are not looked at one by one (a system call each, over
+// thousands of dates): what a read gives tells, and a hit is looked at
+// before it is shown.
+std::optional<SearchResult> ExamineDate(SearchState& state, const std::string& dataDirectory,
+                                        int directoryFd, DiaryTextBlock* block) {
+  storage::OpenedFile opened = storage::OpenWithoutLooking(directoryFd, state.fileName);
+  if (opened.status == storage::ReadStatus::Failed) {
+    SearchResult failure =
+        ResultAt(SearchOutcome::ReadFailed, state, dataDirectory, "cannot open", opened.cause);
+    StepPast(state);
+    return failure;
+  }
+  if (opened.status != storage::ReadStatus::Read) return std::nullopt;
+  if (block == nullptr) {
+    ::close(opened.fd);
+    return ResultAt(SearchOutcome::NoBlock, state, dataDirectory, nullptr, 0);
+  }
+  BlockFacts facts;
+  bool hit = false;
+  int error = 0;
+  const bool read = ReadOpenedDate(state, opened, *block, facts, hit, error);
+  ::close(opened.fd);
+  if (!read) {
+    const char* what = error == storage::kNotRegularFile ? "cannot open" : "cannot read";
+    SearchResult failure = ResultAt(SearchOutcome::ReadFailed, state, dataDirectory, what, error);
+    StepPast(state);
+    return failure;
+  }
+  if (!hit) return std::nullopt;
+  SearchResult found = ResultAt(SearchOutcome::Hit, state, dataDirectory, nullptr, 0);
+  found.text = std::string_view(block->text, static_cast<std::size_t>(facts.length));
+  found.shortened = facts.shortened;
+  found.fileSize = facts.fileSize;
+  found.stamp = opened.stamp;
+  StepPast(state);
+  return found;
+}
+
 }  // namespace
 
 SearchResult RunSearch(SearchState& state, const std::string& dataDirectory,
                        DiaryTextBlock* block) {
-  const SearchOptions& options = state.options;
   SearchResult result;  // PeriodEnded
   if (state.over != 0) return result;
 
@@ -63,58 +128,9 @@ SearchResult RunSearch(SearchState& state, const std::string& dataDirectory,
     }
     MakeDiaryBareName(state.next, state.fileName);
     if (haveDirectory) {
-      // Anything but a regular file (a pipe would block the search for good)
-      // is a file that cannot be read. Files are not looked at one by one (a
-      // system call each, over thousands of dates): what a read gives tells,
-      // and a hit is looked at before it is shown.
-      storage::OpenedFile opened = storage::OpenWithoutLooking(directory.fd(), state.fileName);
-      const int fd = opened.fd;
-      if (opened.status == storage::ReadStatus::Failed) {
-        SearchResult failure =
-            ResultAt(SearchOutcome::ReadFailed, state, dataDirectory, "cannot open", opened.cause);
-        StepPast(state);
-        return failure;
-      }
-      if (opened.status == storage::ReadStatus::Read) {
-        if (block == nullptr) {
-          ::close(fd);
-          return ResultAt(SearchOutcome::NoBlock, state, dataDirectory, nullptr, 0);
-        }
-        BlockFacts facts;
-        bool read = ReadDiaryBlock(fd, *block, facts, FileEnd::AtShortRead);
-        int error = read ? 0 : errno;
-        // A directory fails the read, a pipe without a writer reads as empty
-        // or would block: either is no regular file.
-        const bool odd = read ? facts.fileSize == 0 : error == EISDIR || error == EAGAIN;
-        bool hit = read && DayMatches(options, state.plain, std::string_view(block->text, facts.length));
-        // The hit goes to the window, which must learn the whole truth about
-        // the file before it may save over it.
-        if (hit || odd) {
-          read = storage::StampOfOpenFile(fd, opened.stamp, error);
-          if (read && hit) {
-            read = CheckedAfterShortRead(fd, *block, facts);
-            if (!read) error = errno;
-            hit = read && DayMatches(options, state.plain, std::string_view(block->text, facts.length));
-          }
-        }
-        ::close(fd);
-        if (!read) {
-          const char* what = error == storage::kNotRegularFile ? "cannot open" : "cannot read";
-          SearchResult failure =
-              ResultAt(SearchOutcome::ReadFailed, state, dataDirectory, what, error);
-          StepPast(state);
-          return failure;
-        }
-        const std::string_view text(block->text, static_cast<std::size_t>(facts.length));
-        if (hit) {
-          SearchResult found = ResultAt(SearchOutcome::Hit, state, dataDirectory, nullptr, 0);
-          found.text = text;
-          found.shortened = facts.shortened;
-          found.fileSize = facts.fileSize;
-          found.stamp = opened.stamp;
-          StepPast(state);
-          return found;
-        }
+      if (std::optional<SearchResult> ending =
+              ExamineDate(state, dataDirectory, directory.fd(), block)) {
+        return *ending;
       }
     }
     StepPast(state);

@@ -10,7 +10,7 @@
 #include "diary/diary_text.h"
 #include "exchange/export_events.h"
 #include "exchange/import_summary.h"
-#include "ical/entry_uid.h"
+#include "ical/uids.h"
 #include "ical/owners.h"
 #include "ical/times.h"
 #include "notes/clipboard_rules.h"

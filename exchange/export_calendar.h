@@ -33,7 +33,7 @@ struct [[nodiscard]] ExportResult {
 // day of the period, in date order. A note's event: DTSTART its day and time
 // as a floating time, DURATION the minute step, SUMMARY its note part. A
 // day's entry: DTSTART;VALUE=DATE and DESCRIPTION its text (LF line ends).
-// Both carry the stable UIDs of ical/entry_uid.h. Reads only; a month, day or
+// Both carry the stable UIDs of ical/uids.h. Reads only; a month, day or
 // events file that cannot be read fails the whole export.
 ExportResult BuildCalendarText(const std::string& dataDirectory, const ExportOptions& options,
                                std::string& text);

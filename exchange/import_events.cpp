@@ -31,8 +31,8 @@ std::vector<ical::Component> CopiesOf(const PlannedSeries& series, const std::st
   return copies;
 }
 
-PreviewEntry PreviewOf(const PlannedSeries& series, bool updated) {
-  PreviewEntry entry;
+PreviewRow PreviewOf(const PlannedSeries& series, bool updated) {
+  PreviewRow entry;
   entry.date = series.first;
   entry.allDay = series.allDay;
   entry.eventsFile = true;
@@ -69,6 +69,89 @@ std::string Refusal(const std::string& why) {
                "so nothing was imported.";
 }
 
+// The import's series on their way into the events file: what it put and
+// counted, and the keys it records once they are saved.
+struct SeriesFiling {
+  explicit SeriesFiling(notes::EventsStore& store) : put(store) {}
+  notes::SeriesPut put;
+  std::set<std::string> putHere;  // UIDs this import put
+  ImportSummary counts;
+  std::vector<std::string> keys;
+};
+
+// Puts one series of the file unless this version was imported before, is
+// there already or is older than the events file's; false when the events
+// file would pass the entries it holds.
+bool FileOne(const PlannedSeries& planned, const ImportedUids& uids, SeriesFiling& filing,
+             ImportPreview* dryRun) {
+  ImportSummary& counts = filing.counts;
+  const std::string fingerprint = Fingerprint(notes::SeriesText(planned.components));
+  // A file that gives none gets one of its version: the same file again is known.
+  const std::string uid = planned.uid.empty() ? "import-" + fingerprint + "@vespria" : planned.uid;
+  // The version as imported: what was made of it here since (edited,
+  // deleted) stays until the file brings another version.
+  const std::string key = KeyText(uid) + " series-" + fingerprint;
+  if (uids.Contains(key)) {
+    ++counts.alreadyThere;
+    return true;
+  }
+  std::vector<ical::Component> copies = CopiesOf(planned, uid);
+  std::vector<icalcomponent*> incoming;
+  for (const ical::Component& copy : copies) incoming.push_back(copy.get());
+  const std::vector<icalcomponent*>& there = filing.put.Components(uid);
+  if (!there.empty() && notes::SeriesText(there) == notes::SeriesText(incoming)) {
+    // Put by this import already: the file gives it twice (two events without a UID alike).
+    ++(filing.putHere.count(uid) != 0 ? counts.repeatedInFile : counts.alreadyThere);
+    filing.keys.push_back(key);
+    return true;
+  }
+  if (!there.empty() && NewerThere(there, incoming)) {
+    ++counts.olderRevisions;
+    return true;
+  }
+  filing.keys.push_back(key);
+  filing.putHere.insert(uid);
+  const bool updated = !there.empty();
+  filing.put.Put(uid, std::move(copies), planned.zones);
+  // Stopped at once: a hostile file of many events costs no more than this.
+  if (filing.put.ComponentCount() > notes::kMaxEventsComponents) return false;
+  ++(planned.repeats ? (updated ? counts.repeatsUpdated : counts.repeatsAdded)
+                     : (updated ? counts.allDayUpdated : counts.allDayAdded));
+  if (dryRun) dryRun->EventNote(PreviewOf(planned, updated));
+  return true;
+}
+
+// Saves the changed events file, unless it would pass its size or this is a
+// dry run; false, with the refusal in summary, when it is not saved.
+bool SaveFiled(notes::EventsStore& store, const std::string& dataDirectory, ImportSummary& summary,
+               ImportPreview* dryRun) {
+  if (static_cast<std::int64_t>(notes::EventsText(store.calendar.get()).size()) >
+      notes::kMaxEventsFileBytes) {
+    summary.Refuse("The repeating and all-day notes would pass the 10 MB that " +
+                   notes::EventsFileName(dataDirectory) +
+                   " holds. Import a shorter period (--from, --to). Nothing was imported.");
+    return false;
+  }
+  if (dryRun) return true;
+  if (const notes::EventsResult saved = notes::SaveEvents(store, dataDirectory); !saved.ok) {
+    summary.Refuse(saved.error +
+                   "\n\nThe import stopped there; nothing was saved. Import the "
+                   "file again once the cause is gone.");
+    return false;
+  }
+  return true;
+}
+
+void AddSeriesCounts(const ImportSummary& counts, ImportSummary& summary) {
+  summary.repeatsAdded += counts.repeatsAdded;
+  summary.repeatsUpdated += counts.repeatsUpdated;
+  summary.allDayAdded += counts.allDayAdded;
+  summary.allDayUpdated += counts.allDayUpdated;
+  summary.alreadyThere += counts.alreadyThere;
+  summary.repeatedInFile += counts.repeatedInFile;
+  summary.olderRevisions += counts.olderRevisions;
+}
+
 }  // namespace
 
 bool FileSeries(const std::string& dataDirectory, const std::vector<PlannedSeries>& series,
@@ -79,77 +162,19 @@ bool FileSeries(const std::string& dataDirectory, const std::vector<PlannedSerie
     summary.Refuse(Refusal(read.error));
     return false;
   }
-
-  ImportSummary counts;
-  std::vector<std::string> keys;
-  const std::string path = notes::EventsFileName(dataDirectory);
-  notes::SeriesPut put(store);
-  std::set<std::string> putHere;  // UIDs this import put
+  SeriesFiling filing(store);
   for (const PlannedSeries& planned : series) {
-    const std::string fingerprint = Fingerprint(notes::SeriesText(planned.components));
-    // A file that gives none gets one of its version: the same file again is known.
-    const std::string uid =
-        planned.uid.empty() ? "import-" + fingerprint + "@vespria" : planned.uid;
-    // The version as imported: what was made of it here since (edited,
-    // deleted) stays until the file brings another version.
-    const std::string key = KeyText(uid) + " series-" + fingerprint;
-    if (uids.Contains(key)) {
-      ++counts.alreadyThere;
-      continue;
-    }
-    std::vector<ical::Component> copies = CopiesOf(planned, uid);
-    std::vector<icalcomponent*> incoming;
-    for (const ical::Component& copy : copies) incoming.push_back(copy.get());
-    const std::vector<icalcomponent*>& there = put.Components(uid);
-    if (!there.empty() && notes::SeriesText(there) == notes::SeriesText(incoming)) {
-      // Put by this import already: the file gives it twice (two events without a UID alike).
-      ++(putHere.count(uid) != 0 ? counts.repeatedInFile : counts.alreadyThere);
-      keys.push_back(key);
-      continue;
-    }
-    if (!there.empty() && NewerThere(there, incoming)) {
-      ++counts.olderRevisions;
-      continue;
-    }
-    keys.push_back(key);
-    putHere.insert(uid);
-    const bool updated = !there.empty();
-    put.Put(uid, std::move(copies), planned.zones);
-    // Stopped at once: a hostile file of many events costs no more than this.
-    if (put.ComponentCount() > notes::kMaxEventsComponents) {
+    if (!FileOne(planned, uids, filing, dryRun)) {
       summary.Refuse("The repeating and all-day notes would pass the " +
-                     std::to_string(notes::kMaxEventsComponents) + " entries that " + path +
+                     std::to_string(notes::kMaxEventsComponents) + " entries that " +
+                     notes::EventsFileName(dataDirectory) +
                      " holds. Import a shorter period (--from, --to). Nothing was imported.");
       return false;
     }
-    ++(planned.repeats ? (updated ? counts.repeatsUpdated : counts.repeatsAdded)
-                       : (updated ? counts.allDayUpdated : counts.allDayAdded));
-    if (dryRun) dryRun->EventNote(PreviewOf(planned, updated));
   }
-
-  if (store.changed) {
-    if (static_cast<std::int64_t>(notes::EventsText(store.calendar.get()).size()) >
-        notes::kMaxEventsFileBytes) {
-      summary.Refuse("The repeating and all-day notes would pass the 10 MB that " + path +
-                     " holds. Import a shorter period (--from, --to). Nothing was imported.");
-      return false;
-    }
-    if (!dryRun) {
-      if (const notes::EventsResult saved = notes::SaveEvents(store, dataDirectory); !saved.ok) {
-        summary.Refuse(saved.error + "\n\nThe import stopped there; nothing was saved. Import the "
-                                     "file again once the cause is gone.");
-        return false;
-      }
-    }
-  }
-  summary.repeatsAdded += counts.repeatsAdded;
-  summary.repeatsUpdated += counts.repeatsUpdated;
-  summary.allDayAdded += counts.allDayAdded;
-  summary.allDayUpdated += counts.allDayUpdated;
-  summary.alreadyThere += counts.alreadyThere;
-  summary.repeatedInFile += counts.repeatedInFile;
-  summary.olderRevisions += counts.olderRevisions;
-  for (const std::string& key : keys) uids.Add(key);
+  if (store.changed && !SaveFiled(store, dataDirectory, summary, dryRun)) return false;
+  AddSeriesCounts(filing.counts, summary);
+  for (const std::string& key : filing.keys) uids.Add(key);
   return true;
 }
 

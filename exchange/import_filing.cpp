@@ -67,9 +67,9 @@ Placed PlaceNote(notes::NotesStore& store, const PlannedNote& planned, const std
   return Placed::MonthFull;
 }
 
-PreviewEntry PreviewOf(const PlannedNote& planned, const std::string& note, int filedAt,
+PreviewRow PreviewOf(const PlannedNote& planned, const std::string& note, int filedAt,
                        bool moved) {
-  PreviewEntry entry;
+  PreviewRow entry;
   entry.date = planned.date;
   entry.minuteOfDay = filedAt;
   entry.time = notes::TimeText(filedAt / 60, filedAt % 60);
@@ -79,8 +79,8 @@ PreviewEntry PreviewOf(const PlannedNote& planned, const std::string& note, int 
   return entry;
 }
 
-PreviewEntry PreviewOf(const calendar::Date& date, const std::string& added, bool extended) {
-  PreviewEntry entry;
+PreviewRow PreviewOf(const calendar::Date& date, const std::string& added, bool extended) {
+  PreviewRow entry;
   entry.date = date;
   entry.diary = true;
   entry.text = added.substr(0, added.find_first_of("\r\n"));
@@ -118,41 +118,7 @@ class Filer {
       return false;
     }
     Tally tally;
-    for (const PlannedNote* planned = first; planned != last; ++planned) {
-      if (!seen_.insert(planned->key).second) {
-        ++tally.repeated;
-        continue;
-      }
-      if (uids_.Contains(planned->key)) {
-        ++tally.alreadyThere;
-        continue;
-      }
-      const std::string note = NoteOf(planned->summary);
-      int filedAt = 0;
-      const Placed placed = PlaceNote(*store_, *planned, note, filedAt);
-      switch (placed) {
-        case Placed::Added: ++tally.added; break;
-        case Placed::Moved:
-          ++tally.added;
-          ++tally.moved;
-          break;
-        case Placed::AlreadyThere:
-          // Nothing was filed, so nothing was cut; its key is kept all the same.
-          // Filed by this import: the file gives the same note twice.
-          ++(filedHere_.count(SlotKey(planned->date, filedAt / 60)) != 0
-                 ? tally.repeated
-                 : tally.alreadyThere);
-          tally.keys.push_back(planned->key);
-          continue;
-        case Placed::HourFull: summary_.Skip(skip::kHourFull, NamedNote(*planned)); continue;
-        case Placed::DayFull: summary_.Skip(skip::kDayFull, NamedNote(*planned)); continue;
-        case Placed::MonthFull: summary_.Skip(skip::kMonthFull, NamedNote(*planned)); continue;
-      }
-      if (note.size() < planned->summary.size()) ++tally.cut;
-      tally.keys.push_back(planned->key);
-      filedHere_.insert(SlotKey(planned->date, filedAt / 60));
-      if (dryRun_) dryRun_->Note(PreviewOf(*planned, note, filedAt, placed == Placed::Moved));
-    }
+    for (const PlannedNote* planned = first; planned != last; ++planned) FileNote(*planned, tally);
     if (notes::NotesChanged(*store_) && !dryRun_) {
       const notes::FileResult saved = notes::SaveMonthNotes(*store_, dataDirectory_);
       if (!saved.ok) {
@@ -231,6 +197,45 @@ class Filer {
   }
 
  private:
+  // Files one note of the month into the store, unless the file gave it
+  // before or an import did; counts it in tally, or as skipped when its
+  // hour, day or month is full.
+  void FileNote(const PlannedNote& planned, Tally& tally) {
+    if (!seen_.insert(planned.key).second) {
+      ++tally.repeated;
+      return;
+    }
+    if (uids_.Contains(planned.key)) {
+      ++tally.alreadyThere;
+      return;
+    }
+    const std::string note = NoteOf(planned.summary);
+    int filedAt = 0;
+    const Placed placed = PlaceNote(*store_, planned, note, filedAt);
+    switch (placed) {
+      case Placed::Added: ++tally.added; break;
+      case Placed::Moved:
+        ++tally.added;
+        ++tally.moved;
+        break;
+      case Placed::AlreadyThere:
+        // Nothing was filed, so nothing was cut; its key is kept all the same.
+        // Filed by this import: the file gives the same note twice.
+        ++(filedHere_.count(SlotKey(planned.date, filedAt / 60)) != 0
+               ? tally.repeated
+               : tally.alreadyThere);
+        tally.keys.push_back(planned.key);
+        return;
+      case Placed::HourFull: summary_.Skip(skip::kHourFull, NamedNote(planned)); return;
+      case Placed::DayFull: summary_.Skip(skip::kDayFull, NamedNote(planned)); return;
+      case Placed::MonthFull: summary_.Skip(skip::kMonthFull, NamedNote(planned)); return;
+    }
+    if (note.size() < planned.summary.size()) ++tally.cut;
+    tally.keys.push_back(planned.key);
+    filedHere_.insert(SlotKey(planned.date, filedAt / 60));
+    if (dryRun_) dryRun_->Note(PreviewOf(planned, note, filedAt, placed == Placed::Moved));
+  }
+
   static std::string SlotKey(const calendar::Date& date, int hour) {
     return calendar::IsoText(date) + " " + std::to_string(hour);
   }

@@ -90,24 +90,24 @@ class Planner {
       if (kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VJOURNAL_COMPONENT) continue;
       if (LeftOut(c)) continue;
       if (const auto unread = unreadRules_.find(c); unread != unreadRules_.end()) {
-        const Entry entry = EntryOf(c, kind == ICAL_VJOURNAL_COMPONENT);
+        const Component entry = ComponentOf(c, kind == ICAL_VJOURNAL_COMPONENT);
         summary_.RuleNotRead(NameOf(entry, ical::DateOf(zone_.ToLocal(entry.start))), unread->second);
       }
       if (kind == ICAL_VJOURNAL_COMPONENT) {
-        if (!ReadEntry(c, true)) return false;
+        if (!ReadComponent(c, true)) return false;
         continue;
       }
       if (HasRecurrenceId(c) && masters_.count(UidOf(c)) != 0) continue;  // with its series
       const bool master = IsMaster(c);
       const bool allDay = icaltime_is_date(icalcomponent_get_dtstart(c)) && !HasRecurrenceId(c);
-      const bool read = master || allDay ? ReadSeries(c, master) : ReadEntry(c, false);
+      const bool read = master || allDay ? ReadSeries(c, master) : ReadComponent(c, false);
       if (!read) return false;
     }
     return true;
   }
 
  private:
-  struct Entry {
+  struct Component {
     icalcomponent* component;
     bool journal;
     std::string uid;
@@ -136,7 +136,7 @@ class Planner {
     return KeyText(uid) + " " + icaltime_as_ical_string(occurrence);
   }
 
-  std::string NameOf(const Entry& entry, const calendar::Date& date) const {
+  std::string NameOf(const Component& entry, const calendar::Date& date) const {
     if (entry.journal) {
       return date.year == 0 ? "a diary entry" : "the diary entry of " + calendar::IsoText(date);
     }
@@ -146,7 +146,7 @@ class Planner {
 
   // The checks every event and entry passes: a start, not cancelled, a
   // text. False when it was skipped.
-  bool Usable(Entry& entry) {
+  bool Usable(Component& entry) {
     if (!ical::IsWholeValidTime(entry.start)) {
       summary_.Skip(skip::kNoStart, NameOf(entry, calendar::Date{}));
       return false;
@@ -163,16 +163,16 @@ class Planner {
     return true;
   }
 
-  Entry EntryOf(icalcomponent* component, bool journal) const {
-    Entry entry{component, journal, UidOf(component), "", icalcomponent_get_dtstart(component)};
+  Component ComponentOf(icalcomponent* component, bool journal) const {
+    Component entry{component, journal, UidOf(component), "", icalcomponent_get_dtstart(component)};
     entry.summary = journal ? ical::JournalText(component)
                             : ical::OneLine(icalcomponent_get_summary(component));
     return entry;
   }
 
   // A one-off timed event, a changed day without its series, a journal entry.
-  bool ReadEntry(icalcomponent* component, bool journal) {
-    Entry entry = EntryOf(component, journal);
+  bool ReadComponent(icalcomponent* component, bool journal) {
+    Component entry = ComponentOf(component, journal);
     if (!Usable(entry)) return true;
     if (entry.uid.empty()) entry.uid = "(no UID) " + entry.summary;
     if (journal && IsMaster(component)) return ReadRepeatedJournal(entry);
@@ -183,7 +183,7 @@ class Planner {
 
   // A journal entry with a rule: its text on each day of the period it
   // falls on, less those its changed entries replace.
-  bool ReadRepeatedJournal(const Entry& entry) {
+  bool ReadRepeatedJournal(const Component& entry) {
     std::set<std::string> seen;  // the same time from two rules is one occurrence
     std::vector<icaltimetype> times;
     const auto changed = changedJournals_.find(entry.uid);
@@ -216,7 +216,7 @@ class Planner {
   // A repeating event with its changed days, or an all-day event: taken
   // whole when it shows within the period.
   bool ReadSeries(icalcomponent* component, bool repeats) {
-    Entry entry = EntryOf(component, false);
+    Component entry = ComponentOf(component, false);
     if (!Usable(entry)) return true;
     const calendar::Date startDate = ical::DateOf(zone_.ToLocal(entry.start));
     // The events file shows no note that begins outside the calendar's years.
@@ -331,7 +331,7 @@ class Planner {
   // One occurrence of a note or a journal entry; false when the file is
   // refused for its size. Only a single one outside the period is counted:
   // a repeat's days beyond it are not.
-  bool AddOccurrence(const Entry& entry, const icaltimetype& time, const std::string& key,
+  bool AddOccurrence(const Component& entry, const icaltimetype& time, const std::string& key,
                      bool single) {
     const icaltimetype local = zone_.ToLocal(time);
     const calendar::Date date = ical::DateOf(local);

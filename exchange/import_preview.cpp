@@ -5,7 +5,7 @@
 
 namespace exchange {
 
-void ImportPreview::Note(PreviewEntry entry) {
+void ImportPreview::Note(PreviewRow entry) {
   allDayNotes += entry.allDay ? 1 : 0;
   // Notes come by date, each day's timed ones before its all-day ones, which
   // may land earlier in the day: keep the whole day the last one kept falls on.
@@ -14,11 +14,11 @@ void ImportPreview::Note(PreviewEntry entry) {
   }
 }
 
-void ImportPreview::Day(PreviewEntry entry) {
+void ImportPreview::Day(PreviewRow entry) {
   if (days_.size() < kFirstPreviewed) days_.push_back(std::move(entry));
 }
 
-void ImportPreview::EventNote(PreviewEntry entry) {
+void ImportPreview::EventNote(PreviewRow entry) {
   // They come in the file's order: the first few by date are sorted out at the end.
   events_.push_back(std::move(entry));
 }
@@ -31,7 +31,7 @@ void ImportPreview::Finish() {
   events_.clear();
   // A day's all-day notes first, its diary text after its notes, as the
   // day's window shows them.
-  std::stable_sort(first.begin(), first.end(), [](const PreviewEntry& a, const PreviewEntry& b) {
+  std::stable_sort(first.begin(), first.end(), [](const PreviewRow& a, const PreviewRow& b) {
     const bool aAllDay = a.eventsFile && a.allDay;
     const bool bAllDay = b.eventsFile && b.allDay;
     return std::tie(a.date, a.diary, bAllDay, a.minuteOfDay) <
@@ -40,9 +40,11 @@ void ImportPreview::Finish() {
   if (first.size() > kFirstPreviewed) first.resize(kFirstPreviewed);
 }
 
-std::string ImportPreviewText(const ImportPreview& preview) {
+namespace {
+
+// "Would add:" and what the import would add, a count a line.
+std::string AdditionsText(const ImportPreview& preview) {
   const ImportSummary& summary = preview.summary;
-  if (!summary.ok) return summary.error;
   std::string text = "Would add:\n";
   text += "  " + CountText(summary.notesAdded, "note", "notes") + "\n";
   if (preview.allDayNotes > 0) {
@@ -62,6 +64,12 @@ std::string ImportPreviewText(const ImportPreview& preview) {
     text += " (" + std::to_string(summary.daysExtended) + " of them added to the day's text)";
   }
   text += "\n";
+  return text;
+}
+
+// The notes the import would change: updated, moved to a later time, cut.
+std::string ChangesText(const ImportSummary& summary) {
+  std::string text;
   if (summary.repeatsUpdated > 0) {
     text += CountText(summary.repeatsUpdated, "repeating note", "repeating notes") +
             " would be updated to the file's changed version\n";
@@ -79,6 +87,12 @@ std::string ImportPreviewText(const ImportPreview& preview) {
     text += CountText(summary.cut, "summary", "summaries") +
             " would be cut to the 24 characters a note holds\n";
   }
+  return text;
+}
+
+// What the import would leave out or skip, and why.
+std::string LeftOutText(const ImportSummary& summary) {
+  std::string text;
   if (summary.alreadyThere > 0) {
     text += CountText(summary.alreadyThere, "event or entry", "events or entries") +
             " already there (imported before): left out\n";
@@ -106,6 +120,14 @@ std::string ImportPreviewText(const ImportPreview& preview) {
     }
   }
   return text;
+}
+
+}  // namespace
+
+std::string ImportPreviewText(const ImportPreview& preview) {
+  const ImportSummary& summary = preview.summary;
+  if (!summary.ok) return summary.error;
+  return AdditionsText(preview) + ChangesText(summary) + LeftOutText(summary);
 }
 
 }  // namespace exchange

@@ -8,7 +8,7 @@
 namespace exchange {
 
 // One note, repeating or all-day note, or diary day as an import would file it.
-struct PreviewEntry {
+struct PreviewRow {
   calendar::Date date;   // a repeating or all-day note: the first day of the period it shows on
   bool diary = false;    // a diary day; else a note
   int minuteOfDay = 0;   // a note's time once filed, [0, 1439]; 0 for an all-day note
@@ -28,20 +28,20 @@ struct PreviewEntry {
 struct ImportPreview {
   ImportSummary summary;
   int allDayNotes = 0;  // of summary.notesAdded: changed days of a whole day, without their series
-  std::vector<PreviewEntry> first;  // the first few by date, then time
+  std::vector<PreviewRow> first;  // the first few by date, then time
 
   // Called by the dry run for each note and day it would file, in filing
   // order, and for each note of the events file it would add or replace.
-  void Note(PreviewEntry entry);
-  void Day(PreviewEntry entry);
-  void EventNote(PreviewEntry entry);
+  void Note(PreviewRow entry);
+  void Day(PreviewRow entry);
+  void EventNote(PreviewRow entry);
   // Puts the first few of the notes and days noted in date order.
   void Finish();
 
  private:
-  std::vector<PreviewEntry> notes_;
-  std::vector<PreviewEntry> days_;
-  std::vector<PreviewEntry> events_;
+  std::vector<PreviewRow> notes_;
+  std::vector<PreviewRow> days_;
+  std::vector<PreviewRow> events_;
 };
 
 inline constexpr std::size_t kFirstPreviewed = 8;

@@ -6,31 +6,33 @@ namespace notes {
 
 namespace {
 
-bool Repeats(const Occurrence& occurrence) {
-  return occurrence.repeat != RepeatChoice::Never || occurrence.exception;
-}
-
-// "All day", "All day (2 of 3)": where the line's own words begin.
-std::string AllDayWords(const Occurrence& occurrence) {
-  std::string words = "All day";
-  if (occurrence.spanDays > 1) {
-    words += " (" + std::to_string(occurrence.dayOfSpan) + " of " +
-             std::to_string(occurrence.spanDays) + ")";
-  }
-  return words;
+std::string SpanWords(const Occurrence& occurrence) {
+  return notes::AllDayWords(occurrence.dayOfSpan, occurrence.spanDays);
 }
 
 }  // namespace
 
+bool OccurrenceRepeats(const Occurrence& occurrence) {
+  return occurrence.repeat != RepeatChoice::Never || occurrence.exception;
+}
+
+std::string AllDayWords(int dayOfSpan, int spanDays) {
+  std::string words = "All day";
+  if (spanDays > 1) {
+    words += " (" + std::to_string(dayOfSpan) + " of " + std::to_string(spanDays) + ")";
+  }
+  return words;
+}
+
 std::string OccurrenceLine(const Occurrence& occurrence) {
   // The mark stands just before the note's words, after its time or "All day:".
-  const std::string mark = Repeats(occurrence) ? std::string(kRepeatMark) + " " : std::string();
-  if (occurrence.allDay) return AllDayWords(occurrence) + ": " + mark + occurrence.text;
+  const std::string mark = OccurrenceRepeats(occurrence) ? std::string(kRepeatMark) + " " : std::string();
+  if (occurrence.allDay) return SpanWords(occurrence) + ": " + mark + occurrence.text;
   return TimeText(occurrence.hour, occurrence.minute) + " " + mark + occurrence.text;
 }
 
 std::string OccurrenceWords(const Occurrence& occurrence) {
-  if (occurrence.allDay) return AllDayWords(occurrence) + ": " + occurrence.text;
+  if (occurrence.allDay) return SpanWords(occurrence) + ": " + occurrence.text;
   return TimeText(occurrence.hour, occurrence.minute) + " " + occurrence.text;
 }
 

@@ -117,6 +117,75 @@ std::string Check(const EventNote& note) {
   return "";
 }
 
+// The series' start as the note asks for it: the same day (a series
+// keeps its first day), the note's time or none.
+icaltimetype ChangedStart(const icaltimetype& oldStart, const EventNote& note) {
+  icaltimetype start = oldStart;
+  start.is_date = note.allDay ? 1 : 0;
+  start.hour = note.allDay ? 0 : note.hour;
+  start.minute = note.allDay ? 0 : note.minute;
+  start.second = 0;
+  if (note.allDay) start.zone = nullptr;
+  return start;
+}
+
+// Gives master the rule the note chooses, unless it has it already (a custom
+// rule is kept as it is); why not, or "" when done.
+std::string ChangeRule(icalcomponent* master, const icaltimetype& oldStart,
+                       const icaltimetype& start, bool moved, const EventNote& note) {
+  if (note.repeat == RepeatChoice::Custom) return "";
+  const icalrecurrencetype* current = nullptr;
+  icalrecurrencetype rule{};
+  if (icalproperty* p = icalcomponent_get_first_property(master, ICAL_RRULE_PROPERTY)) {
+    rule = icalproperty_get_rrule(p);
+    current = &rule;
+  }
+  const bool sameRule = ChoiceOfRule(current, oldStart) == note.repeat &&
+                        UntilDateOf(rule, oldStart).has_value() == note.until.has_value() && !moved;
+  if (sameRule) return "";
+  if (note.repeat == RepeatChoice::Never && !note.allDay) {
+    return "A note with a time that does not repeat belongs to its month.";
+  }
+  const std::optional<icalrecurrencetype> made = RuleOfChoice(note.repeat, start, note.until);
+  if (note.repeat != RepeatChoice::Never && !made) return "The repeat cannot be made.";
+  SetRule(master, made);
+  return "";
+}
+
+void RemoveProperties(icalcomponent* component, icalproperty_kind kind) {
+  while (icalproperty* p = icalcomponent_get_first_property(component, kind)) {
+    icalcomponent_remove_property(component, p);
+    icalproperty_free(p);
+  }
+}
+
+// Moves the series of master to start: its end, taken-out days and changed
+// days follow.
+void MoveSeries(EventsStore& store, const std::string& uid, icalcomponent* master,
+                const icaltimetype& start, bool allDay) {
+  // Taken-out and changed days name their occurrences by the new time.
+  std::vector<icaltimetype> excluded;
+  while (icalproperty* p = icalcomponent_get_first_property(master, ICAL_EXDATE_PROPERTY)) {
+    excluded.push_back(OccurrenceOn(start, icalproperty_get_exdate(p)));
+    icalcomponent_remove_property(master, p);
+    icalproperty_free(p);
+  }
+  icalcomponent_set_dtstart(master, start);
+  RemoveProperties(master, ICAL_DTEND_PROPERTY);
+  RemoveProperties(master, ICAL_DURATION_PROPERTY);
+  if (allDay) {
+    icaltimetype end = start;
+    icaltime_adjust(&end, 1, 0, 0, 0);
+    icalcomponent_set_dtend(master, end);
+  }
+  for (const icaltimetype& time : excluded)
+    icalcomponent_add_property(master, icalproperty_new_exdate(time));
+  for (icalcomponent* c : ComponentsOf(store, uid)) {
+    if (c == master) continue;
+    icalcomponent_set_recurrenceid(c, OccurrenceOn(start, icalcomponent_get_recurrenceid(c)));
+  }
+}
+
 }  // namespace
 
 std::string NewEventUid() {
@@ -173,60 +242,13 @@ EventEdit ChangeSeries(EventsStore& store, const std::string& uid, const EventNo
   kept.date = ical::CalendarDateOf(oldStart).value_or(note.date);
   if (const std::string why = Check(kept); !why.empty()) return Refused(why);
 
-  icaltimetype start = oldStart;
-  start.is_date = note.allDay ? 1 : 0;
-  start.hour = note.allDay ? 0 : note.hour;
-  start.minute = note.allDay ? 0 : note.minute;
-  start.second = 0;
-  if (note.allDay) start.zone = nullptr;
-  const bool moved = !SameMoment(start, oldStart) || icaltime_is_date(start) != icaltime_is_date(oldStart);
-
-  if (note.repeat != RepeatChoice::Custom) {
-    const icalrecurrencetype* current = nullptr;
-    icalrecurrencetype rule{};
-    if (icalproperty* p = icalcomponent_get_first_property(master, ICAL_RRULE_PROPERTY)) {
-      rule = icalproperty_get_rrule(p);
-      current = &rule;
-    }
-    const bool sameRule = ChoiceOfRule(current, oldStart) == note.repeat &&
-                          UntilDateOf(rule, oldStart).has_value() == note.until.has_value() && !moved;
-    if (!sameRule) {
-      if (note.repeat == RepeatChoice::Never && !note.allDay) {
-        return Refused("A note with a time that does not repeat belongs to its month.");
-      }
-      const std::optional<icalrecurrencetype> made = RuleOfChoice(note.repeat, start, note.until);
-      if (note.repeat != RepeatChoice::Never && !made) return Refused("The repeat cannot be made.");
-      SetRule(master, made);
-    }
+  const icaltimetype start = ChangedStart(oldStart, note);
+  const bool moved =
+      !SameMoment(start, oldStart) || icaltime_is_date(start) != icaltime_is_date(oldStart);
+  if (const std::string why = ChangeRule(master, oldStart, start, moved, note); !why.empty()) {
+    return Refused(why);
   }
-  if (moved) {
-    // Taken-out and changed days name their occurrences by the new time.
-    std::vector<icaltimetype> excluded;
-    while (icalproperty* p = icalcomponent_get_first_property(master, ICAL_EXDATE_PROPERTY)) {
-      excluded.push_back(OccurrenceOn(start, icalproperty_get_exdate(p)));
-      icalcomponent_remove_property(master, p);
-      icalproperty_free(p);
-    }
-    icalcomponent_set_dtstart(master, start);
-    while (icalproperty* p = icalcomponent_get_first_property(master, ICAL_DTEND_PROPERTY)) {
-      icalcomponent_remove_property(master, p);
-      icalproperty_free(p);
-    }
-    while (icalproperty* p = icalcomponent_get_first_property(master, ICAL_DURATION_PROPERTY)) {
-      icalcomponent_remove_property(master, p);
-      icalproperty_free(p);
-    }
-    if (note.allDay) {
-      icaltimetype end = start;
-      icaltime_adjust(&end, 1, 0, 0, 0);
-      icalcomponent_set_dtend(master, end);
-    }
-    for (const icaltimetype& time : excluded) icalcomponent_add_property(master, icalproperty_new_exdate(time));
-    for (icalcomponent* c : ComponentsOf(store, uid)) {
-      if (c == master) continue;
-      icalcomponent_set_recurrenceid(c, OccurrenceOn(start, icalcomponent_get_recurrenceid(c)));
-    }
-  }
+  if (moved) MoveSeries(store, uid, master, start, note.allDay);
   icalcomponent_set_summary(master, note.text.c_str());
   Stamp(master);
   store.MarkChanged();

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <optional>
+
 #include "notes/events_limits.h"
 #include "notes/events_text.h"
 #include "storage/atomic_write.h"
@@ -69,6 +71,65 @@ EventsResult Failed(const std::string& path, std::string error) {
   return result;
 }
 
+// Takes in what was saved to the file since the store read it, merged with
+// the store's changes (ask settles a note changed on both sides). A result
+// when the save ends here: the file cannot be read, or it was mended
+// meanwhile and nothing was typed since, so it is simply taken.
+std::optional<EventsResult> TakeInTheirs(EventsStore& store, const std::string& path,
+                                         const EventConflictQuestion& ask, EventsResult& result) {
+  ical::Component base;  // null: nothing was read, every note of the file is theirs
+  if (!store.unreadable && !store.baseText.empty()) {
+    ParsedEvents parsed = ParseEventsText(store.baseText);
+    base = std::move(parsed.calendar);
+  }
+  FileNow now = ReadEventsFile(path);
+  if (now.status == storage::ReadStatus::Failed) {
+    EventsResult failed = Failed(path, now.error);
+    failed.failure = now.failure;
+    failed.alreadyTold = store.unreadable;
+    return failed;
+  }
+  if (!store.changed && now.status == storage::ReadStatus::Read) {
+    // Mended meanwhile, and nothing typed since: simply take it.
+    store.calendar = std::move(now.calendar);
+    store.baseText = std::move(now.text);
+    store.stamp = now.stamp;
+    store.unreadable = false;
+    ++store.generation;
+    return result;
+  }
+  ical::Component theirs =
+      now.status == storage::ReadStatus::Read ? std::move(now.calendar) : ical::Component();
+  store.calendar = MergeEvents(store.calendar.get(), base.get(), theirs.get(), ask, result.merge);
+  store.unreadable = false;
+  ++store.generation;
+  return std::nullopt;
+}
+
+// Writes text, the store's calendar, atomically in place of the file.
+EventsResult WriteEvents(EventsStore& store, const std::string& dataDirectory,
+                         const std::string& text, const EventsResult& result) {
+  const std::string& path = result.fileName;
+  if (const storage::Status made = storage::EnsureDirectory(dataDirectory); !made.ok()) {
+    EventsResult failed = Failed(path, "The repeating and all-day notes could not be saved: " +
+                                           storage::Describe(*made.failure));
+    failed.failure = made.failure;
+    return failed;
+  }
+  const storage::FileWrite write = storage::WriteFileAtomically(path, text);
+  if (!write.ok()) {
+    EventsResult failed = Failed(path, "The repeating and all-day notes could not be saved: " +
+                                           storage::Describe(*write.failure));
+    failed.failure = write.failure;
+    failed.merge = result.merge;
+    return failed;
+  }
+  store.stamp = write.stamp;
+  store.baseText = text;
+  store.changed = false;
+  return result;
+}
+
 }  // namespace
 
 std::string EventsFileName(const std::string& dataDirectory) {
@@ -112,37 +173,9 @@ EventsResult SaveEvents(EventsStore& store, const std::string& dataDirectory,
   EventsResult result;
   result.fileName = path;
   if (!store.changed && !store.unreadable) return result;
-
-  ical::Component base;  // null: nothing was read, every note of the file is theirs
-  if (!store.unreadable && !store.baseText.empty()) {
-    ParsedEvents parsed = ParseEventsText(store.baseText);
-    base = std::move(parsed.calendar);
+  if (store.unreadable || !(storage::StampOfPath(path) == store.stamp)) {
+    if (std::optional<EventsResult> ended = TakeInTheirs(store, path, ask, result)) return *ended;
   }
-  const bool fileChanged = store.unreadable || !(storage::StampOfPath(path) == store.stamp);
-  if (fileChanged) {
-    FileNow now = ReadEventsFile(path);
-    if (now.status == storage::ReadStatus::Failed) {
-      EventsResult failed = Failed(path, now.error);
-      failed.failure = now.failure;
-      failed.alreadyTold = store.unreadable;
-      return failed;
-    }
-    if (!store.changed && now.status == storage::ReadStatus::Read) {
-      // Mended meanwhile, and nothing typed since: simply take it.
-      store.calendar = std::move(now.calendar);
-      store.baseText = std::move(now.text);
-      store.stamp = now.stamp;
-      store.unreadable = false;
-      ++store.generation;
-      return result;
-    }
-    ical::Component theirs =
-        now.status == storage::ReadStatus::Read ? std::move(now.calendar) : ical::Component();
-    store.calendar = MergeEvents(store.calendar.get(), base.get(), theirs.get(), ask, result.merge);
-    store.unreadable = false;
-    ++store.generation;
-  }
-
   // More than it would read back would leave a file it refuses.
   if (CountComponents(store.calendar.get()) > kMaxEventsComponents) {
     return Failed(path, "The repeating and all-day notes would take more than " +
@@ -154,24 +187,7 @@ EventsResult SaveEvents(EventsStore& store, const std::string& dataDirectory,
     return Failed(path, "The repeating and all-day notes would take more than 10 MB in " + path +
                             ". Nothing was saved; remove some of them.");
   }
-  if (const storage::Status made = storage::EnsureDirectory(dataDirectory); !made.ok()) {
-    EventsResult failed = Failed(path, "The repeating and all-day notes could not be saved: " +
-                                           storage::Describe(*made.failure));
-    failed.failure = made.failure;
-    return failed;
-  }
-  const storage::FileWrite write = storage::WriteFileAtomically(path, text);
-  if (!write.ok()) {
-    EventsResult failed = Failed(path, "The repeating and all-day notes could not be saved: " +
-                                           storage::Describe(*write.failure));
-    failed.failure = write.failure;
-    failed.merge = result.merge;
-    return failed;
-  }
-  store.stamp = write.stamp;
-  store.baseText = text;
-  store.changed = false;
-  return result;
+  return WriteEvents(store, dataDirectory, text, result);
 }
 
 }  // namespace notes

@@ -11,7 +11,7 @@ namespace {
 
 const std::vector<icalcomponent*> kNone;
 
-bool IsEntry(icalcomponent* component) {
+bool IsItemComponent(icalcomponent* component) {
   const icalcomponent_kind kind = icalcomponent_isa(component);
   return kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VTODO_COMPONENT ||
          kind == ICAL_VJOURNAL_COMPONENT;
@@ -57,7 +57,7 @@ SeriesPut::SeriesPut(EventsStore& store) : store_(store) {
   count_ = CountComponents(calendar);
   for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
        c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-    if (!IsEntry(c)) continue;
+    if (!IsItemComponent(c)) continue;
     if (const std::string uid = UidOf(c); !uid.empty()) byUid_[uid].push_back(c);
   }
 }

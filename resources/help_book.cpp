@@ -18,6 +18,7 @@ constexpr platform::HelpTopic kTopics[] = {
     {id::help::kPrint, "qrc:/help/print.html"},
     {id::help::kSync, "qrc:/help/sync.html"},
     {id::help::kOnThisDay, "qrc:/help/on_this_day.html"},
+    {id::help::kAgenda, "qrc:/help/agenda.html"},
 };
 }  // namespace
 

@@ -116,6 +116,7 @@ inline constexpr int kDelete = 1204;
 inline constexpr int kNotes = 1205;
 inline constexpr int kDiary = 1206;
 inline constexpr int kOnThisDay = 1207;  // the notes of the selected day in earlier years
+inline constexpr int kQuickNote = 1208;  // a note from one line of quick entry
 inline constexpr int kPrevDay = 1301;
 inline constexpr int kNextDay = 1302;
 inline constexpr int kPrevMonth = 1311;
@@ -124,6 +125,7 @@ inline constexpr int kPrevYear = 1321;
 inline constexpr int kNextYear = 1322;
 inline constexpr int kToday = 1330;
 inline constexpr int kGoToDate = 1331;
+inline constexpr int kAgenda = 1332;
 inline constexpr int kHelp = 1410;
 inline constexpr int kUsingHelp = 1420;
 inline constexpr int kAbout = 1430;
@@ -168,6 +170,7 @@ inline constexpr unsigned long kGoToDate = 90;
 inline constexpr unsigned long kPrint = 100;
 inline constexpr unsigned long kSync = 110;  // the account dialog and syncing in the window
 inline constexpr unsigned long kOnThisDay = 120;  // the earlier years of a day, diary and notes
+inline constexpr unsigned long kAgenda = 130;  // Select, Agenda and --agenda, --add
 // Not a topic of the book: the help window's own instructions.
 inline constexpr unsigned long kUsingHelp = platform::kHelpOnHelp;
 }  // namespace help

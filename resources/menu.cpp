@@ -96,6 +96,7 @@ constexpr MenuItem kEdit[] = {
     {"&Cut\tShift+Del", cmd::kCut, 0, {}},   {"&Copy\tCntrl+Ins", cmd::kCopy, 0, {}},
     {"&Paste\tShift+Ins", cmd::kPaste, 0, {}}, {"&Delete\tDel", cmd::kDelete, 0, {}},
     {"", 0, kMenuSeparator, {}},        {"&Notes\tCtrl+N", cmd::kNotes, 0, {}},
+    {"&Quick Note...\tCtrl+Shift+N", cmd::kQuickNote, 0, {}},
     {"&Diary\tCtrl+D", cmd::kDiary, 0, {}},    {"On &This Day...", cmd::kOnThisDay, 0, {}},
     {"&People\tCtrl+P", cmd::kPeople, 0, {}},
 };
@@ -111,6 +112,7 @@ constexpr MenuItem kSelect[] = {
     {"&Time", 0, 0, kSelectTime}, {"&Day", 0, 0, kSelectDay},      {"&Month", 0, 0, kSelectMonth},
     {"&Year", 0, 0, kSelectYear}, {"&Today\tCtrl+T", cmd::kToday, 0, {}},
     {"&Go to Date...\tCtrl+G", cmd::kGoToDate, 0, {}},
+    {"&Agenda...", cmd::kAgenda, 0, {}},
 };
 
 constexpr MenuItem kHelp[] = {
@@ -131,6 +133,7 @@ constexpr MenuItem kMenuBar[] = {
 constexpr Accelerator kAccelerators[] = {
     {Key::F4, 0, kAlt, cmd::kExit},        {Key::F1, 0, 0, cmd::kHelp},
     {Key::F5, 0, 0, cmd::kSyncNow},
+    {Key::Letter, 'N', kCtrl | kShift, cmd::kQuickNote},
     {Key::Letter, 'N', kCtrl, cmd::kNotes}, {Key::Letter, 'D', kCtrl, cmd::kDiary},
     {Key::Letter, 'P', kCtrl, cmd::kPeople}, {Key::Letter, 'T', kCtrl, cmd::kToday},
     {Key::Letter, 'G', kCtrl, cmd::kGoToDate},

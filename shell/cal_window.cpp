@@ -50,6 +50,8 @@ void TCalWindow::BuildResponseTable() {
   OnCommand(kNextYear, [this] { CMNextYear(); });
   OnCommand(kToday, [this] { CMToday(); });
   OnCommand(kGoToDate, [this] { CMGoToDate(); });
+  OnCommand(kAgenda, [this] { CMAgenda(); });
+  OnCommand(kQuickNote, [this] { CMQuickNote(); });
   OnCommand(kDiary, [this] { CMDiary(); });
   OnCommand(kOnThisDay, [this] { CMOnThisDay(); });
   BuildHelpCommands();

@@ -63,6 +63,8 @@ class TCalWindow : public platform::Dialog {
   void CMNextYear();
   void CMToday();
   void CMGoToDate();
+  void CMAgenda();     // cal_window_agenda.cpp
+  void CMQuickNote();  // cal_window_quick_note.cpp
   void DrawMoonMarks();
   void ShowHeading();
   void MoveMonth(bool (*move)(calendar::CalendarCursor&));

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "calendar/date_entry.h"
+#include "calendar/typed_date.h"
 #include "platform/dialog_buttons.h"
 #include "platform/help.h"
 #include "platform/help_key.h"
@@ -48,10 +48,10 @@ TGoToDateDialog::TGoToDateDialog(const calendar::Date& selected, int thisYear, Q
 
 void TGoToDateDialog::Ok() {
   const QLocale locale;
-  const calendar::DateEntry entry = calendar::ReadDateEntry(
+  const calendar::TypedDate entry = calendar::ReadTypedDate(
       field_->text().toStdString(), LocaleDate(field_->text(), locale, thisYear_),
       LocaleDateText(chosen_, locale).toStdString());
-  if (entry.result != calendar::DateEntryResult::Show) {
+  if (entry.result != calendar::TypedDateResult::Show) {
     platform::MessageBox(this, entry.message, kCaption, platform::MessageIcon::Exclamation);
     field_->setFocus();
     field_->selectAll();

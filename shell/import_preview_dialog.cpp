@@ -26,14 +26,14 @@ QLabel* TextLabel(const QString& text, const char* name, const QString& accessib
 }
 
 // The first notes and days, one a row: date, time ("Diary" for a day's text), text.
-QTreeWidget* FirstList(const std::vector<exchange::PreviewEntry>& first) {
+QTreeWidget* FirstList(const std::vector<exchange::PreviewRow>& first) {
   auto* list = new QTreeWidget;
   list->setObjectName("first");
   list->setAccessibleName("First by date");
   list->setRootIsDecorated(false);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setHeaderLabels({"Date", "Time", "Note or diary text"});
-  for (const exchange::PreviewEntry& entry : first) {
+  for (const exchange::PreviewRow& entry : first) {
     QString time = entry.diary ? QStringLiteral("Diary") : QString::fromStdString(entry.time);
     if (entry.eventsFile) {
       // A repeating or all-day note, whole: the day it first shows in the period.

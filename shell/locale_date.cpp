@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-#include "calendar/date_entry.h"
+#include "calendar/typed_date.h"
 
 namespace {
 

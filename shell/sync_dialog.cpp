@@ -53,6 +53,20 @@ TSyncDialog::TSyncDialog(const AccountSettings& settings, const QString& passwor
       status_(new QLabel(passwordNote, this)) {
   setWindowTitle("Sync");
   setObjectName("SyncDialog");
+  NameControls();
+  if (!settings.calendar.isEmpty()) ListSavedCalendar();
+  QLayout* form = AccountForm();
+  QLayout* every = IntervalRow();
+  QDialogButtonBox* buttons = Buttons();
+  ConnectAccount();
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addLayout(every);
+  layout->addWidget(status_);
+  layout->addWidget(buttons);
+}
+
+void TSyncDialog::NameControls() {
   server_->setObjectName(kServerField);
   server_->setAccessibleName("Server address");
   server_->setPlaceholderText("https://example.org/dav/");
@@ -70,7 +84,7 @@ TSyncDialog::TSyncDialog(const AccountSettings& settings, const QString& passwor
   make_->setAccessibleName("Make a \"Vespria\" calendar");
   make_->setEnabled(false);
   for (int minutes : kSyncIntervalChoices) interval_->addItem(IntervalText(minutes), minutes);
-  interval_->setCurrentIndex(interval_->findData(settings.intervalMinutes));
+  interval_->setCurrentIndex(interval_->findData(settings_.intervalMinutes));
   interval_->setObjectName(kIntervalChoice);
   interval_->setAccessibleName("Sync every N minutes while Vespria is open");
   syncNowButton_->setObjectName(kSyncNowButton);
@@ -80,15 +94,19 @@ TSyncDialog::TSyncDialog(const AccountSettings& settings, const QString& passwor
   status_->setWordWrap(true);
   status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   status_->setMinimumWidth(360);
-  if (!settings.calendar.isEmpty()) {
-    // As last found; Find calendars lists them afresh.
-    CalendarInfo saved;
-    saved.url = settings.calendar;
-    saved.displayName = settings.calendarName;
-    saved.components = settings.calendarTakesJournals ? QStringList{"VEVENT", "VJOURNAL"} : QStringList{"VEVENT"};
-    ListCalendar(saved, true);
-  }
+}
 
+void TSyncDialog::ListSavedCalendar() {
+  // As last found; Find calendars lists them afresh.
+  CalendarInfo saved;
+  saved.url = settings_.calendar;
+  saved.displayName = settings_.calendarName;
+  saved.components =
+      settings_.calendarTakesJournals ? QStringList{"VEVENT", "VJOURNAL"} : QStringList{"VEVENT"};
+  ListCalendar(saved, true);
+}
+
+QLayout* TSyncDialog::AccountForm() {
   auto* serverLabel = new QLabel("&Server address:", this);
   serverLabel->setBuddy(server_);
   auto* userLabel = new QLabel("&User name:", this);
@@ -104,7 +122,10 @@ TSyncDialog::TSyncDialog(const AccountSettings& settings, const QString& passwor
   form->addRow(QString(), find_);
   form->addRow(calendarLabel, calendars_);
   form->addRow(QString(), make_);
+  return form;
+}
 
+QLayout* TSyncDialog::IntervalRow() {
   auto* everyLabel = new QLabel("Sync &every", this);
   everyLabel->setBuddy(interval_);
   auto* every = new QHBoxLayout;
@@ -112,13 +133,20 @@ TSyncDialog::TSyncDialog(const AccountSettings& settings, const QString& passwor
   every->addWidget(interval_);
   every->addWidget(new QLabel("minutes while Vespria is open", this));
   every->addStretch();
+  return every;
+}
 
+QDialogButtonBox* TSyncDialog::Buttons() {
   const auto help = [this] { platform::ShowHelp(this, kHelpFile, id::help::kSync); };
   QDialogButtonBox* buttons = platform::OkCancelHelpBox(*this, help);
   buttons->addButton(syncNowButton_, QDialogButtonBox::ActionRole);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] { Finish(false); });
   connect(syncNowButton_, &QPushButton::clicked, this, [this] { Finish(true); });
   platform::HelpOnF1(this, help);
+  return buttons;
+}
+
+void TSyncDialog::ConnectAccount() {
   connect(find_, &QPushButton::clicked, this, &TSyncDialog::FindCalendars);
   // The calendars listed are the account's: another server or user has its own.
   for (QLineEdit* field : {server_, user_}) {
@@ -129,12 +157,6 @@ TSyncDialog::TSyncDialog(const AccountSettings& settings, const QString& passwor
     });
   }
   connect(make_, &QPushButton::clicked, this, &TSyncDialog::MakeCalendar);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
-  layout->addLayout(every);
-  layout->addWidget(status_);
-  layout->addWidget(buttons);
 }
 
 TSyncDialog::~TSyncDialog() = default;

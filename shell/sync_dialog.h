@@ -9,7 +9,9 @@
 #include "sync/caldav_client.h"
 
 class QComboBox;
+class QDialogButtonBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -47,6 +49,14 @@ class TSyncDialog : public QDialog {
   static constexpr const char* kStatusLine = "SyncDialogStatus";
 
  private:
+  // The constructor's steps: the controls' names, the calendar kept from
+  // the last time, the parts of the layout and what the fields do.
+  void NameControls();
+  void ListSavedCalendar();
+  QLayout* AccountForm();
+  QLayout* IntervalRow();
+  QDialogButtonBox* Buttons();
+  void ConnectAccount();
   // The typed address, or none with the reason shown.
   std::optional<QUrl> TypedServer();
   calsync::Account TypedAccount(const QUrl& server) const;

@@ -1,35 +1,14 @@
 #include "sync/caldav_client.h"
 
 #include <memory>
+#include <optional>
 
+#include "sync/dav_answers.h"
 #include "sync/dav_xml.h"
 #include "sync/multistatus.h"
 
 namespace calsync {
 namespace {
-
-constexpr QByteArrayView kXml = "application/xml; charset=utf-8";
-
-SyncError Unreadable(const QUrl& url, const QString& why) {
-  SyncError error;
-  error.kind = ErrorKind::Unreadable;
-  error.text = QStringLiteral("the answer from %1 could not be read: %2").arg(Shown(url), why);
-  return error;
-}
-
-// A 207 answer read as a multistatus, or the error of the answer.
-SyncError ReadAnswer(const DavAnswer& answer, const QString& what, Multistatus& out) {
-  if (!answer.error.ok()) return answer.error;
-  if (answer.status != 207) return ErrorOfStatus(answer, what);
-  MultistatusRead read = ReadMultistatus(answer.body);
-  if (!read.ok()) return Unreadable(answer.url, read.error);
-  out = std::move(read.answer);
-  return {};
-}
-
-QString What(const char* method, const QUrl& url) {
-  return QString::fromLatin1(method) + QLatin1Char(' ') + Shown(url);
-}
 
 // On the collection itself a missing resource means the calendar is gone.
 SyncError OnCollection(SyncError error, const QUrl& collection) {
@@ -38,6 +17,63 @@ SyncError OnCollection(SyncError error, const QUrl& collection) {
     error.text = QStringLiteral("the calendar %1 is no longer on the server").arg(Shown(collection));
   }
   return error;
+}
+
+// A round of sync-collection that ends the listing without it: a request
+// the server does not take (4xx other than the password and a missing
+// calendar, or 501), an answer that cannot be read or holds no sync token.
+// None when the answer, read into read, goes on.
+std::optional<Listing> FailedRound(const QUrl& collection, const DavAnswer& answer,
+                                   Multistatus& read) {
+  Listing failed;
+  const int status = answer.status;
+  const bool refusedRequest =
+      answer.error.ok() && (status == 501 || (status >= 400 && status <= 499 && status != 401 &&
+                                              status != 404 && status != 410));
+  if (refusedRequest && answer.body.contains("valid-sync-token")) {
+    failed.tokenRefused = true;
+    return failed;
+  }
+  if (refusedRequest) {
+    failed.reportUnsupported = true;
+    return failed;
+  }
+  if (SyncError error = ReadAnswer(answer, What("REPORT", collection), read); !error.ok()) {
+    failed.error = OnCollection(error, collection);
+    return failed;
+  }
+  if (!read.syncToken || read.syncToken->isEmpty()) {
+    failed.error = Unreadable(answer.url, QStringLiteral("it holds no sync token"));
+    return failed;
+  }
+  return std::nullopt;
+}
+
+// Adds the members a round of sync-collection lists, changed or removed, to
+// listing; true when the server has more to come.
+bool AddRound(const QUrl& collection, const DavAnswer& answer, const Multistatus& read,
+              Listing& listing) {
+  const QString self = AsDirectory(collection.path(QUrl::FullyDecoded));
+  bool truncated = false;
+  for (const DavResource& resource : read.responses) {
+    const QString path = PathOfHref(answer.url, resource.href);
+    if (AsDirectory(path) == self) {
+      // RFC 6578 3.6: the collection itself with 507 says "more to come".
+      truncated = truncated || resource.status == 507;
+      continue;
+    }
+    ListedResource listed;
+    listed.path = path;
+    if (resource.status == 404) {
+      listed.removed = true;
+    } else if (resource.status != 0 && (resource.status < 200 || resource.status > 299)) {
+      continue;
+    } else {
+      listed.etag = resource.etag;
+    }
+    listing.resources.push_back(std::move(listed));
+  }
+  return truncated;
 }
 
 }  // namespace
@@ -58,130 +94,6 @@ QString AsDirectory(const QString& path) {
 
 CalDavClient::CalDavClient(Account account, QObject* parent)
     : QObject(parent), transport_(std::move(account), this) {}
-
-void CalDavClient::discover(std::function<void(const Discovery&)> done) {
-  const QUrl server = transport_.account().server;
-  QUrl wellKnown = server;
-  wellKnown.setPath(QStringLiteral("/.well-known/caldav"));
-  wellKnown.setQuery(QString());
-  // A bare host is looked up the RFC 6764 way first; an address with a path
-  // is most likely the principal or the home itself.
-  std::vector<QUrl> candidates;
-  if (server.path().isEmpty() || server.path() == QLatin1String("/")) {
-    candidates = {wellKnown, server};
-  } else {
-    candidates = {server, wellKnown};
-  }
-
-  struct Walk {
-    std::vector<QUrl> candidates;
-    std::size_t next = 0;
-    QStringList tried;
-    Discovery found;
-    std::function<void(const Discovery&)> done;
-  };
-  auto walk = std::make_shared<Walk>();
-  walk->candidates = std::move(candidates);
-  walk->done = std::move(done);
-
-  auto finish = [walk](SyncError error) {
-    walk->found.error = std::move(error);
-    walk->done(walk->found);
-  };
-
-  // Step 3: the calendars in the home.
-  auto listHome = [this, walk, finish](const QUrl& home) {
-    walk->found.home = home;
-    DavRequest request{"PROPFIND", home, CalendarsPropfind(), kXml.toByteArray(), "1", {}};
-    transport_.send(request, [walk, finish, home](const DavAnswer& answer) {
-      Multistatus listed;
-      if (SyncError error = ReadAnswer(answer, What("PROPFIND", home), listed); !error.ok()) {
-        finish(error);
-        return;
-      }
-      for (const DavResource& resource : listed.responses) {
-        if (!resource.isCalendar) continue;
-        CalendarInfo calendar;
-        calendar.url = UrlOfPath(answer.url, AsDirectory(PathOfHref(answer.url, resource.href)));
-        calendar.displayName = resource.displayName.value_or(QString());
-        calendar.components = resource.components.value_or(QStringList());
-        calendar.syncCollection = resource.reportsSyncCollection || resource.syncToken.has_value();
-        if (calendar.takes(QStringLiteral("VEVENT"))) walk->found.calendars.push_back(calendar);
-      }
-      finish({});
-    });
-  };
-
-  // Step 2: the principal's calendar home.
-  auto askPrincipal = [this, walk, finish, listHome](const QUrl& principal) {
-    walk->found.principal = principal;
-    DavRequest request{"PROPFIND", principal, PrincipalPropfind(), kXml.toByteArray(), "0", {}};
-    transport_.send(request, [finish, listHome, principal](const DavAnswer& answer) {
-      Multistatus read;
-      if (SyncError error = ReadAnswer(answer, What("PROPFIND", principal), read); !error.ok()) {
-        finish(error);
-        return;
-      }
-      for (const DavResource& resource : read.responses) {
-        if (!resource.calendarHomes.isEmpty()) {
-          listHome(UrlOfPath(answer.url, AsDirectory(PathOfHref(answer.url, resource.calendarHomes.front()))));
-          return;
-        }
-      }
-      SyncError none;
-      none.kind = ErrorKind::Refused;
-      none.text = QStringLiteral("the server names no calendar home for this user at %1").arg(Shown(principal));
-      finish(none);
-    });
-  };
-
-  // Step 1: each candidate in turn, until one names the user's principal.
-  // The step holds itself weakly; the request in flight holds it strongly.
-  auto tryNext = std::make_shared<std::function<void()>>();
-  *tryNext = [this, walk, finish, askPrincipal, listHome, weakSelf = std::weak_ptr(tryNext)] {
-    if (walk->next >= walk->candidates.size()) {
-      SyncError none;
-      none.kind = ErrorKind::Refused;
-      none.text = QStringLiteral("no CalDAV service found; tried %1").arg(walk->tried.join(QStringLiteral(", ")));
-      finish(none);
-      return;
-    }
-    const QUrl url = walk->candidates[walk->next++];
-    walk->tried += Shown(url);
-    DavRequest request{"PROPFIND", url, PrincipalPropfind(), kXml.toByteArray(), "0", {}};
-    transport_.send(request, [walk, finish, askPrincipal, listHome, self = weakSelf.lock(),
-                              url](const DavAnswer& answer) {
-      Multistatus read;
-      SyncError error = ReadAnswer(answer, What("PROPFIND", url), read);
-      if (error.kind == ErrorKind::WrongPassword || error.kind == ErrorKind::Certificate ||
-          error.kind == ErrorKind::Insecure || error.kind == ErrorKind::Timeout) {
-        finish(error);
-        return;
-      }
-      if (error.kind == ErrorKind::Unreachable) {
-        // The same host will not answer the next address either.
-        error.text = QStringLiteral("cannot reach the server; tried %1 (%2)")
-                         .arg(walk->tried.join(QStringLiteral(", ")), error.text);
-        finish(error);
-        return;
-      }
-      if (error.ok()) {
-        for (const DavResource& resource : read.responses) {
-          if (resource.principal) {
-            askPrincipal(UrlOfPath(answer.url, PathOfHref(answer.url, *resource.principal)));
-            return;
-          }
-          if (!resource.calendarHomes.isEmpty()) {
-            listHome(UrlOfPath(answer.url, AsDirectory(PathOfHref(answer.url, resource.calendarHomes.front()))));
-            return;
-          }
-        }
-      }
-      (*self)();
-    });
-  };
-  (*tryNext)();
-}
 
 void CalDavClient::makeCalendar(const QUrl& home, const QString& displayName,
                                 std::function<void(const Made&)> done) {
@@ -228,71 +140,26 @@ void CalDavClient::listSinceRound(const QUrl& collection, const QString& token, 
   DavRequest request{"REPORT", collection, SyncCollectionReport(token), kXml.toByteArray(), "0", {}};
   transport_.send(request, [this, collection, sofar = std::move(sofar), roundsLeft,
                             done = std::move(done)](const DavAnswer& answer) mutable {
-    Listing listing = std::move(sofar);
-    // A request the server does not take: 4xx other than the password and a
-    // missing calendar, or 501.
-    const int status = answer.status;
-    const bool refusedRequest =
-        answer.error.ok() && (status == 501 || (status >= 400 && status <= 499 && status != 401 &&
-                                                 status != 404 && status != 410));
-    if (refusedRequest && answer.body.contains("valid-sync-token")) {
-      listing = Listing{};
-      listing.tokenRefused = true;
-      done(listing);
-      return;
-    }
-    if (refusedRequest) {
-      listing = Listing{};
-      listing.reportUnsupported = true;
-      done(listing);
-      return;
-    }
     Multistatus read;
-    if (SyncError error = ReadAnswer(answer, What("REPORT", collection), read); !error.ok()) {
-      listing = Listing{};
-      listing.error = OnCollection(error, collection);
-      done(listing);
+    if (std::optional<Listing> failed = FailedRound(collection, answer, read)) {
+      done(*failed);
       return;
     }
-    if (!read.syncToken || read.syncToken->isEmpty()) {
-      listing = Listing{};
-      listing.error = Unreadable(answer.url, QStringLiteral("it holds no sync token"));
-      done(listing);
-      return;
-    }
-    const QString self = AsDirectory(collection.path(QUrl::FullyDecoded));
-    bool truncated = false;
-    for (const DavResource& resource : read.responses) {
-      const QString path = PathOfHref(answer.url, resource.href);
-      if (AsDirectory(path) == self) {
-        // RFC 6578 3.6: the collection itself with 507 says "more to come".
-        truncated = truncated || resource.status == 507;
-        continue;
-      }
-      ListedResource listed;
-      listed.path = path;
-      if (resource.status == 404) {
-        listed.removed = true;
-      } else if (resource.status != 0 && (resource.status < 200 || resource.status > 299)) {
-        continue;
-      } else {
-        listed.etag = resource.etag;
-      }
-      listing.resources.push_back(std::move(listed));
-    }
+    Listing listing = std::move(sofar);
+    const bool truncated = AddRound(collection, answer, read, listing);
     listing.token = read.syncToken;
-    if (truncated) {
-      if (roundsLeft <= 1) {
-        listing = Listing{};
-        listing.error = Unreadable(answer.url, QStringLiteral("its listing never ends"));
-        done(listing);
-        return;
-      }
-      const QString next = *read.syncToken;
-      listSinceRound(collection, next, std::move(listing), roundsLeft - 1, std::move(done));
+    if (!truncated) {
+      done(listing);
       return;
     }
-    done(listing);
+    if (roundsLeft <= 1) {
+      Listing endless;
+      endless.error = Unreadable(answer.url, QStringLiteral("its listing never ends"));
+      done(endless);
+      return;
+    }
+    const QString next = *read.syncToken;
+    listSinceRound(collection, next, std::move(listing), roundsLeft - 1, std::move(done));
   });
 }
 

@@ -10,7 +10,7 @@ namespace {
 // The series' entry without a RECURRENCE-ID (else its first entry).
 icalcomponent* MasterOf(icalcomponent* calendar) {
   icalcomponent* master = nullptr;
-  for (icalcomponent* c : EntriesOf(calendar)) {
+  for (icalcomponent* c : ComponentsOf(calendar)) {
     const bool exception = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY) != nullptr;
     if (master == nullptr || (!exception && icalcomponent_get_first_property(master, ICAL_RECURRENCEID_PROPERTY))) {
       master = c;

@@ -2,8 +2,10 @@
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QSslError>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 #include "sync/account.h"
 #include "sync/sync_error.h"
@@ -55,7 +57,20 @@ class DavTransport : public QObject {
   const Account& account() const { return account_; }
 
  private:
+  struct Flight;  // what one request in flight knows beyond the reply
+
   void start(DavRequest request, Done done, int redirectsLeft);
+  // The request's steps: its HTTP request with the account's headers; its
+  // timeout, size limit and certificate watched while it flies; the failure
+  // that kept its answer from coming whole, if any; its answer, or the
+  // redirect followed.
+  QNetworkRequest httpRequest(const DavRequest& request) const;
+  void watch(QNetworkReply* reply, const std::shared_ptr<Flight>& flight);
+  void judgeCertificate(QNetworkReply* reply, Flight& flight, const QList<QSslError>& errors) const;
+  SyncError failureOf(QNetworkReply* reply, const Flight& flight, const DavRequest& request,
+                      int status) const;
+  void finished(QNetworkReply* reply, const Flight& flight, DavRequest request, Done done,
+                int redirectsLeft);
 
   Account account_;
   QNetworkAccessManager network_;
@@ -73,5 +88,7 @@ SyncError ErrorOfStatus(const DavAnswer& answer, const QString& what);
 
 // "https://host/path" for texts: never with a user part.
 QString Shown(const QUrl& url);
+// "PROPFIND https://host/path": a request as error texts name it.
+QString What(const char* method, const QUrl& url);
 
 }  // namespace calsync

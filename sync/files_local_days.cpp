@@ -1,7 +1,7 @@
 #include "diary/diary_buffers.h"
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
-#include "ical/entry_uid.h"
+#include "ical/uids.h"
 #include "storage/text_encoding.h"
 #include "sync/files_local_side.h"
 

@@ -2,7 +2,7 @@
 #include "diary/diary_buffers.h"
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
-#include "ical/entry_uid.h"
+#include "ical/uids.h"
 #include "notes/clipboard_rules.h"
 #include "notes/events_file.h"
 #include "notes/month_notes_file.h"
@@ -72,7 +72,7 @@ bool FilesLocalSide::readSeries(Found& found, std::string& error) {
     return false;
   }
   // One without a UID cannot be synced.
-  for (icalcomponent* entry : EntriesOf(found.events.calendar.get())) {
+  for (icalcomponent* entry : ComponentsOf(found.events.calendar.get())) {
     const char* uid = icalcomponent_get_uid(entry);
     if (uid != nullptr && *uid != '\0') found.taken.insert(uid);
   }

@@ -1,4 +1,4 @@
-#include "ical/entry_uid.h"
+#include "ical/uids.h"
 #include "notes/month_notes_file.h"
 #include "notes/note_placing.h"
 #include "notes/note_time.h"

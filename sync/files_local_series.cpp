@@ -17,7 +17,7 @@ LocalPut FilesLocalSide::putSeries(const std::string& uid, const IncomingItem& i
   // The server's entries in place of the old ones, with the zones they name
   // that the file lacks.
   std::vector<ical::Component> entries;
-  for (icalcomponent* c : EntriesOf(item.calendar.get()))
+  for (icalcomponent* c : ComponentsOf(item.calendar.get()))
     entries.emplace_back(icalcomponent_new_clone(c));
   std::vector<icalcomponent*> zones;
   for (icalcomponent* z =

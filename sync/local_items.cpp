@@ -18,7 +18,7 @@ constexpr const char* kProductId = "-//Vespria//Vespria calendar//EN";
 // come out the same every time: every such item carries this one stamp.
 constexpr const char* kItemStamp = "19700101T000000Z";
 
-bool IsEntry(icalcomponent_kind kind) {
+bool IsItemComponent(icalcomponent_kind kind) {
   return kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VJOURNAL_COMPONENT ||
          kind == ICAL_VTODO_COMPONENT;
 }
@@ -46,11 +46,11 @@ bool Repeats(icalcomponent* c) {
          icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY) != nullptr;
 }
 
-std::vector<icalcomponent*> EntriesOf(icalcomponent* calendar, const std::string* uid) {
+std::vector<icalcomponent*> ComponentsOf(icalcomponent* calendar, const std::string* uid) {
   std::vector<icalcomponent*> entries;
   for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
        c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-    if (!IsEntry(icalcomponent_isa(c))) continue;
+    if (!IsItemComponent(icalcomponent_isa(c))) continue;
     const char* own = icalcomponent_get_uid(c);
     if (uid == nullptr || (own != nullptr && *uid == own)) entries.push_back(c);
   }
@@ -178,7 +178,7 @@ std::string DayItemText(const std::string& uid, const calendar::Date& date, std:
 }
 
 std::string SeriesItemText(icalcomponent* source, const std::string& uid) {
-  std::vector<icalcomponent*> entries = EntriesOf(source, &uid);
+  std::vector<icalcomponent*> entries = ComponentsOf(source, &uid);
   SortEntries(entries);
   std::set<std::string> zoneNames;
   for (icalcomponent* entry : entries) CollectZoneNames(entry, zoneNames);
@@ -222,7 +222,7 @@ IncomingItem ReadIncomingItem(std::string_view text, const ical::LocalZone& zone
     return item;
   }
   item.calendar = std::move(parsed.calendars.front());
-  const std::vector<icalcomponent*> entries = EntriesOf(item.calendar.get(), nullptr);
+  const std::vector<icalcomponent*> entries = ComponentsOf(item.calendar.get(), nullptr);
   for (icalcomponent* entry : entries) {
     const char* uid = icalcomponent_get_uid(entry);
     if (uid == nullptr || *uid == '\0') {
@@ -250,14 +250,14 @@ IncomingItem ReadIncomingItem(std::string_view text, const ical::LocalZone& zone
 
 std::string ComparableSeries(icalcomponent* calendar) {
   std::vector<std::string> texts;
-  for (icalcomponent* entry : EntriesOf(calendar, nullptr)) texts.push_back(ComparableComponent(entry));
+  for (icalcomponent* entry : ComponentsOf(calendar, nullptr)) texts.push_back(ComparableComponent(entry));
   std::sort(texts.begin(), texts.end());
   std::string all;
   for (const std::string& text : texts) all += text;
   return all;
 }
 
-std::vector<icalcomponent*> EntriesOf(icalcomponent* calendar) { return EntriesOf(calendar, nullptr); }
+std::vector<icalcomponent*> ComponentsOf(icalcomponent* calendar) { return ComponentsOf(calendar, nullptr); }
 
 std::string AlternateUid(const std::string& uid, int n) {
   const std::size_t at = uid.rfind('@');

@@ -61,7 +61,7 @@ IncomingItem ReadIncomingItem(std::string_view text, const ical::LocalZone& zone
 std::string ComparableSeries(icalcomponent* calendar);
 
 // The calendar's entries (VEVENT, VJOURNAL, VTODO) in their order, of any UID.
-std::vector<icalcomponent*> EntriesOf(icalcomponent* calendar);
+std::vector<icalcomponent*> ComponentsOf(icalcomponent* calendar);
 
 // A UID of the form "...@vespria" with "-n" before its "@": what a note or
 // day takes when the UID its slot would give belongs to another item.

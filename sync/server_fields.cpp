@@ -10,8 +10,8 @@ namespace calsync {
 namespace {
 
 // The one event or journal entry of a calendar, or null.
-icalcomponent* OnlyEntry(icalcomponent* calendar) {
-  const std::vector<icalcomponent*> entries = EntriesOf(calendar);
+icalcomponent* OnlyComponent(icalcomponent* calendar) {
+  const std::vector<icalcomponent*> entries = ComponentsOf(calendar);
   return entries.size() == 1 ? entries.front() : nullptr;
 }
 
@@ -72,8 +72,8 @@ std::string ServerItemWithLocalFields(std::string_view serverText, std::string_v
   exchange::ParsedCalendar server = exchange::ParseCalendarText(serverText);
   exchange::ParsedCalendar local = exchange::ParseCalendarText(localText);
   if (!server.ok() || !local.ok() || server.calendars.size() != 1 || local.calendars.size() != 1) return {};
-  icalcomponent* to = OnlyEntry(server.calendars.front().get());
-  icalcomponent* from = OnlyEntry(local.calendars.front().get());
+  icalcomponent* to = OnlyComponent(server.calendars.front().get());
+  icalcomponent* from = OnlyComponent(local.calendars.front().get());
   if (to == nullptr || from == nullptr || icalcomponent_isa(to) != icalcomponent_isa(from)) return {};
   if (changed.start) TakeStart(to, from);
   if (changed.summary) Take(to, from, ICAL_SUMMARY_PROPERTY);

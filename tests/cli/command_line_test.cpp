@@ -86,12 +86,29 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--export", "a.ics", "--import", "b.ics"},
                  CommandLine::Mode::Bad,
                  "",
-                 "Give only one of --reminders, --export, --import, --print-pdf and --sync."},
+                 "Give only one of --reminders, --export, --import, --print-pdf, --sync, --agenda "
+                 "and --add."},
         LineCase{"a_period_without_exchange",
                  {"--print-pdf", "m.pdf", "--to", "2026-01-01"},
                  CommandLine::Mode::Bad,
                  "m.pdf",
-                 "--from and --to go with --export or --import."},
+                 "--from and --to go with --export or --import, --from also with --agenda."},
+        LineCase{"agenda",
+                 {"--agenda", "--days", "31", "--from", "2027-01-05", "--format", "json"},
+                 CommandLine::Mode::Agenda,
+                 ""},
+        LineCase{"agenda_with_to",
+                 {"--agenda", "--to", "2027-01-05"},
+                 CommandLine::Mode::Bad,
+                 "",
+                 "--agenda takes --from and --days, not --to."},
+        LineCase{"days_without_agenda",
+                 {"--export", "a.ics", "--days", "3"},
+                 CommandLine::Mode::Bad,
+                 "a.ics",
+                 "--days and --format go with --agenda."},
+        LineCase{"add", {"--add", "tomorrow 9:30 Dentist"}, CommandLine::Mode::Add, ""},
+        LineCase{"add_beside_agenda", {"--add", "x", "--agenda"}, CommandLine::Mode::Bad, ""},
         LineCase{"a_month_without_print",
                  {"--export", "a.ics", "--month", "1995-03"},
                  CommandLine::Mode::Bad,
@@ -139,6 +156,16 @@ TEST(CommandLineSync, ReadsTheSyncsChoicesAsGiven) {
   EXPECT_TRUE(line.allowDeletions);
   EXPECT_EQ(line.trustFingerprint, "AB:CD");
   EXPECT_FALSE(ParseCommandLine({"--sync"}).allowDeletions);
+}
+
+TEST(CommandLineAgenda, ReadsItsOptionsAsGiven) {
+  const CommandLine line =
+      ParseCommandLine({"--agenda", "--days", "x", "--from", "2027-01-05", "--format", "yaml"});
+  ASSERT_EQ(line.mode, CommandLine::Mode::Agenda) << line.message.toStdString();
+  EXPECT_EQ(line.days, "x");  // the command checks them, with its usage line
+  EXPECT_EQ(line.from, "2027-01-05");
+  EXPECT_EQ(line.format, "yaml");
+  EXPECT_EQ(ParseCommandLine({"--add", "fri 18:00 Choir"}).addText, "fri 18:00 Choir");
 }
 
 TEST(CommandLineUsage, NamesTheFile) {

@@ -22,7 +22,7 @@ struct PreviewCase {
   std::vector<std::string> first;
 };
 
-std::string Shown(const exchange::PreviewEntry& entry) {
+std::string Shown(const exchange::PreviewRow& entry) {
   std::string when = entry.diary ? "diary" : entry.time;
   if (entry.eventsFile) {
     when = entry.allDay ? "all day" : entry.time;
@@ -71,7 +71,7 @@ TEST_P(PreviewTest, WritesNothingAndCountsWhatTheImportThenDoes) {
   EXPECT_EQ(preview.summary.repeatsAdded + preview.summary.repeatsUpdated, c.repeats);
   EXPECT_EQ(preview.summary.daysAdded + preview.summary.daysExtended, c.days);
   std::vector<std::string> first;
-  for (const exchange::PreviewEntry& entry : preview.first) first.push_back(Shown(entry));
+  for (const exchange::PreviewRow& entry : preview.first) first.push_back(Shown(entry));
   EXPECT_EQ(first, c.first);
 
   const ImportSummary done = exchange::ImportCalendarText(Data(), text, {});

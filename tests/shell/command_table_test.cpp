@@ -23,7 +23,7 @@ TEST_F(CalWindowTest, EveryMenuItemAndKeyHasAHandler) {
   for (const platform::Accelerator& key : kMenuAccs) commands.insert(key.command);
   // Every key stands for a menu item too.
   EXPECT_EQ(commands.size(), fromMenu);
-  EXPECT_EQ(fromMenu, 48u + 6u + 28u);  // hours, minute steps, the other items
+  EXPECT_EQ(fromMenu, 48u + 6u + 30u);  // hours, minute steps, the other items
   for (const int command : commands) {
     EXPECT_TRUE(window().HandlesCommand(command)) << "no handler for command " << command;
   }

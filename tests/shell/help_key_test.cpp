@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DialogCase{"Reminders", id::cmd::kReminders, id::help::kReminders},
                     DialogCase{"ExportPeriod", id::cmd::kExport, id::help::kExchange},
                     DialogCase{"GoToDate", id::cmd::kGoToDate, id::help::kGoToDate},
+                    DialogCase{"Agenda", id::cmd::kAgenda, id::help::kAgenda},
+                    DialogCase{"QuickNote", id::cmd::kQuickNote, id::help::kAgenda},
                     // No Help button and no page of its own: the book's contents.
                     DialogCase{"About", id::cmd::kAbout, id::help::kContents}),
     [](const testing::TestParamInfo<DialogCase>& info) { return info.param.name; });

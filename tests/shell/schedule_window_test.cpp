@@ -277,8 +277,12 @@ TEST_F(FailedSaveTest, MonthMoveIsRefusedAndTheNoteKept) {
   EXPECT_EQ(Caption(), "March, 1995");
   EXPECT_TRUE(Contains(Lines(), "2:07 PM New"));
   EXPECT_EQ(state().notes.notesChangedMonth, (calendar::YearMonth{1995, 3}));
-  // A day move out of the month is refused the same way.
+  // A day move out of the month is refused the same way. (Ctrl+Shift+N is
+  // Quick Note now: its dialog is closed unused.)
+  WhenDialogOpens([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
   Key(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  window().activateWindow();
+  QTRY_VERIFY(window().isActiveWindow());
   for (int i = 0; i < 20; ++i) Key(Qt::Key_PageDown);
   EXPECT_EQ(Caption(), "March, 1995");
   EXPECT_EQ(Text(id::cal::kDayHeading), "Friday, the Thirty First");

@@ -6,7 +6,7 @@
 #include <QTimeZone>
 #include <filesystem>
 
-#include "ical/entry_uid.h"
+#include "ical/uids.h"
 #include "notes/note_time.h"
 #include "sync/local_items.h"
 #include "sync/places_file.h"

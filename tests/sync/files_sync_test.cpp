@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "ical/entry_uid.h"
+#include "ical/uids.h"
 #include "notes/note_time.h"
 #include "sync/account.h"
 #include "sync/await.h"

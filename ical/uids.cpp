@@ -1,4 +1,4 @@
-#include "ical/entry_uid.h"
+#include "ical/uids.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "calendar/date_entry.h"
+#include "calendar/typed_date.h"
 
 namespace calendar {
 
@@ -12,10 +12,10 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-DateEntry ReadDateEntry(std::string_view typed, const std::optional<Date>& localeDate,
+TypedDate ReadTypedDate(std::string_view typed, const std::optional<Date>& localeDate,
                         std::string_view example) {
   const std::string_view text = Trimmed(typed);
-  DateEntry entry;
+  TypedDate entry;
   std::optional<Date> date = ParseIsoDate(text);
   if (!date && localeDate && localeDate->IsValid()) date = localeDate;
   if (!date) {
@@ -25,12 +25,12 @@ DateEntry ReadDateEntry(std::string_view typed, const std::optional<Date>& local
   }
   entry.date = *date;
   if (!IsCalendarYear(date->year)) {
-    entry.result = DateEntryResult::OutsideYears;
+    entry.result = TypedDateResult::OutsideYears;
     entry.message = "The calendar shows the years " + std::to_string(kFirstYear) + " to " +
                     std::to_string(kLastYear) + "; " + IsoText(*date) + " is outside them.";
     return entry;
   }
-  entry.result = DateEntryResult::Show;
+  entry.result = TypedDateResult::Show;
   return entry;
 }
 

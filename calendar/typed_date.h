@@ -8,14 +8,14 @@
 // Select, Go to Date: the date a person typed, and whether the calendar can show it.
 namespace calendar {
 
-enum class DateEntryResult {
+enum class TypedDateResult {
   Show,          // date is a day of the calendar's years
   NotADate,      // neither form reads as a date
   OutsideYears,  // a date, but outside [kFirstYear, kLastYear]
 };
 
-struct DateEntry {
-  DateEntryResult result = DateEntryResult::NotADate;
+struct TypedDate {
+  TypedDateResult result = TypedDateResult::NotADate;
   Date date;            // Show and OutsideYears: the date read
   std::string message;  // NotADate and OutsideYears: what to tell the user
 };
@@ -25,7 +25,7 @@ struct DateEntry {
 // text (the window knows the locale; nothing when it reads none). example is
 // how the locale writes a date, for the message. Years outside the
 // calendar's are told, never shown.
-DateEntry ReadDateEntry(std::string_view typed, const std::optional<Date>& localeDate,
+TypedDate ReadTypedDate(std::string_view typed, const std::optional<Date>& localeDate,
                         std::string_view example);
 
 // The year a two-digit year [0, 99] names: the one nearest thisYear, from 50
