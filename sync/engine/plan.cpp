@@ -73,6 +73,27 @@ void ReleaseHiddenCopies(Round& round) {
   }
 }
 
+namespace {
+
+// Of the items the last sync shared, those a side still holds: what the
+// other side deleted since is no longer that side's to lose. One the server
+// listed but could not give is still there.
+int SharedStillOn(const Round& round, bool onServer) {
+  int count = 0;
+  for (const auto& entry : round.loaded.byUid) {
+    const std::string& uid = entry.first;
+    if (!onServer) {
+      count += round.localItems.count(uid) > 0;
+      continue;
+    }
+    const auto item = round.server.find(uid);
+    count += (item != round.server.end() && item->second.present) || round.unknown.count(uid) > 0;
+  }
+  return count;
+}
+
+}  // namespace
+
 DeletionGuard CheckDeletions(const Round& round) {
   int onServer = 0;
   int here = 0;
@@ -80,16 +101,11 @@ DeletionGuard CheckDeletions(const Round& round) {
     onServer += task.action == Action::DeleteOnServer;
     here += task.action == Action::DeleteLocally && !task.hiddenCopy;
   }
-  // Every item in the state was on both sides at the last sync.
-  const int had = static_cast<int>(round.loaded.byUid.size());
   DeletionGuard guard;
-  guard.had = had;
-  if (DeletesMostOf(onServer, had)) {
-    guard.wouldDelete = onServer;
-    guard.onServer = true;
-  } else if (DeletesMostOf(here, had)) {
-    guard.wouldDelete = here;
-    guard.onServer = false;
+  if (const int had = SharedStillOn(round, true); DeletesMostOf(onServer, had)) {
+    guard = DeletionGuard{onServer, had, true, false};
+  } else if (const int held = SharedStillOn(round, false); DeletesMostOf(here, held)) {
+    guard = DeletionGuard{here, held, false, false};
   } else {
     return DeletionGuard{};
   }

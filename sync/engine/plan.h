@@ -27,9 +27,10 @@ void MatchRebuiltByContent(Round& round, const LocalSide& local);
 // file can delete it there.
 void ReleaseHiddenCopies(Round& round);
 
-// Whether the tasks delete most of what a side held at the last sync
-// (DeletesMostOf), deletions on the server looked at first. Tripped when
-// the options do not allow it: then nothing at all is carried out.
+// Whether the tasks delete most of what a side still holds of what the last
+// sync shared (DeletesMostOf), deletions on the server looked at first.
+// Tripped when the options do not allow it: then nothing at all is carried
+// out.
 DeletionGuard CheckDeletions(const Round& round);
 
 }  // namespace calsync::engine

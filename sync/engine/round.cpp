@@ -31,8 +31,14 @@ void Round::problem(const std::string& what, const QString& why) {
 
 void Round::record(const std::string& uid, const QString& path, const std::string& etag,
                    const std::string& localText, const std::string& serverHash) {
+  // A resource the state did not hold at its token was named by the
+  // listing since that token, made since it or not: while the token stays,
+  // that listing names it as long as it is there (closing.cpp clears the
+  // mark when the token moves on).
   const auto before = next.byUid.find(uid);
-  const bool created = before != next.byUid.end() && before->second.createdSinceToken;
+  const auto known = loaded.byUid.find(uid);
+  const bool knownThen = known != loaded.byUid.end() && known->second.href == path.toStdString();
+  const bool created = (before != next.byUid.end() && before->second.createdSinceToken) || !knownThen;
   next.byUid[uid] = ResourceRecord{path.toStdString(), etag, Hash(localText), serverHash, created};
 }
 

@@ -8,7 +8,7 @@ namespace calsync {
 // deleted everything; the guard takes neither as a wish without a question.
 struct DeletionGuard {
   int wouldDelete = 0;     // items the sync would delete on that side
-  int had = 0;             // items that side held at the last sync
+  int had = 0;             // items of the last sync that side still holds
   bool onServer = false;   // true: deletions on the server; false: here
   bool tripped = false;    // the sync deleted nothing and asks first
 };

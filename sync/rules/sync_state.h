@@ -14,9 +14,10 @@ struct ResourceRecord {
   std::string etag;        // the server's ETag then; empty when it gave none
   std::string localHash;   // hash of the item's local text then
   std::string serverHash;  // hash of the server's text then
-  // Made on the server by us after the state's token was taken: a listing
-  // of changes since that token does not name it if it is deleted again, so
-  // there "not named" means "gone".
+  // Made on the server by us after the state's token was taken, or taken
+  // from a listing since that token while it stays: that listing names it
+  // while it is there, and may not name it once deleted, so there "not
+  // named" means "gone".
   bool createdSinceToken = false;
 
   friend bool operator==(const ResourceRecord&, const ResourceRecord&) = default;

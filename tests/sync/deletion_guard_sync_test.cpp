@@ -119,6 +119,23 @@ TEST_P(DeletionGuardSync, MostOfASideGoneDeletesNothingUntilAllowed) {
   EXPECT_FALSE(Sync().guard.tripped);
 }
 
+// The guard weighs what a side holds now of what the last sync shared:
+// after the phone deleted six of the eight, this side emptied would delete
+// the other two, all the server holds, so it asks.
+TEST_F(DeletionGuardSync, WhatTheOtherSideDeletedSinceIsNotWeighed) {
+  ASSERT_TRUE(Sync().ok());
+  Empty(GuardCase{"PhoneDeletedSix", Emptied::OnServer, 6, false});
+  local_.held.clear();
+  const auto serverBefore = calendar_.resources;
+  const SyncReport held = Sync();
+  ASSERT_TRUE(held.ok()) << held.error.text.toStdString();
+  EXPECT_TRUE(held.guard.tripped);
+  EXPECT_TRUE(held.guard.onServer);
+  EXPECT_EQ(held.guard.wouldDelete, 2);
+  EXPECT_EQ(held.guard.had, 2);
+  EXPECT_EQ(calendar_.resources, serverBefore);
+}
+
 const GuardCase kGuardCases[] = {
     {"DataHereDeletedWholesale", Emptied::Here, kItems, true},
     {"CalendarEmptiedOnTheServer", Emptied::OnServer, kItems, true},

@@ -64,6 +64,12 @@ class BareCalendar {
   // it was given, so changes made straight to resources show too.
   bool syncTokens = false;
   static QByteArray EtagOf(const QByteArray& text);
+  // Makes a resource anew behind the protocol (a backup put back): changed
+  // since every token, as one made again by a PUT.
+  void remake(const QByteArray& path, const QByteArray& text) {
+    resources[path] = text;
+    ++made_[path];
+  }
 
  private:
   HttpResponse changesSince(const HttpRequest& request);

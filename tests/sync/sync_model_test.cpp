@@ -21,6 +21,9 @@ namespace {
 // emptied side stands for the user deleting everything there. On, it is an
 // accident that a sync must not carry over without asking.
 constexpr bool kGuardChecked = true;
+// And a sync that would empty a side of what it holds now asks, though the
+// last sync shared more (the other side deleted some since).
+constexpr bool kGuardStrict = true;
 
 int FromEnvironment(const char* name, int fallback) {
   const char* value = getenv(name);
@@ -28,8 +31,8 @@ int FromEnvironment(const char* name, int fallback) {
 }
 
 TEST(SyncModel, RandomSequencesKeepWhatTheUserKept) {
-  const ModelOptions options{kGuardChecked || FromEnvironment("SYNC_MODEL_GUARD", 0) != 0};
-  const int sequences = FromEnvironment("SYNC_MODEL_SEQUENCES", 150);
+  const ModelOptions options{kGuardChecked || FromEnvironment("SYNC_MODEL_GUARD", 0) != 0, kGuardStrict};
+  const int sequences = FromEnvironment("SYNC_MODEL_SEQUENCES", 400);
   const int seed = FromEnvironment("SYNC_MODEL_SEED", 1);
   int failures = 0;
   for (int i = 0; i < sequences; ++i) {
@@ -129,23 +132,12 @@ const ModelCase kRegressions[] = {
                   {StepKind::Sync, Place::MachineB, Fault::None, 26},
                   {StepKind::Empty, Place::MachineB, Fault::None, 47},
               }},
-};
-
-TEST(SyncModel, SequencesThatOnceFailedHold) {
-  for (const ModelCase& c : kRegressions)
-    EXPECT_EQ(RunModelCase(c, ModelOptions{kGuardChecked}), "") << Describe(c);
-}
-
-// Faults the model found that are not fixed yet; each case fails today.
-//
-// An item taken from the server by a sync that kept the old token (another
-// item was a conflict) and then deleted on the server is never deleted
-// here: the next listing since that token names it nowhere, and the state
-// does not know it came since the token.
-const ModelCase kKnownFaults[] = {
-    // The shortest: the phone's change just before our PUT makes a
-    // conflict, so the token stays; the phone's new note n1 comes in with
-    // that sync, and when the phone deletes it, it stays here for good.
+    // An item taken from the server by a sync that kept the old token (the
+    // other was a conflict), then deleted on the server, stayed here: the
+    // next listing since that token named it nowhere, and the state did not
+    // know it came since the token. The shortest: the phone's change just
+    // before our PUT makes a conflict; its new note n1 comes in with that
+    // sync, and the phone deletes it.
     ModelCase{ServerKind::SyncTokens,
               {
                   {StepKind::Add, Place::MachineA, Fault::None, 5},
@@ -187,13 +179,10 @@ const ModelCase kKnownFaults[] = {
                   {StepKind::Sync, Place::MachineB, Fault::None, 19},
                   {StepKind::Empty, Place::Server, Fault::None, 13},
               }},
-};
-
-// The guard weighs the deletions against what the last sync shared, though
-// the other side has deleted some of that since: a machine emptied after the
-// phone deleted one of three notes deletes the other two, all the server
-// holds, without asking.
-const ModelCase kStrictGuardFaults[] = {
+    // The guard weighed deletions against all the last sync shared, though
+    // the other side had deleted some since: a machine emptied after the
+    // phone deleted one of three notes deleted the other two, all the
+    // server held, without asking.
     ModelCase{ServerKind::Bare,
               {
                   {StepKind::Add, Place::MachineB, Fault::None, 53},
@@ -204,15 +193,23 @@ const ModelCase kStrictGuardFaults[] = {
                   {StepKind::Delete, Place::Server, Fault::None, 52},
                   {StepKind::Empty, Place::MachineA, Fault::None, 20},
               }},
+    // The model's own: a server's resources put back from a backup are made
+    // anew, so a listing since an older token names them, as RFC 6578 has it.
+    ModelCase{ServerKind::SyncTokens,
+              {
+                  {StepKind::Add, Place::MachineB, Fault::None, 42},
+                  {StepKind::Add, Place::MachineA, Fault::None, 8},
+                  {StepKind::Add, Place::MachineA, Fault::None, 15},
+                  {StepKind::Sync, Place::MachineA, Fault::None, 56},
+                  {StepKind::Change, Place::MachineA, Fault::None, 33},
+                  {StepKind::Sync, Place::MachineB, Fault::None, 41},
+                  {StepKind::Empty, Place::Server, Fault::None, 10},
+              }},
 };
 
-// Run with --gtest_also_run_disabled_tests; moved to kRegressions once fixed.
-TEST(SyncModel, DISABLED_KnownFaultsAreFixed) {
-  for (const ModelCase& c : kStrictGuardFaults) {
-    EXPECT_EQ(RunModelCase(c, ModelOptions{true, true}), "") << Describe(c);
-  }
-  for (const ModelCase& c : kKnownFaults)
-    EXPECT_EQ(RunModelCase(c, ModelOptions{kGuardChecked}), "") << Describe(c);
+TEST(SyncModel, SequencesThatOnceFailedHold) {
+  for (const ModelCase& c : kRegressions)
+    EXPECT_EQ(RunModelCase(c, ModelOptions{kGuardChecked, kGuardStrict}), "") << Describe(c);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ class ModelWorld {
   // since stays.
   void Restore(const QMap<QByteArray, QByteArray>& resources) {
     for (auto it = resources.cbegin(); it != resources.cend(); ++it) {
-      if (!calendar_.resources.contains(it.key())) calendar_.resources[it.key()] = it.value();
+      if (!calendar_.resources.contains(it.key())) calendar_.remake(it.key(), it.value());
     }
   }
 

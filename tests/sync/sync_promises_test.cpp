@@ -1,6 +1,7 @@
 // The sync's promises about what it leaves for the next sync: the old token
 // after a failure, an item it could not read left alone, and nothing
-// written again after a sync whose only writes were deletions.
+// written again after a sync whose only writes were deletions, and items
+// made since a token that stays seen gone when the listing cannot name them.
 #include "sync/resource_text.h"
 #include "sync/rules/sync_state.h"
 #include "tests/sync/fake_server_fixture.h"
@@ -133,6 +134,45 @@ TEST_F(FakeServerSync, AnItemWeMadeSinceTheTokenAndDeletedThereGoesHere) {
   EXPECT_EQ(after.deletedLocally, 1);
   EXPECT_FALSE(local_.held.count("c@vespria"));
   EXPECT_TRUE(local_.held.count("lunch@phone"));
+}
+
+// A conflict keeps the old token; the phone's new note taken in that same
+// sync and then deleted on the phone is named nowhere by the next listing
+// since that token (made and deleted since it): it is gone, and goes here
+// too; the sync after that, with the conflict still open, writes nothing.
+TEST_F(FakeServerSync, AnItemTakenWhileTheTokenStaysAndDeletedThereGoesHere) {
+  calendar_.etags = true;
+  calendar_.syncTokens = true;
+  ASSERT_TRUE(Sync().ok());
+  local_.held["a@vespria"] = EventText("a@vespria", "Dentist, mine");
+  calendar_.resources["/cal/n1.ics"] = QByteArray::fromStdString(EventText("n1@phone", "Lunch"));
+  server_->setHandler([this](const HttpRequest& r) {
+    // The phone changes our note just before our PUT: a 412, a conflict.
+    if (r.method == "PUT") {
+      calendar_.resources["/cal/a@vespria.ics"] =
+          QByteArray::fromStdString(EventText("a@vespria", "Dentist, theirs"));
+    }
+    return calendar_.handle(r);
+  });
+  const SyncReport taken = Sync();
+  ASSERT_TRUE(taken.ok()) << taken.error.text.toStdString();
+  ASSERT_EQ(taken.conflicts.size(), 1u);
+  EXPECT_EQ(taken.takenFromServer, 1);
+  EXPECT_FALSE(taken.tokenAdvanced);
+  server_->setHandler([this](const HttpRequest& r) { return calendar_.handle(r); });
+  ASSERT_EQ(calendar_.resources.remove("/cal/n1.ics"), 1);
+  const SyncReport after = Sync();
+  ASSERT_TRUE(after.ok()) << after.error.text.toStdString();
+  EXPECT_EQ(after.deletedLocally, 1);
+  EXPECT_FALSE(local_.held.count("n1@phone"));
+  const std::string state = StateBytes();
+  int writes = -1;
+  const SyncReport again = Sync(&writes);
+  ASSERT_TRUE(again.ok()) << again.error.text.toStdString();
+  EXPECT_EQ(again.conflicts.size(), 1u);
+  EXPECT_EQ(writes, 0);
+  EXPECT_FALSE(again.stateSaved);
+  EXPECT_EQ(StateBytes(), state);
 }
 
 }  // namespace
