@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 
 #include "calendar/recalled_days.h"
 #include "diary/diary_file_name.h"
@@ -83,11 +81,7 @@ RecalledTexts RecallDiaryTexts(const std::string& dataDirectory, const calendar:
   const storage::OpenDirectory directory(dataDirectory);
   if (directory.fd() < 0) {
     // No data directory is no diary; one that cannot be opened is told.
-    const int error = errno;
-    if (error != ENOENT && error != ENOTDIR) {
-      found.unreadable.push_back("cannot open the data directory " + dataDirectory + ": " +
-                                 std::strerror(error));
-    }
+    if (std::string why = directory.unreadable(); !why.empty()) found.unreadable.push_back(why);
     return found;
   }
   calendar::ForEachRecalledDay(day, [&](const calendar::Date& date) {

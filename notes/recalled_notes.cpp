@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 
 #include "calendar/date_words.h"
 #include "calendar/recalled_days.h"
@@ -33,11 +31,7 @@ RecalledNotes RecallNotes(NotesStore& scratch, const std::string& dataDirectory,
   RecalledNotes found;
   const storage::OpenDirectory directory(dataDirectory);
   if (directory.fd() < 0) {
-    const int error = errno;
-    if (error != ENOENT && error != ENOTDIR) {
-      found.unreadable.push_back("cannot open the data directory " + dataDirectory + ": " +
-                                 std::strerror(error));
-    }
+    if (std::string why = directory.unreadable(); !why.empty()) found.unreadable.push_back(why);
     return found;
   }
   // 28 February may recall two days of one year: its month file is read once.

@@ -2,6 +2,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace storage {
@@ -12,13 +14,19 @@ namespace storage {
 class OpenDirectory {
  public:
   explicit OpenDirectory(const std::string& path)
-      : fd_(::open(path.empty() ? "." : path.c_str(), kFlags)) {}
+      : path_(path), fd_(::open(path.empty() ? "." : path.c_str(), kFlags)), error_(fd_ < 0 ? errno : 0) {}
   ~OpenDirectory() {
     if (fd_ >= 0) ::close(fd_);
   }
   OpenDirectory(const OpenDirectory&) = delete;
   OpenDirectory& operator=(const OpenDirectory&) = delete;
   int fd() const { return fd_; }  // -1, with errno set, when it could not be opened
+  // Why a walk could not read it, for the user; "" when it is open, and also
+  // when there is no such directory (which holds nothing to read).
+  std::string unreadable() const {
+    if (fd_ >= 0 || error_ == ENOENT || error_ == ENOTDIR) return {};
+    return "cannot open the data directory " + path_ + ": " + std::strerror(error_);
+  }
 
  private:
 #ifdef O_PATH
@@ -26,7 +34,9 @@ class OpenDirectory {
 #else
   static constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 #endif
+  std::string path_;
   int fd_;
+  int error_;
 };
 
 }  // namespace storage
