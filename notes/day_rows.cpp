@@ -17,12 +17,11 @@ DayRow RowOf(const Occurrence& occurrence) {
 
 }  // namespace
 
-std::vector<DayRow> DayRows(const NotesStore& store, int day, const ScheduleSettings& settings,
-                            const std::vector<Occurrence>& occurrences) {
-  std::vector<DayRow> rows;
-  if (day < 1 || day > kSlotDays) return rows;
+void WalkDayInOrder(const NotesStore& store, int day, const std::vector<Occurrence>& occurrences,
+                    const DayOrderVisit& visit) {
+  if (day < 1 || day > kSlotDays) return;
   for (const Occurrence& occurrence : occurrences) {
-    if (occurrence.allDay) rows.push_back(RowOf(occurrence));
+    if (occurrence.allDay) visit.occurrence(occurrence);
   }
   // Timed occurrences in time order, walked beside the slots.
   std::vector<const Occurrence*> timed;
@@ -33,24 +32,36 @@ std::vector<DayRow> DayRows(const NotesStore& store, int day, const ScheduleSett
     return a->hour * 60 + a->minute < b->hour * 60 + b->minute;
   });
   std::size_t next = 0;
-  // A step outside its values would divide by zero or never match; such a
-  // day lists its notes only.
-  const int step = IsValidMinuteStep(settings.minuteStep) ? settings.minuteStep : 0;
   for (int h = 0; h < kSlotHours; ++h) {
     for (int s = 0; s < kSlotsPerHour; ++s) {
       const int slotEnd = h * 60 + 5 * (s + 1);
       const std::size_t first = next;
       while (next < timed.size() && timed[next]->hour * 60 + timed[next]->minute < slotEnd) ++next;
-      const FiledText filed = TextOfSlot(store, day, h, s);
-      if (filed.filled) {
-        rows.push_back(DayRow{std::string(filed.text), {}, {}});
-      } else if (first == next && step != 0 && settings.beginHour <= h && h < settings.endHour &&
-                 (5 * s) % step == 0) {
-        rows.push_back(DayRow{TimeText(h, 5 * s), {}, {}});  // a bare line is a time part alone
-      }
-      for (std::size_t i = first; i < next; ++i) rows.push_back(RowOf(*timed[i]));
+      visit.slot(TextOfSlot(store, day, h, s), first != next);
+      for (std::size_t i = first; i < next; ++i) visit.occurrence(*timed[i]);
     }
   }
+}
+
+std::vector<DayRow> DayRows(const NotesStore& store, int day, const ScheduleSettings& settings,
+                            const std::vector<Occurrence>& occurrences) {
+  std::vector<DayRow> rows;
+  // A step outside its values would divide by zero or never match; such a
+  // day lists its notes only.
+  const int step = IsValidMinuteStep(settings.minuteStep) ? settings.minuteStep : 0;
+  DayOrderVisit visit;
+  visit.occurrence = [&rows](const Occurrence& occurrence) { rows.push_back(RowOf(occurrence)); };
+  visit.slot = [&](const FiledText& filed, bool hasOccurrences) {
+    const int h = filed.hour;
+    const int minute = 5 * filed.slot;
+    if (filed.filled) {
+      rows.push_back(DayRow{std::string(filed.text), {}, {}});
+    } else if (!hasOccurrences && step != 0 && settings.beginHour <= h && h < settings.endHour &&
+               minute % step == 0) {
+      rows.push_back(DayRow{TimeText(h, minute), {}, {}});  // a bare line is a time part alone
+    }
+  };
+  WalkDayInOrder(store, day, occurrences, visit);
   return rows;
 }
 

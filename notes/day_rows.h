@@ -1,8 +1,10 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "notes/note_walk.h"
 #include "notes/notes_store.h"
 #include "notes/occurrences.h"
 #include "notes/schedule_settings.h"
@@ -17,6 +19,17 @@ struct DayRow {
   // notes and the bare time lines.
   std::optional<Occurrence> occurrence;
 };
+
+// The schedule's order of day [1, 31] of the store's month, the one rule the
+// schedule and the agenda share: each all-day occurrence first (`occurrence`);
+// then slot by slot `slot` with the slot's filed text (empty where none) and
+// whether occurrences fall in it, followed by those occurrences by their time.
+struct DayOrderVisit {
+  std::function<void(const Occurrence&)> occurrence;
+  std::function<void(const FiledText& filed, bool hasOccurrences)> slot;
+};
+void WalkDayInOrder(const NotesStore& store, int day, const std::vector<Occurrence>& occurrences,
+                    const DayOrderVisit& visit);
 
 // The schedule of day [1, 31] of the store's month: the day's all-day notes
 // first, one line each; then its notes, its repeats' occurrences (occurrences

@@ -1,9 +1,9 @@
 #include "notes/this_computer_items.h"
 
-#include <algorithm>
 #include <map>
 
 #include "notes/clipboard_rules.h"
+#include "notes/day_rows.h"
 #include "notes/event_lines.h"
 #include "notes/month_notes_file.h"
 #include "notes/note_walk.h"
@@ -38,38 +38,16 @@ AgendaItem ItemOf(const calendar::Date& date, const FiledText& filed) {
   return item;
 }
 
-// The schedule's order of one day (DayRows): all-day occurrences first; then
-// by slot, a slot's own note before the occurrences that fall in it, those
-// by their time.
+// One day in the schedule's order (WalkDayInOrder), the notes without the
+// bare time lines.
 void AppendDay(const NotesStore& month, const calendar::Date& date,
                const std::vector<Occurrence>& occurrences, std::vector<AgendaItem>& items) {
-  for (const Occurrence& occurrence : occurrences) {
-    if (occurrence.allDay) items.push_back(ItemOf(occurrence));
-  }
-  struct Placed {
-    int slot;  // of the day's table: hour * 12 + minute / 5
-    int kind;  // 0 the month's note, 1 an occurrence
-    AgendaItem item;
+  DayOrderVisit visit;
+  visit.occurrence = [&items](const Occurrence& occurrence) { items.push_back(ItemOf(occurrence)); };
+  visit.slot = [&](const FiledText& filed, bool) {
+    if (filed.HasNote()) items.push_back(ItemOf(date, filed));
   };
-  std::vector<Placed> timed;
-  ForEachNote(month, date.day, date.day, [&](const FiledText& filed) {
-    timed.push_back({filed.hour * kSlotsPerHour + filed.slot, 0, ItemOf(date, filed)});
-  });
-  std::vector<const Occurrence*> repeats;
-  for (const Occurrence& occurrence : occurrences) {
-    if (!occurrence.allDay) repeats.push_back(&occurrence);
-  }
-  std::stable_sort(repeats.begin(), repeats.end(), [](const Occurrence* a, const Occurrence* b) {
-    return a->hour * 60 + a->minute < b->hour * 60 + b->minute;
-  });
-  for (const Occurrence* occurrence : repeats) {
-    timed.push_back(
-        {occurrence->hour * kSlotsPerHour + occurrence->minute / 5, 1, ItemOf(*occurrence)});
-  }
-  std::stable_sort(timed.begin(), timed.end(), [](const Placed& a, const Placed& b) {
-    return a.slot != b.slot ? a.slot < b.slot : a.kind < b.kind;
-  });
-  for (Placed& placed : timed) items.push_back(std::move(placed.item));
+  WalkDayInOrder(month, date.day, occurrences, visit);
 }
 
 }  // namespace
