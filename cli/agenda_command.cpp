@@ -62,34 +62,20 @@ void AppendEscaped(std::string& out, unsigned char byte) {
   out += escape;
 }
 
-// The length of the UTF-8 character starting with lead, or 0 for a byte no character starts with.
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
 }  // namespace
 
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
   for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = storage::Utf8SequenceAt(text, i);
     const unsigned char byte = static_cast<unsigned char>(text[i]);
-    const std::size_t length = SequenceLength(byte);
-    if (length > 1) {
-      if (i + length <= text.size() && storage::IsValidUtf8(text.substr(i, length))) {
-        out += text.substr(i, length);
-        i += length;
-      } else {
-        out += "\\ufffd";
-        ++i;
-      }
-      continue;
-    }
     if (length == 0) {
       out += "\\ufffd";
+      ++i;
+      continue;
+    }
+    if (length > 1) {
+      out += text.substr(i, length);
     } else if (byte == '"' || byte == '\\') {
       out += '\\';
       out += static_cast<char>(byte);
@@ -98,7 +84,7 @@ std::string JsonString(std::string_view text) {
     } else {
       out += static_cast<char>(byte);
     }
-    ++i;
+    i += length;
   }
   return out + "\"";
 }
