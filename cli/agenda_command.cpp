@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdio>
 
-#include "calendar/weekday.h"
 #include "notes/event_lines.h"
 #include "notes/this_computer_items.h"
 #include "storage/text_encoding.h"
@@ -93,8 +92,7 @@ std::string AgendaText(const std::vector<notes::AgendaDay>& agenda, bool nameCal
   std::string text;
   for (const notes::AgendaDay& day : agenda) {
     if (day.items.empty()) continue;
-    text += std::string(calendar::WeekdayName(calendar::WeekdayOf(day.date))) + " " +
-            calendar::IsoText(day.date) + "\n";
+    text += notes::AgendaDayHeading(day.date) + "\n";
     for (const notes::AgendaItem& item : day.items) {
       std::string time = notes::AgendaTimeText(item);
       if (time.size() < 9) time.resize(9, ' ');
