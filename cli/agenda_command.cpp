@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdio>
 
-#include "calendar/weekday.h"
 #include "notes/event_lines.h"
 #include "notes/this_computer_items.h"
 #include "storage/text_encoding.h"
@@ -62,34 +61,20 @@ void AppendEscaped(std::string& out, unsigned char byte) {
   out += escape;
 }
 
-// The length of the UTF-8 character starting with lead, or 0 for a byte no character starts with.
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
 }  // namespace
 
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
   for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = storage::Utf8SequenceAt(text, i);
     const unsigned char byte = static_cast<unsigned char>(text[i]);
-    const std::size_t length = SequenceLength(byte);
-    if (length > 1) {
-      if (i + length <= text.size() && storage::IsValidUtf8(text.substr(i, length))) {
-        out += text.substr(i, length);
-        i += length;
-      } else {
-        out += "\\ufffd";
-        ++i;
-      }
-      continue;
-    }
     if (length == 0) {
       out += "\\ufffd";
+      ++i;
+      continue;
+    }
+    if (length > 1) {
+      out += text.substr(i, length);
     } else if (byte == '"' || byte == '\\') {
       out += '\\';
       out += static_cast<char>(byte);
@@ -98,7 +83,7 @@ std::string JsonString(std::string_view text) {
     } else {
       out += static_cast<char>(byte);
     }
-    ++i;
+    i += length;
   }
   return out + "\"";
 }
@@ -107,8 +92,7 @@ std::string AgendaText(const std::vector<notes::AgendaDay>& agenda, bool nameCal
   std::string text;
   for (const notes::AgendaDay& day : agenda) {
     if (day.items.empty()) continue;
-    text += std::string(calendar::WeekdayName(calendar::WeekdayOf(day.date))) + " " +
-            calendar::IsoText(day.date) + "\n";
+    text += notes::AgendaDayHeading(day.date) + "\n";
     for (const notes::AgendaItem& item : day.items) {
       std::string time = notes::AgendaTimeText(item);
       if (time.size() < 9) time.resize(9, ' ');

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calendar/weekday.h"
 #include "notes/event_lines.h"
 #include "notes/note_time.h"
 #include "notes/notes_store.h"
@@ -42,6 +43,11 @@ std::vector<AgendaDay> ListAgenda(const std::vector<ItemSource*>& sources,
 std::string AgendaTimeText(const AgendaItem& item) {
   if (!item.allDay) return TimeText(item.hour, item.minute);
   return AllDayWords(item.dayOfSpan, item.spanDays);
+}
+
+std::string AgendaDayHeading(const calendar::Date& date) {
+  return std::string(calendar::WeekdayName(calendar::WeekdayOf(date))) + " " +
+         calendar::IsoText(date);
 }
 
 }  // namespace notes

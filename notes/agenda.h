@@ -27,4 +27,7 @@ std::vector<AgendaDay> ListAgenda(const std::vector<ItemSource*>& sources,
 // "9:30 AM", "All day", "All day (2 of 3)": an item's time as the schedule writes it.
 std::string AgendaTimeText(const AgendaItem& item);
 
+// "Wednesday 2027-01-06": the heading of a day's lines.
+std::string AgendaDayHeading(const calendar::Date& date);
+
 }  // namespace notes

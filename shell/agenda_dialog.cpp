@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "calendar/weekday.h"
 #include "notes/event_lines.h"
 #include "platform/dialog_buttons.h"
 #include "platform/help.h"
@@ -20,11 +19,6 @@ namespace {
 
 constexpr const char* kCaption = "Agenda";
 constexpr int kDateRole = Qt::UserRole;  // the line's day as its day number
-
-QString Heading(const calendar::Date& date) {
-  return QString::fromUtf8(calendar::WeekdayName(calendar::WeekdayOf(date))) + " " +
-         QString::fromStdString(calendar::IsoText(date));
-}
 
 // "9:30 AM  ↻ Standup", and what a screen reader says for it.
 QListWidgetItem* ItemLine(const notes::AgendaItem& item) {
@@ -83,7 +77,7 @@ void TAgendaDialog::Fill() {
   const std::vector<notes::AgendaDay> agenda = list_(days_->currentData().toInt());
   for (const notes::AgendaDay& day : agenda) {
     if (day.items.empty()) continue;
-    auto* heading = new QListWidgetItem(Heading(day.date));
+    auto* heading = new QListWidgetItem(platform::FromUtf8(notes::AgendaDayHeading(day.date)));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);

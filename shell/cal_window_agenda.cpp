@@ -12,11 +12,13 @@ void TCalWindow::CMAgenda() {
   // and told; the agenda then shows the month as its file holds it.
   SaveChangedNotes();
   const std::string dataDirectory = state_.dataDirectory;
-  const auto list = [dataDirectory](int days) {
+  // One today for the dialog and every list it asks for, across midnight too.
+  const calendar::Date today = calendar::ReadLocalClock().date;
+  const auto list = [dataDirectory, today](int days) {
     notes::ThisComputerItems computer(dataDirectory);
-    return notes::ListAgenda({&computer}, calendar::ReadLocalClock().date, days);
+    return notes::ListAgenda({&computer}, today, days);
   };
-  TAgendaDialog dialog(calendar::ReadLocalClock().date, list, this);
+  TAgendaDialog dialog(today, list, this);
   if (dialog.exec() == QDialog::Accepted) {
     if (const auto chosen = calendar::CursorOfDate(dialog.Chosen())) ShowCursor(*chosen);
   }

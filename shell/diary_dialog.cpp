@@ -17,6 +17,7 @@
 #include "resources/help_book.h"
 #include "resources/ids.h"
 #include "shell/click_handler.h"
+#include "shell/recalled_lines.h"
 #include "shell/search_dialog.h"
 #include "storage/file_stamp.h"
 #include "storage/text_encoding.h"
@@ -80,21 +81,8 @@ void TDiaryDialog::ShowOnThisDay() {
     found = diary::RecallDiaryTexts(state_.dataDirectory, state_.calendar.cursor.SelectedDate(),
                                     diary_.block);
   }
-  platform::ListBox list = ListBoxControl(entries::kOnThisDay);
-  list.Clear();
-  recalled_.clear();
-  for (const diary::RecalledText& day : found.days) {
-    list.Add(day.line, day.line);
-    recalled_.push_back(day.date);
-  }
-  if (!found.unreadable.empty()) {
-    // Each file once, all in one box.
-    std::string text;
-    for (const std::string& failure : found.unreadable) {
-      text += (text.empty() ? "" : "\r\n") + failure;
-    }
-    platform::MessageBox(this, text, diary::kReadFailureCaption, platform::MessageIcon::Stop);
-  }
+  recalled_ = ListRecalled(ListBoxControl(entries::kOnThisDay), found.days);
+  TellUnreadFiles(this, found.unreadable, diary::kReadFailureCaption);
 }
 
 void TDiaryDialog::ShowRecalledDay(int line) {

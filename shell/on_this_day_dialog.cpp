@@ -4,12 +4,12 @@
 
 #include "notes/recalled_notes.h"
 #include "platform/help.h"
-#include "platform/message_box.h"
 #include "platform/wait_cursor.h"
 #include "resources/help_book.h"
 #include "resources/ids.h"
 #include "resources/on_this_day_template.h"
 #include "shell/click_handler.h"
+#include "shell/recalled_lines.h"
 
 namespace onthisday = id::onthisday;
 
@@ -34,18 +34,8 @@ void TOnThisDayDialog::SetupWindow() {
     found = notes::RecallNotes(*scratch, dataDirectory_, day_);
   }
   SetControlText(onthisday::kHeading, notes::RecalledNotesHeading(day_, !found.notes.empty()));
-  platform::ListBox list = ListBoxControl(onthisday::kNotes);
-  for (const notes::RecalledNote& note : found.notes) {
-    list.Add(note.line, note.line);
-    lineDays_.push_back(note.date);
-  }
-  if (!found.unreadable.empty()) {
-    std::string text;
-    for (const std::string& failure : found.unreadable) {
-      text += (text.empty() ? "" : "\r\n") + failure;
-    }
-    platform::MessageBox(this, text, "Notes File Not Read", platform::MessageIcon::Stop);
-  }
+  lineDays_ = ListRecalled(ListBoxControl(onthisday::kNotes), found.notes);
+  TellUnreadFiles(this, found.unreadable, "Notes File Not Read");
 }
 
 void TOnThisDayDialog::Ok() {
