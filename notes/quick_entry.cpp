@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calendar/weekday.h"
+#include "notes/agenda.h"
 #include "notes/clipboard_rules.h"
 #include "notes/entry_limits.h"
 #include "notes/event_dialog.h"
@@ -199,8 +200,7 @@ std::string WhenWords(const QuickEntry& entry, bool dated, bool whole) {
   std::string when;
   const auto add = [&when](const std::string& part) { when += (when.empty() ? "" : ", ") + part; };
   if (dated || whole) {
-    add(std::string(calendar::WeekdayName(calendar::WeekdayOf(entry.date))) + " " +
-        calendar::IsoText(entry.date));
+    add(AgendaDayHeading(entry.date));  // the day as the agenda heads it
   }
   if (entry.time) {
     add(TimeText(entry.time->hour, entry.time->minute));
