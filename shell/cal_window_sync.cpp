@@ -118,7 +118,7 @@ void TCalWindow::StartSync(SyncTrigger trigger, bool allowDeletions) {
   std::string why;
   bool missing = false;
   if (!SyncPassword(account, password, why, missing)) {
-    const SyncTelling telling = syncTeller_.TellNotStarted(why, trigger, ClockTime(), missing);
+    const SyncTelling telling = syncTeller_.TellNotStarted(why, trigger, ClockTime());
     syncPacing_.NotStarted(missing);
     ShowSyncStatus(telling.status);
     if (!telling.box.empty()) syncBoxes_.push_back(telling.box);

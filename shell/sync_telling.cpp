@@ -1,7 +1,6 @@
 #include "shell/sync_telling.h"
 
 #include "calendar/other_calendars.h"
-#include "sync/sync_pacing.h"
 
 namespace {
 
@@ -78,11 +77,9 @@ bool Actionable(ErrorKind kind) {
 }  // namespace
 
 SyncTelling SyncTeller::Failure(const std::string& cause, const std::string& status,
-                                const std::string& box, bool actionable, SyncTrigger trigger,
-                                bool pause) {
+                                const std::string& box, bool actionable, SyncTrigger trigger) {
   SyncTelling telling;
   telling.status = status;
-  telling.pause = pause;
   const bool boxed = trigger == SyncTrigger::Asked || (actionable && cause != told_);
   if (boxed) {
     telling.box = box;
@@ -99,12 +96,11 @@ SyncTelling SyncTeller::Tell(const calsync::SyncReport& report, SyncTrigger trig
     return SyncTelling{
         "Not synced at " + time + ": it would delete most of " +
             (report.guard.onServer ? "the server's calendar" : "this computer's calendar"),
-        {},
-        false};
+        {}};
   }
   if (report.ok()) {
     told_.clear();
-    SyncTelling telling{"Synced at " + time + ": " + report.summary(), {}, false};
+    SyncTelling telling{"Synced at " + time + ": " + report.summary(), {}};
     std::string problems;
     for (const std::string& problem : report.problems) problems += "\n" + problem;
     if (!problems.empty()) {
@@ -136,11 +132,11 @@ SyncTelling SyncTeller::Tell(const calsync::SyncReport& report, SyncTrigger trig
   box += "\n\n" + Advice(error.kind, didSome);
   const std::string cause = std::to_string(static_cast<int>(error.kind)) + "|" + text;
   return Failure(cause, "Sync failed at " + time + ": " + Short(error), box, Actionable(error.kind),
-                 trigger, calsync::PausesAutomaticSyncs(error.kind));
+                 trigger);
 }
 
 SyncTelling SyncTeller::TellNotStarted(const std::string& why, SyncTrigger trigger,
-                                       const std::string& time, bool pause) {
+                                       const std::string& time) {
   return Failure("not started|" + why, "Not synced at " + time + ": " + why,
-                 "Vespria did not sync: " + why + ".", true, trigger, pause);
+                 "Vespria did not sync: " + why + ".", true, trigger);
 }

@@ -11,10 +11,6 @@ enum class SyncTrigger { Asked, Automatic };
 struct SyncTelling {
   std::string status;  // the status line, always
   std::string box;     // a message box's text; empty for none
-  // Automatic syncs wait until the account is set again in File, Sync...:
-  // trying again alone would fail the same way (and a server may lock an
-  // account after many refused passwords).
-  bool pause = false;
 };
 
 // The window's rule for telling a sync's end: the status line always; a box
@@ -32,9 +28,8 @@ class SyncTeller {
   SyncTelling Tell(const calsync::SyncReport& report, SyncTrigger trigger,
                    const std::string& calendar, const std::string& time, int datesLeftOut = 0);
   // A sync that could not start (no password, the notes not saved, ...),
-  // told by the same rule; pause as for a refused password.
-  SyncTelling TellNotStarted(const std::string& why, SyncTrigger trigger, const std::string& time,
-                             bool pause);
+  // told by the same rule.
+  SyncTelling TellNotStarted(const std::string& why, SyncTrigger trigger, const std::string& time);
   // Forgets what was told: the account was set again.
   void Reset() {
     told_.clear();
@@ -44,7 +39,7 @@ class SyncTeller {
 
  private:
   SyncTelling Failure(const std::string& cause, const std::string& status, const std::string& box,
-                      bool actionable, SyncTrigger trigger, bool pause);
+                      bool actionable, SyncTrigger trigger);
   std::string told_;          // the failure boxed last, while it lasts
   std::string toldProblems_;  // the items left alone, boxed last
   std::string toldLeftOut_;   // the dates left out, boxed last

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/sync_telling.h"
+#include "sync/sync_pacing.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct Step {
   calsync::SyncReport report;
   SyncTrigger trigger;
   bool boxed;
-  bool pause;
+  bool pause;  // the automatic syncs pause after this failure (the pacing's rule)
 };
 
 struct TellingCase {
@@ -42,7 +43,7 @@ TEST_P(SyncTellingTable, BoxesOnlyWhatIsNewOrAskedFor) {
   for (const Step& step : GetParam().steps) {
     const SyncTelling told = teller.Tell(step.report, step.trigger, "https://dav.example/cal/", "9:30 AM");
     EXPECT_EQ(!told.box.empty(), step.boxed) << "step " << index;
-    EXPECT_EQ(told.pause, step.pause) << "step " << index;
+    EXPECT_EQ(calsync::PausesAutomaticSyncs(step.report.error.kind), step.pause) << "step " << index;
     EXPECT_FALSE(told.status.empty()) << "step " << index;
     ++index;
   }
@@ -144,19 +145,21 @@ TEST(SyncTelling, ACertificateIsToldWithItsFingerprint) {
   const SyncTelling told = teller.Tell(report, kAuto, "https://dav.example/cal/", "9:30 AM");
   EXPECT_NE(told.box.find("dav.example is not trusted: The certificate is self-signed"), std::string::npos);
   EXPECT_NE(told.box.find("SHA-256 fingerprint is\nAB:CD:EF"), std::string::npos) << told.box;
-  EXPECT_TRUE(told.pause);
+  EXPECT_TRUE(calsync::PausesAutomaticSyncs(report.error.kind));
 }
 
 TEST(SyncTelling, ASyncThatCouldNotStartIsToldOnce) {
   SyncTeller teller;
   const std::string why = "the desktop's secret store holds no password for ann at https://dav.example/";
-  const SyncTelling first = teller.TellNotStarted(why, kAuto, "9:30 AM", true);
+  const SyncTelling first = teller.TellNotStarted(why, kAuto, "9:30 AM");
   EXPECT_NE(first.box.find(why), std::string::npos);
-  EXPECT_TRUE(first.pause);
+  calsync::SyncPacing pacing;
+  pacing.NotStarted(true);  // a missing password pauses as a refused one does
+  EXPECT_TRUE(pacing.Paused());
   EXPECT_EQ(first.status, "Not synced at 9:30 AM: " + why);
-  EXPECT_TRUE(teller.TellNotStarted(why, kAuto, "9:35 AM", true).box.empty());
+  EXPECT_TRUE(teller.TellNotStarted(why, kAuto, "9:35 AM").box.empty());
   teller.Reset();
-  EXPECT_FALSE(teller.TellNotStarted(why, kAuto, "9:40 AM", true).box.empty());
+  EXPECT_FALSE(teller.TellNotStarted(why, kAuto, "9:40 AM").box.empty());
 }
 
 // The notes and days on a 29 February other calendars lack, which a sync
