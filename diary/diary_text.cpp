@@ -21,12 +21,16 @@ std::string_view TextUpToZero(const char* text) {
   return std::string_view(text, strnlen(text, kLongestDiaryText));
 }
 
-// Opens path as a regular file; on Missing and Failed the load says so.
-storage::OpenedFile OpenDay(const std::string& path, DiaryLoad& load) {
-  storage::OpenedFile opened = storage::OpenRegularFile(AT_FDCWD, path.c_str());
+// Opens name in directoryFd, the open directory (AT_FDCWD for a path), as a
+// regular file; on Missing and Failed the load says so. The path for words is
+// only made on a failure: a walk over the years mostly finds nothing.
+storage::OpenedFile OpenDay(int directoryFd, const std::string& directory, const char* name,
+                            DiaryLoad& load) {
+  storage::OpenedFile opened = storage::OpenRegularFile(directoryFd, name);
   if (opened.status == storage::ReadStatus::Failed) {
     load.status = DiaryReadStatus::Failed;
-    load.failure = storage::Failure{storage::FileOp::Open, path, opened.cause};
+    load.failure =
+        storage::Failure{storage::FileOp::Open, storage::PathIn(directory, name), opened.cause};
     load.error = storage::Describe(*load.failure);
   }
   return opened;
@@ -44,7 +48,7 @@ void ReadFailed(const std::string& path, int error, DiaryLoad& load) {
 DiaryLoad LoadDiaryText(const std::string& path, DiaryTextBuffer& buffer) {
   std::memset(buffer.text, 0, sizeof buffer.text);
   DiaryLoad load;
-  const storage::OpenedFile opened = OpenDay(path, load);
+  const storage::OpenedFile opened = OpenDay(AT_FDCWD, std::string(), path.c_str(), load);
   if (opened.status != storage::ReadStatus::Read) return load;
   // One read of at most a text's length; a byte past it means the file is longer.
   const int64_t stored = ReadUpTo(opened.fd, buffer.text, kLongestDiaryText, FileEnd::Confirmed);
@@ -69,9 +73,14 @@ DiaryLoad LoadDiaryText(const std::string& path, DiaryTextBuffer& buffer) {
 }
 
 DiaryLoad LoadDiaryText(const std::string& path, DiaryTextBlock& block) {
+  return LoadDiaryTextAt(AT_FDCWD, std::string(), path.c_str(), block);
+}
+
+DiaryLoad LoadDiaryTextAt(int directoryFd, const std::string& directory, const char* name,
+                          DiaryTextBlock& block) {
   block.text[0] = '\0';
   DiaryLoad load;
-  const storage::OpenedFile opened = OpenDay(path, load);
+  const storage::OpenedFile opened = OpenDay(directoryFd, directory, name, load);
   if (opened.status != storage::ReadStatus::Read) return load;
   BlockFacts facts;
   const bool ok = ReadDiaryBlock(opened.fd, block, facts);
@@ -79,7 +88,7 @@ DiaryLoad LoadDiaryText(const std::string& path, DiaryTextBlock& block) {
   ::close(opened.fd);
   if (!ok) {
     block.text[0] = '\0';
-    ReadFailed(path, saved, load);
+    ReadFailed(storage::PathIn(directory, name), saved, load);
     return load;
   }
   load.status = DiaryReadStatus::Read;

@@ -40,6 +40,9 @@ DiaryLoad LoadDiaryText(const std::string& path, DiaryTextBuffer& buffer);
 // file ended, up to 32,000 more right after them; the text is cut to 63,999
 // bytes and zero-terminated. Gives the same text and report as LoadDiaryText.
 DiaryLoad LoadDiaryText(const std::string& path, DiaryTextBlock& block);
+// The same for the file name in directoryFd, the open directory directory.
+DiaryLoad LoadDiaryTextAt(int directoryFd, const std::string& directory, const char* name,
+                          DiaryTextBlock& block);
 
 // The text of a buffer or block, up to its first zero byte (at most 63,999 bytes).
 std::string_view DiaryText(const DiaryTextBuffer& buffer);

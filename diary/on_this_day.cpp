@@ -1,15 +1,11 @@
 #include "diary/on_this_day.h"
 
-#include <unistd.h>
-
-
 #include "calendar/recalled_days.h"
 #include "diary/diary_file_name.h"
 #include "diary/diary_text.h"
 #include "storage/open_directory.h"
 #include "storage/perceived_characters.h"
 #include "storage/text_encoding.h"
-#include "storage/whole_file.h"
 
 namespace diary {
 
@@ -32,21 +28,13 @@ std::string_view AtWordEnd(std::string_view cut) {
 }
 
 // Reads the day's file when it is there; false when there is nothing to list.
+// A failed open is the cheap common case: most years have no text that day.
 bool ReadRecalledDay(int directoryFd, const std::string& dataDirectory, const calendar::Date& date,
                      DiaryTextBlock& block, RecalledTexts& found) {
   char name[kDiaryNameSize];
   MakeDiaryBareName(date, name);
-  // A failed open is the cheap common case: most years have no text that day.
-  const storage::OpenedFile probe = storage::OpenWithoutLooking(directoryFd, name);
-  if (probe.status == storage::ReadStatus::Missing) return false;
-  const std::string path = MakeDiaryFileName(dataDirectory, date);
-  if (probe.status == storage::ReadStatus::Failed) {
-    found.unreadable.push_back("cannot open " + path + ": " + storage::CauseText(probe.cause));
-    return false;
-  }
-  ::close(probe.fd);
-  // The full read checks that it is a regular file, as the diary window does.
-  const DiaryLoad load = LoadDiaryText(path, block);
+  // Checks that it is a regular file, as the diary window does.
+  const DiaryLoad load = LoadDiaryTextAt(directoryFd, dataDirectory, name, block);
   if (load.status == DiaryReadStatus::Failed) {
     found.unreadable.push_back(load.error);
     return false;

@@ -46,24 +46,6 @@ PreviewRow PreviewOf(const PlannedSeries& series, bool updated) {
   return entry;
 }
 
-// The rule's own component of a series (or its single all-day event).
-icalcomponent* OwnComponent(const std::vector<icalcomponent*>& components) {
-  for (icalcomponent* c : components) {
-    if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY) == nullptr) return c;
-  }
-  return nullptr;
-}
-
-// The events file holds a newer revision of the series than the file brings.
-bool NewerThere(const std::vector<icalcomponent*>& there,
-                const std::vector<icalcomponent*>& incoming) {
-  icalcomponent* own = OwnComponent(there);
-  icalcomponent* coming = OwnComponent(incoming);
-  return own != nullptr && coming != nullptr &&
-         notes::CompareRevisions(notes::RevisionOf(own), notes::RevisionOf(coming)) ==
-             notes::RevisionOrder::Newer;
-}
-
 std::string Refusal(const std::string& why) {
   return why + "\nThe file to import holds repeating or all-day events, which go into that file, "
                "so nothing was imported.";
@@ -105,7 +87,7 @@ bool FileOne(const PlannedSeries& planned, const ImportedUids& uids, SeriesFilin
     filing.keys.push_back(key);
     return true;
   }
-  if (!there.empty() && NewerThere(there, incoming)) {
+  if (!there.empty() && notes::IsNewerSeries(there, incoming)) {
     ++counts.olderRevisions;
     return true;
   }

@@ -115,9 +115,7 @@ std::string LeftOutText(const ImportSummary& summary) {
   if (!summary.skipped.empty()) {
     text += CountText(summary.SkippedCount(), "event or entry", "events or entries") +
             " would be skipped:\n";
-    for (const SkipReason& known : summary.skipped) {
-      text += "  " + std::to_string(known.count) + " because " + known.reason + "\n";
-    }
+    text += SkipReasonsText(summary);
   }
   return text;
 }

@@ -36,6 +36,14 @@ std::string RulesNotReadText(const ImportSummary& summary) {
   return text;
 }
 
+std::string SkipReasonsText(const ImportSummary& summary) {
+  std::string text;
+  for (const SkipReason& known : summary.skipped) {
+    text += "  " + std::to_string(known.count) + " because " + known.reason + "\n";
+  }
+  return text;
+}
+
 void ImportSummary::Refuse(const std::string& why) {
   ok = false;
   error = why;
@@ -90,9 +98,7 @@ std::string ImportSummaryText(const ImportSummary& summary) {
   if (summary.tasks > 0) text += "not imported: " + CountText(summary.tasks, "task", "tasks") + "\n";
   if (!summary.skipped.empty()) {
     text += CountText(summary.SkippedCount(), "skipped:", "skipped:") + "\n";
-    for (const SkipReason& known : summary.skipped) {
-      text += "  " + std::to_string(known.count) + " because " + known.reason + "\n";
-    }
+    text += SkipReasonsText(summary);
     text += "First skipped:\n";
     for (const std::string& name : summary.firstSkipped) text += "  " + name + "\n";
   }

@@ -64,6 +64,9 @@ inline constexpr std::size_t kFirstSkippedShown = 5;
 // "1 repeat rule could not be read: ..." and the first few by name, or "".
 std::string RulesNotReadText(const ImportSummary& summary);
 
+// "  2 because it is cancelled" and so on: the skipped by reason, a line each.
+std::string SkipReasonsText(const ImportSummary& summary);
+
 // The summary in words, one fact a line.
 std::string ImportSummaryText(const ImportSummary& summary);
 

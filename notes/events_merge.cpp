@@ -65,17 +65,7 @@ bool Same(const Unit* a, const Unit* b) {
 // The file's version is a newer revision of the note than ours (by their
 // own components, those without RECURRENCE-ID).
 bool TheirsNewer(const Unit* mine, const Unit* theirs) {
-  const auto own = [](const Unit* unit) -> icalcomponent* {
-    if (unit == nullptr) return nullptr;
-    for (icalcomponent* c : unit->components) {
-      if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY) == nullptr) return c;
-    }
-    return nullptr;
-  };
-  icalcomponent* m = own(mine);
-  icalcomponent* t = own(theirs);
-  return m != nullptr && t != nullptr &&
-         CompareRevisions(RevisionOf(t), RevisionOf(m)) == RevisionOrder::Newer;
+  return mine != nullptr && theirs != nullptr && IsNewerSeries(theirs->components, mine->components);
 }
 
 }  // namespace

@@ -64,4 +64,22 @@ bool IsLeftOutRevision(const std::vector<icalcomponent*>& components, std::size_
   return false;
 }
 
+namespace {
+
+icalcomponent* OwnComponent(const std::vector<icalcomponent*>& components) {
+  for (icalcomponent* c : components) {
+    if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY) == nullptr) return c;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool IsNewerSeries(const std::vector<icalcomponent*>& a, const std::vector<icalcomponent*>& b) {
+  icalcomponent* ownA = OwnComponent(a);
+  icalcomponent* ownB = OwnComponent(b);
+  return ownA != nullptr && ownB != nullptr &&
+         CompareRevisions(RevisionOf(ownA), RevisionOf(ownB)) == RevisionOrder::Newer;
+}
+
 }  // namespace notes

@@ -27,4 +27,9 @@ Revision RevisionOf(icalcomponent* component);
 // as components[index] is a newer revision, or a tied one before it.
 bool IsLeftOutRevision(const std::vector<icalcomponent*>& components, std::size_t index);
 
+// Whether the series a (the components of one UID: its own one, without
+// RECURRENCE-ID, and its changed days) is a newer revision than b, by their
+// own components; false when either has none.
+bool IsNewerSeries(const std::vector<icalcomponent*>& a, const std::vector<icalcomponent*>& b);
+
 }  // namespace notes
