@@ -7,6 +7,7 @@
 
 #include "resources/ids.h"
 #include "tests/shell/cal_window_fixture.h"
+#include "tests/shell/unnamed_controls.h"
 
 namespace {
 
@@ -97,12 +98,7 @@ TEST_F(AgendaWindowTest, OneDayWithNothingSaysSoAndCancelStaysPut) {
 
 TEST_F(AgendaWindowTest, EveryControlHasAnAccessibleName) {
   WhenDialogOpens([&](QWidget* dialog) {
-    for (QWidget* child : dialog->findChildren<QWidget*>()) {
-      if (!child->isVisible() || child->focusPolicy() == Qt::NoFocus) continue;
-      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(child);
-      ASSERT_NE(face, nullptr);
-      EXPECT_FALSE(face->text(QAccessible::Name).isEmpty()) << child->metaObject()->className();
-    }
+    EXPECT_EQ(UnnamedFocusableControls(dialog), std::vector<std::string>{});
     QListWidget* list = List(dialog);
     const int row = RowOf(dialog, "    8:00 AM  \u21BB Standup");
     EXPECT_EQ(list->item(row)->data(Qt::AccessibleTextRole).toString().toStdString(),

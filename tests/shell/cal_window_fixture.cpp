@@ -157,6 +157,18 @@ void CalWindowTest::TriggerMenu(const std::vector<std::string>& path) {
   QApplication::processEvents();
 }
 
+void CalWindowTest::InDiary(const std::function<void(platform::Dialog*)>& use) {
+  bool ran = false;
+  WhenDialogOpens([&](QWidget* dialog) {
+    ran = true;
+    use(AsDialog(dialog));
+    // Whatever `use` left open is closed the way a user would: Escape.
+    if (dialog->isVisible()) QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  Key(Qt::Key_D, Qt::ControlModifier);
+  ASSERT_TRUE(ran);
+}
+
 void CalWindowTest::WhenDialogOpens(std::function<void(QWidget* dialog)> answer) {
   QTimer::singleShot(0, [answer] {
     QWidget* dialog = nullptr;

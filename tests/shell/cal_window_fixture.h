@@ -57,6 +57,8 @@ class CalWindowTest : public ::testing::Test {
   void TriggerMenu(const std::vector<std::string>& path);
   // Answers the next modal dialog from inside its event loop.
   void WhenDialogOpens(std::function<void(QWidget* dialog)> answer);
+  // Opens the diary on the selected day with Ctrl+D and runs `use` in it.
+  void InDiary(const std::function<void(platform::Dialog*)>& use);
   QImage GrabClient();
 
   std::vector<platform::MessageBoxCall> boxes_;

@@ -36,19 +36,6 @@ void WhenDialogOpensOver(QWidget* over, std::function<void(QWidget*)> answer) {
 
 class DiaryWindowTest : public CalWindowTest {
  protected:
-  // Opens the diary on the selected day with Ctrl+D and runs `use` in it.
-  void InDiary(std::function<void(platform::Dialog*)> use) {
-    bool ran = false;
-    WhenDialogOpens([&](QWidget* dialog) {
-      ran = true;
-      use(AsDialog(dialog));
-      // Whatever `use` left open is closed the way a user would: Escape.
-      if (dialog->isVisible()) QTest::keyClick(dialog, Qt::Key_Escape);
-    });
-    Key(Qt::Key_D, Qt::ControlModifier);
-    ASSERT_TRUE(ran);
-  }
-
   static QPlainTextEdit* TextField(platform::Dialog* diary) {
     return qobject_cast<QPlainTextEdit*>(diary->Control(entries::kText));
   }

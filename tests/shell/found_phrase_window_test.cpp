@@ -36,18 +36,6 @@ class FoundPhraseWindowTest : public CalWindowTest {
     Start({1995, 3, 15}, calendar::Weekday::Wednesday);
   }
 
-  // Opens the diary with Ctrl+D and runs use in it.
-  void InDiary(const std::function<void(platform::Dialog*)>& use) {
-    bool ran = false;
-    WhenDialogOpens([&](QWidget* dialog) {
-      ran = true;
-      use(AsDialog(dialog));
-      if (dialog->isVisible()) QTest::keyClick(dialog, Qt::Key_Escape);
-    });
-    Key(Qt::Key_D, Qt::ControlModifier);
-    ASSERT_TRUE(ran);
-  }
-
   static QPlainTextEdit* TextField(platform::Dialog* diary) {
     return qobject_cast<QPlainTextEdit*>(diary->Control(entries::kText));
   }

@@ -16,18 +16,6 @@ namespace entries = id::entries;
 
 class OnThisDayWindowTest : public CalWindowTest {
  protected:
-  // Opens the diary on the selected day with Ctrl+D and runs `use` in it.
-  void InDiary(const std::function<void(platform::Dialog*)>& use) {
-    bool ran = false;
-    WhenDialogOpens([&](QWidget* dialog) {
-      ran = true;
-      use(AsDialog(dialog));
-      if (dialog->isVisible()) QTest::keyClick(dialog, Qt::Key_Escape);
-    });
-    Key(Qt::Key_D, Qt::ControlModifier);
-    ASSERT_TRUE(ran);
-  }
-
   static QListWidget* List(platform::Dialog* dialog, int id) {
     return qobject_cast<QListWidget*>(dialog->Control(id));
   }

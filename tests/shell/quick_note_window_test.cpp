@@ -10,6 +10,7 @@
 
 #include "resources/ids.h"
 #include "tests/shell/cal_window_fixture.h"
+#include "tests/shell/unnamed_controls.h"
 
 namespace {
 
@@ -72,12 +73,7 @@ TEST_F(QuickNoteWindowTest, ALineThatCannotBeReadIsNotFiled) {
 
 TEST_F(QuickNoteWindowTest, EveryControlHasAnAccessibleName) {
   WhenDialogOpens([&](QWidget* dialog) {
-    for (QWidget* child : dialog->findChildren<QWidget*>()) {
-      if (!child->isVisible() || child->focusPolicy() == Qt::NoFocus) continue;
-      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(child);
-      ASSERT_NE(face, nullptr);
-      EXPECT_FALSE(face->text(QAccessible::Name).isEmpty()) << child->metaObject()->className();
-    }
+    EXPECT_EQ(UnnamedFocusableControls(dialog), std::vector<std::string>{});
     QTest::keyClick(dialog, Qt::Key_Escape);
   });
   TriggerMenu({"&Edit", "&Quick Note...\tCtrl+Shift+N"});

@@ -15,6 +15,7 @@
 #include "resources/ids.h"
 #include "shell/reminders_dialog.h"
 #include "tests/shell/cal_window_fixture.h"
+#include "tests/shell/unnamed_controls.h"
 
 namespace {
 
@@ -182,13 +183,7 @@ TEST(RemindersDialogFaceTest, SaysWhenTheDesktopHasNoNotificationService) {
 TEST(RemindersDialogFaceTest, EveryControlHasAnAccessibleName) {
   TRemindersDialog dialog(reminders::ReminderSettings{}, false, nullptr);
   dialog.show();
-  for (QWidget* control : dialog.findChildren<QWidget*>()) {
-    if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus) continue;
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-    ASSERT_NE(accessible, nullptr);
-    EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
-        << control->metaObject()->className();
-  }
+  EXPECT_EQ(UnnamedFocusableControls(&dialog), std::vector<std::string>{});
 }
 
 TEST(RemindersDialogFaceTest, OffRemindersGreyTheirOptions) {

@@ -4,6 +4,7 @@
 // settings file, Sync Now that leaves the window answering, a refused
 // password told once, a note changed on both sides asked about.
 #include "tests/shell/sync_window_fixture.h"
+#include "tests/shell/unnamed_controls.h"
 
 namespace sync_window_test {
 namespace {
@@ -26,12 +27,7 @@ TEST_F(SyncWindowTest, TheDialogHasItsControlsAndEveryOneANameAndHelp) {
       ASSERT_NE(control, nullptr);
       EXPECT_FALSE(control->accessibleName().isEmpty()) << name;
     }
-    for (QWidget* control : dialog->findChildren<QWidget*>()) {
-      if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus) continue;
-      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-      ASSERT_NE(accessible, nullptr);
-      EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << control->metaObject()->className();
-    }
+    EXPECT_EQ(UnnamedFocusableControls(dialog), std::vector<std::string>{});
     Press(dialog, QDialogButtonBox::Help);
     seen = true;
     Press(dialog, QDialogButtonBox::Cancel);

@@ -5,8 +5,9 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QThread>
+#include <filesystem>
+#include <string>
 
 namespace calsync_test {
 namespace {
@@ -15,6 +16,29 @@ quint16 FreePort() {
   QTcpServer probe;
   probe.listen(QHostAddress::LocalHost, 0);
   return probe.serverPort();
+}
+
+// Whether process `pid` itself holds the socket listening on 127.0.0.1:port.
+// A connection alone could be taken by another test's server that won the
+// port while ours was still starting and about to fail its bind.
+bool ListensOn(qint64 pid, quint16 port) {
+  QFile table("/proc/net/tcp");
+  if (!table.open(QIODevice::ReadOnly)) return false;
+  const QString local = QStringLiteral("0100007F:%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
+  QStringList sockets;
+  for (const QByteArray& line : table.readAll().split('\n')) {
+    const QStringList fields = QString::fromLatin1(line).simplified().split(' ');
+    if (fields.size() > 9 && fields[1] == local && fields[3] == "0A") {  // LISTEN
+      sockets << QStringLiteral("socket:[%1]").arg(fields[9]);
+    }
+  }
+  std::error_code error;
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+    std::error_code unreadable;
+    const std::string target = std::filesystem::read_symlink(fd.path(), unreadable).string();
+    if (sockets.contains(QString::fromStdString(target))) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -95,7 +119,7 @@ QString CalDavServer::startOnce(const QString& certificate, const QString& key) 
   if (!process_->waitForStarted(30000)) {
     return QStringLiteral("%1 does not start (is it installed?)").arg(ServerName(kind_));
   }
-  // Ready when it takes a connection; a server that dies is told at once.
+  // Ready when it listens on its port itself; a server that dies is told at once.
   QDeadlineTimer deadline(60000);
   while (!deadline.hasExpired()) {
     if (process_->state() != QProcess::Running) {
@@ -103,10 +127,7 @@ QString CalDavServer::startOnce(const QString& certificate, const QString& key) 
       log.open(QIODevice::ReadOnly);
       return QStringLiteral("%1 stopped: %2").arg(ServerName(kind_), QString::fromUtf8(log.readAll()));
     }
-    QTcpSocket probe;
-    probe.connectToHost(QHostAddress::LocalHost, port_);
-    // Taken only while our server runs: not another program on the port.
-    if (probe.waitForConnected(500) && process_->state() == QProcess::Running) return {};
+    if (ListensOn(process_->processId(), port_)) return {};
     QThread::msleep(100);
   }
   return QStringLiteral("%1 did not take connections in time").arg(ServerName(kind_));

@@ -1,6 +1,6 @@
 #include <QEventLoop>
 #include <QProcess>
-#include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 
 #include "sync/await.h"
@@ -94,12 +94,11 @@ TEST(TransportTest, AUserPartInTheAddressIsStripped) {
 }
 
 TEST(TransportTest, AnUnreachableServerSaysWhatWasTried) {
-  quint16 port = 0;
-  {
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    port = probe.serverPort();
-  }  // closed: nothing listens there now
+  // Bound but not listening, and not shared: connections are refused, and no
+  // other test's server can take the port meanwhile.
+  QTcpSocket holder;
+  ASSERT_TRUE(holder.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress));
+  const quint16 port = holder.localPort();
   Account account;
   account.server = QUrl("http://ann:secret-99@127.0.0.1:" + QString::number(port) + "/");
   account.user = "ann";
